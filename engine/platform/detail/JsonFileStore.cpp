@@ -1,0 +1,93 @@
+#include "engine/platform/detail/JsonFileStore.h"
+
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/detail/PlatformLog.h"
+
+namespace engine::platform_detail {
+
+namespace fs = std::filesystem;
+using nlohmann::ordered_json;
+
+JsonFileStore::JsonFileStore(std::string owner, Locator locate)
+    : owner_(std::move(owner)), locate_(std::move(locate)) {}
+
+void JsonFileStore::Change(const std::function<bool(ordered_json&)>& f) {
+    std::lock_guard lock(mutex_);
+    Bind();
+    if (f(values_)) dirty_ = true;
+}
+
+bool JsonFileStore::Save() {
+    std::lock_guard lock(mutex_);
+    Bind();
+    return SaveLocked();
+}
+
+void JsonFileStore::Reload() {
+    std::lock_guard lock(mutex_);
+    loaded_ = false;
+    dirty_ = false;
+    LoadFrom(locate_());
+}
+
+void JsonFileStore::Load() {
+    std::lock_guard lock(mutex_);
+    Bind();
+}
+
+fs::path JsonFileStore::filePath() {
+    std::lock_guard lock(mutex_);
+    Bind();
+    return bound_;
+}
+
+void JsonFileStore::Bind() {
+    fs::path path = locate_();
+    if (loaded_ && path == bound_) return;
+    if (loaded_ && dirty_) SaveLocked();
+    LoadFrom(path);
+}
+
+void JsonFileStore::LoadFrom(const fs::path& path) {
+    bound_ = path;
+    loaded_ = true;
+    dirty_ = false;
+    values_ = ordered_json::object();
+
+    std::string error;
+    std::optional<std::string> text = AtomicFile::Read(path, &error);
+    if (!text) {
+        if (error.empty()) return;  // no file yet: a first run
+        LogError(owner_, error + "; starting empty");
+        fs::path aside = AtomicFile::SetAside(path);
+        if (!aside.empty()) LogError(owner_, "unreadable file kept as " + aside.string());
+        return;
+    }
+    ordered_json parsed = ordered_json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_object()) {
+        values_ = std::move(parsed);
+        return;
+    }
+    fs::path aside = AtomicFile::SetAside(path);
+    LogError(owner_, path.string() + " is corrupt or truncated; starting empty" +
+                         (aside.empty() ? std::string(" (could not keep a copy)")
+                                        : "; the old file is kept as " + aside.string()));
+}
+
+bool JsonFileStore::SaveLocked() {
+    std::error_code ec;
+    if (!dirty_ && fs::exists(bound_, ec)) return true;
+    // Text that is not valid UTF-8 cannot go into JSON as it is; replacing the bad
+    // bytes keeps everything else saved rather than failing the whole store.
+    const std::string text =
+        values_.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
+    std::string error;
+    if (!AtomicFile::Write(bound_, text, &error)) {
+        LogError(owner_, "save failed: " + error);
+        return false;
+    }
+    dirty_ = false;
+    return true;
+}
+
+}  // namespace engine::platform_detail
