@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <mutex>
 
-#include "engine/platform/detail/PlatformLog.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -72,8 +72,7 @@ std::string Application::persistentDataPath() {
         std::error_code ec;
         std::filesystem::create_directories(path, ec);
         if (ec)
-            platform_detail::LogError("Application",
-                                      "cannot create data folder " + path + ": " + ec.message());
+            Log::Get("Application").error("cannot create data folder {}: {}", path, ec.message());
         else
             s.v.createdFolder = path;
     }

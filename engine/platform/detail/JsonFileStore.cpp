@@ -1,7 +1,7 @@
 #include "engine/platform/detail/JsonFileStore.h"
 
 #include "engine/platform/AtomicFile.h"
-#include "engine/platform/detail/PlatformLog.h"
+#include "engine/core/Log.h"
 
 namespace engine::platform_detail {
 
@@ -58,9 +58,9 @@ void JsonFileStore::LoadFrom(const fs::path& path) {
     std::optional<std::string> text = AtomicFile::Read(path, &error);
     if (!text) {
         if (error.empty()) return;  // no file yet: a first run
-        LogError(owner_, error + "; starting empty");
+        Log::Get(owner_).error("{}; starting empty", error);
         fs::path aside = AtomicFile::SetAside(path);
-        if (!aside.empty()) LogError(owner_, "unreadable file kept as " + aside.string());
+        if (!aside.empty()) Log::Get(owner_).error("unreadable file kept as {}", aside.string());
         return;
     }
     ordered_json parsed = ordered_json::parse(*text, nullptr, /*allow_exceptions=*/false);
@@ -69,9 +69,12 @@ void JsonFileStore::LoadFrom(const fs::path& path) {
         return;
     }
     fs::path aside = AtomicFile::SetAside(path);
-    LogError(owner_, path.string() + " is corrupt or truncated; starting empty" +
-                         (aside.empty() ? std::string(" (could not keep a copy)")
-                                        : "; the old file is kept as " + aside.string()));
+    if (aside.empty())
+        Log::Get(owner_).error("{} is corrupt or truncated; starting empty (no copy could be kept)",
+                               path.string());
+    else
+        Log::Get(owner_).error("{} is corrupt or truncated; starting empty; the old file is kept as {}",
+                               path.string(), aside.string());
 }
 
 bool JsonFileStore::SaveLocked() {
@@ -83,7 +86,7 @@ bool JsonFileStore::SaveLocked() {
         values_.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
     std::string error;
     if (!AtomicFile::Write(bound_, text, &error)) {
-        LogError(owner_, "save failed: " + error);
+        Log::Get(owner_).error("save failed: {}", error);
         return false;
     }
     dirty_ = false;

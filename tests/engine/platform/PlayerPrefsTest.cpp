@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PreferenceStore.h"
 #include "TempFolder.h"
@@ -113,7 +114,9 @@ TEST_F(PlayerPrefsTest, CorruptOrTruncatedFileReadsEmptyAndIsKeptAside) {
         SCOPED_TRACE(::testing::PrintToString(content));
         for (const auto& old : SetAsideFiles(data.path(), "playerprefs.json")) fs::remove(old);
         TempFolder::WriteFile(file(), content);
+        LogCapture log;
         Restart();
+        EXPECT_TRUE(log.Contains("corrupt or truncated", LogLevel::Error));
 
         EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
         EXPECT_EQ(PlayerPrefs::GetInt("coins", -1), -1);
@@ -171,7 +174,9 @@ TEST_F(PlayerPrefsTest, SaveFailureIsReportedAndKeepsTheValues) {
     PlayerPrefs::SetInt("a", 1);
     // A folder where the file should go makes the rename fail.
     fs::create_directories(file() / "blocker");
+    LogCapture log;
     EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(log.Contains("save failed", LogLevel::Error));
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
     fs::remove_all(file());
     EXPECT_TRUE(PlayerPrefs::Save());
