@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace engine {
+
+// Which triangle faces are dropped; the values follow the "_Cull" material property.
+enum class CullMode : int { Off = 0, Front = 1, Back = 2 };
+
+// Depth comparison; the values follow the "_ZTest" material property.
+enum class CompareFunction : int {
+    Disabled = 0,
+    Never = 1,
+    Less = 2,
+    Equal = 3,
+    LessEqual = 4,
+    Greater = 5,
+    NotEqual = 6,
+    GreaterEqual = 7,
+    Always = 8,
+};
+
+// How a drawn fragment combines with the target.
+enum class RasterBlend { Opaque, Alpha };
+
+// Packs RGBA8 as the colour buffers and textures store it: r in the lowest byte.
+constexpr uint32_t PackRGBA(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    return uint32_t(r) | (uint32_t(g) << 8) | (uint32_t(b) << 16) | (uint32_t(a) << 24);
+}
+
+// A vertex after the vertex stage: clip-space position (z in [-w, w]), texture coordinates and a
+// colour already carrying material colour and lighting, each channel in [0, 1].
+struct RasterVertex {
+    float x = 0, y = 0, z = 0, w = 1;
+    float u = 0, v = 0;
+    float r = 1, g = 1, b = 1, a = 1;
+};
+
+// Read-only view of an RGBA8 texture (row 0 at the bottom) with its sampler settings.
+struct RasterTexture {
+    const uint32_t* texels = nullptr;
+    int width = 0;
+    int height = 0;
+    bool bilinear = true;
+    bool clampU = false;
+    bool clampV = false;
+};
+
+// Per-draw fixed-function state.
+struct RasterState {
+    CullMode cull = CullMode::Back;
+    CompareFunction zTest = CompareFunction::LessEqual;
+    bool zWrite = true;
+    RasterBlend blend = RasterBlend::Opaque;
+    const RasterTexture* texture = nullptr;  // null samples white
+};
+
+// Buffers a frame is drawn into: RGBA8 colour (row 0 at the bottom) and an optional float depth
+// buffer of the same size. The rasteriser never owns them.
+struct RasterTarget {
+    uint32_t* color = nullptr;
+    float* depth = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+// Counters of the last draws, for tests and benchmarks.
+struct RasterStats {
+    size_t trianglesIn = 0;
+    size_t trianglesDrawn = 0;  // after culling and clipping, including clip pieces
+    size_t pixelsWritten = 0;
+};
+
+// The software rasteriser: scan-converts clip-space triangles into a RasterTarget. Triangles are
+// clipped against the near and far planes (and a guard band far outside the viewport), snapped to
+// 1/256 pixel and filled with the top-left rule, so triangles sharing an edge touch each pixel
+// once. Attributes are interpolated perspective-correctly. Nothing is allocated while drawing.
+class Rasterizer {
+public:
+    void SetTarget(const RasterTarget& target);
+    const RasterTarget& target() const { return target_; }
+
+    // Pixel rectangle that NDC [-1, 1] maps to; drawing is also clipped to it. Defaults to the
+    // whole target when a target is set.
+    void SetViewport(int x, int y, int width, int height);
+
+    // Fills the viewport rectangle of the colour and/or depth buffer.
+    void Clear(bool color, bool depth, uint32_t rgba, float depthValue = 1.0f);
+
+    // Draws indexed triangles (three indices each). Indices out of range are skipped.
+    void DrawTriangles(const RasterVertex* vertices, size_t vertexCount, const uint32_t* indices,
+                       size_t indexCount, const RasterState& state);
+
+    RasterStats stats;
+
+private:
+    struct Setup;
+    void DrawClipped(const RasterVertex* v0, const RasterVertex* v1, const RasterVertex* v2,
+                     const RasterState& state, const Setup& setup);
+    void DrawScreenTriangle(const RasterVertex* tri[3], const RasterState& state,
+                            const Setup& setup);
+
+    RasterTarget target_;
+    int vpX_ = 0, vpY_ = 0, vpW_ = 0, vpH_ = 0;
+};
+
+}  // namespace engine
