@@ -7,7 +7,9 @@ namespace engine {
 
 namespace {
 
-bool ByTime(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
+bool ByTime(const Keyframe& a, const Keyframe& b) {
+    return a.time < b.time;
+}
 
 float Hermite(const Keyframe& k0, const Keyframe& k1, float t) {
     float dt = k1.time - k0.time;
@@ -27,16 +29,21 @@ float Wrap(float t, float start, float end, WrapMode mode) {
     float len = end - start;
     if (len <= 0.0f) return start;
     switch (mode) {
-        case WrapMode::Loop: return start + Mathf::Repeat(t - start, len);
-        case WrapMode::PingPong: return start + Mathf::PingPong(t - start, len);
-        case WrapMode::Clamp: break;
+        case WrapMode::Loop:
+            return start + Mathf::Repeat(t - start, len);
+        case WrapMode::PingPong:
+            return start + Mathf::PingPong(t - start, len);
+        case WrapMode::Clamp:
+            break;
     }
     return Mathf::Clamp(t, start, end);
 }
 
 }  // namespace
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
+    SetKeys(std::move(keys));
+}
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
     if (t0 == t1) return AnimationCurve({Keyframe{t0, v0, 0, 0}});
@@ -71,7 +78,9 @@ int AnimationCurve::AddKey(Keyframe key) {
     return static_cast<int>(it - keys_.begin());
 }
 
-int AnimationCurve::AddKey(float time, float value) { return AddKey(Keyframe{time, value, 0, 0}); }
+int AnimationCurve::AddKey(float time, float value) {
+    return AddKey(Keyframe{time, value, 0, 0});
+}
 
 int AnimationCurve::MoveKey(int index, Keyframe key) {
     if (index < 0 || index >= length() || std::isnan(key.time)) return -1;

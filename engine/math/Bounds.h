@@ -14,7 +14,9 @@ struct Bounds {
     Vector3 extents;
 
     static Bounds FromCenterSize(Vector3 c, Vector3 size) { return {c, size * 0.5f}; }
-    static Bounds FromMinMax(Vector3 mn, Vector3 mx) { return {(mn + mx) * 0.5f, (mx - mn) * 0.5f}; }
+    static Bounds FromMinMax(Vector3 mn, Vector3 mx) {
+        return {(mn + mx) * 0.5f, (mx - mn) * 0.5f};
+    }
 
     Vector3 min() const { return center - extents; }
     Vector3 max() const { return center + extents; }

@@ -21,9 +21,15 @@ struct Color {
     operator Vector4() const { return {r, g, b, a}; }
     static Color FromVector4(Vector4 v) { return {v.x, v.y, v.z, v.w}; }
 
-    friend Color operator+(Color x, Color y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
-    friend Color operator-(Color x, Color y) { return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a}; }
-    friend Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+    friend Color operator+(Color x, Color y) {
+        return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
+    }
+    friend Color operator-(Color x, Color y) {
+        return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a};
+    }
+    friend Color operator*(Color x, Color y) {
+        return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+    }
     friend Color operator*(Color x, float s) { return {x.r * s, x.g * s, x.b * s, x.a * s}; }
     friend Color operator*(float s, Color x) { return {x.r * s, x.g * s, x.b * s, x.a * s}; }
     friend Color operator/(Color x, float s) { return {x.r / s, x.g / s, x.b / s, x.a / s}; }
@@ -59,8 +65,12 @@ struct Color {
         if (c <= 0.0031308f) return c * 12.92f;
         return 1.055f * std::pow(c, 1.0f / 2.4f) - 0.055f;
     }
-    Color linear() const { return {GammaToLinearSpace(r), GammaToLinearSpace(g), GammaToLinearSpace(b), a}; }
-    Color gamma() const { return {LinearToGammaSpace(r), LinearToGammaSpace(g), LinearToGammaSpace(b), a}; }
+    Color linear() const {
+        return {GammaToLinearSpace(r), GammaToLinearSpace(g), GammaToLinearSpace(b), a};
+    }
+    Color gamma() const {
+        return {LinearToGammaSpace(r), LinearToGammaSpace(g), LinearToGammaSpace(b), a};
+    }
 
     // Hue, saturation and value, each in [0, 1].
     static void RGBToHSV(Color c, float& h, float& s, float& v) {
@@ -95,12 +105,18 @@ struct Color {
         float f = hh - static_cast<float>(sector);
         float p = v * (1.0f - s), q = v * (1.0f - s * f), t = v * (1.0f - s * (1.0f - f));
         switch (sector) {
-            case 0: return {v, t, p, 1.0f};
-            case 1: return {q, v, p, 1.0f};
-            case 2: return {p, v, t, 1.0f};
-            case 3: return {p, q, v, 1.0f};
-            case 4: return {t, p, v, 1.0f};
-            default: return {v, p, q, 1.0f};
+            case 0:
+                return {v, t, p, 1.0f};
+            case 1:
+                return {q, v, p, 1.0f};
+            case 2:
+                return {p, v, t, 1.0f};
+            case 3:
+                return {p, q, v, 1.0f};
+            case 4:
+                return {t, p, v, 1.0f};
+            default:
+                return {v, p, q, 1.0f};
         }
     }
 

@@ -12,9 +12,7 @@ struct Color32 {
     std::uint8_t r = 0, g = 0, b = 0, a = 255;
 
     // Byte to [0, 1].
-    operator Color() const {
-        return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
-    }
+    operator Color() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 
     friend bool operator==(Color32 x, Color32 y) {
         return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
@@ -31,13 +29,19 @@ struct Color32 {
     static Color32 LerpUnclamped(Color32 x, Color32 y, float t) {
         auto ch = [t](std::uint8_t p, std::uint8_t q) {
             float v = p + (static_cast<float>(q) - p) * t;
-            return static_cast<std::uint8_t>(Mathf::Clamp(v + 0.5f, 0.0f, 255.0f));
+            if (!(v > 0.0f)) return std::uint8_t{0};
+            if (v >= 255.0f) return std::uint8_t{255};
+            return static_cast<std::uint8_t>(v + 0.5f);
         };
         return {ch(x.r, y.r), ch(x.g, y.g), ch(x.b, y.b), ch(x.a, y.a)};
     }
-    static Color32 Lerp(Color32 x, Color32 y, float t) { return LerpUnclamped(x, y, Mathf::Clamp01(t)); }
+    static Color32 Lerp(Color32 x, Color32 y, float t) {
+        return LerpUnclamped(x, y, Mathf::Clamp01(t));
+    }
 };
 
-inline Color::operator Color32() const { return {Color32::ToByte(r), Color32::ToByte(g), Color32::ToByte(b), Color32::ToByte(a)}; }
+inline Color::operator Color32() const {
+    return {Color32::ToByte(r), Color32::ToByte(g), Color32::ToByte(b), Color32::ToByte(a)};
+}
 
 }  // namespace engine

@@ -34,7 +34,8 @@ Value Sample(const std::vector<Key>& keys, float t, GradientMode mode, Get get, 
 }  // namespace
 
 Gradient::Gradient()
-    : colorKeys_{{Color::white, 0.0f}, {Color::white, 1.0f}}, alphaKeys_{{1.0f, 0.0f}, {1.0f, 1.0f}} {}
+    : colorKeys_{{Color::white, 0.0f}, {Color::white, 1.0f}},
+      alphaKeys_{{1.0f, 0.0f}, {1.0f, 1.0f}} {}
 
 void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys,
                        std::vector<GradientAlphaKey> alphaKeys) {

@@ -18,41 +18,101 @@ inline constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
 inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 inline constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
 
-inline float Abs(float v) { return std::fabs(v); }
-inline int Abs(int v) { return v < 0 ? -v : v; }
-inline constexpr float Min(float a, float b) { return a < b ? a : b; }
-inline constexpr int Min(int a, int b) { return a < b ? a : b; }
-inline constexpr float Max(float a, float b) { return a > b ? a : b; }
-inline constexpr int Max(int a, int b) { return a > b ? a : b; }
+inline float Abs(float v) {
+    return std::fabs(v);
+}
+inline int Abs(int v) {
+    return v < 0 ? -v : v;
+}
+inline constexpr float Min(float a, float b) {
+    return a < b ? a : b;
+}
+inline constexpr int Min(int a, int b) {
+    return a < b ? a : b;
+}
+inline constexpr float Max(float a, float b) {
+    return a > b ? a : b;
+}
+inline constexpr int Max(int a, int b) {
+    return a > b ? a : b;
+}
 // 1 for zero and positive values, -1 for negative ones.
-inline constexpr float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+inline constexpr float Sign(float v) {
+    return v >= 0.0f ? 1.0f : -1.0f;
+}
 
-inline float Sqrt(float v) { return std::sqrt(v); }
-inline float Pow(float b, float e) { return std::pow(b, e); }
-inline float Exp(float v) { return std::exp(v); }
-inline float Log(float v) { return std::log(v); }
-inline float Log10(float v) { return std::log10(v); }
-inline float Sin(float r) { return std::sin(r); }
-inline float Cos(float r) { return std::cos(r); }
-inline float Tan(float r) { return std::tan(r); }
-inline float Asin(float v) { return std::asin(v); }
-inline float Acos(float v) { return std::acos(v); }
-inline float Atan(float v) { return std::atan(v); }
-inline float Atan2(float y, float x) { return std::atan2(y, x); }
-inline float Floor(float v) { return std::floor(v); }
-inline float Ceil(float v) { return std::ceil(v); }
+inline float Sqrt(float v) {
+    return std::sqrt(v);
+}
+inline float Pow(float b, float e) {
+    return std::pow(b, e);
+}
+inline float Exp(float v) {
+    return std::exp(v);
+}
+inline float Log(float v) {
+    return std::log(v);
+}
+inline float Log10(float v) {
+    return std::log10(v);
+}
+inline float Sin(float r) {
+    return std::sin(r);
+}
+inline float Cos(float r) {
+    return std::cos(r);
+}
+inline float Tan(float r) {
+    return std::tan(r);
+}
+inline float Asin(float v) {
+    return std::asin(v);
+}
+inline float Acos(float v) {
+    return std::acos(v);
+}
+inline float Atan(float v) {
+    return std::atan(v);
+}
+inline float Atan2(float y, float x) {
+    return std::atan2(y, x);
+}
+inline float Floor(float v) {
+    return std::floor(v);
+}
+inline float Ceil(float v) {
+    return std::ceil(v);
+}
 // Halves round to even, as the usual engine does (2.5 -> 2, 3.5 -> 4).
-inline float Round(float v) { return std::nearbyint(v); }
-inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
-inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
-inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
+inline float Round(float v) {
+    return std::nearbyint(v);
+}
+inline int FloorToInt(float v) {
+    return static_cast<int>(std::floor(v));
+}
+inline int CeilToInt(float v) {
+    return static_cast<int>(std::ceil(v));
+}
+inline int RoundToInt(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 
-inline constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline constexpr int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+inline constexpr float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+inline constexpr int Clamp(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+inline constexpr float Clamp01(float v) {
+    return Clamp(v, 0.0f, 1.0f);
+}
 
-inline constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-inline constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+inline constexpr float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline constexpr float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 // Where v lies between a and b, clamped to [0,1]; 0 when a == b.
 inline constexpr float InverseLerp(float a, float b, float v) {
     return a != b ? Clamp01((v - a) / (b - a)) : 0.0f;
@@ -127,11 +187,17 @@ inline float SmoothDamp(float current, float target, float& velocity, float smoo
     return out;
 }
 
-inline constexpr bool IsPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
+inline constexpr bool IsPowerOfTwo(int v) {
+    return v > 0 && (v & (v - 1)) == 0;
+}
 inline int NextPowerOfTwo(int v) {
     if (v <= 1) return 1;
     std::uint32_t u = static_cast<std::uint32_t>(v - 1);
-    u |= u >> 1; u |= u >> 2; u |= u >> 4; u |= u >> 8; u |= u >> 16;
+    u |= u >> 1;
+    u |= u >> 2;
+    u |= u >> 4;
+    u |= u >> 8;
+    u |= u >> 16;
     return static_cast<int>(u + 1);
 }
 

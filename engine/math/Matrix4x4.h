@@ -10,6 +10,7 @@ namespace engine {
 // 4x4 transform matrix, column-major: m[col * 4 + row]; acts on column vectors
 // (M * v). Left-handed, y up, z forward; projections look down +z and map the
 // view volume to clip space with x, y, z in [-1, 1] after the w divide.
+// Default-constructed is all zeros; start from Matrix4x4::identity.
 struct Matrix4x4 {
     float m[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
@@ -20,21 +21,54 @@ struct Matrix4x4 {
     float& operator[](int i) { return m[i]; }
     float operator[](int i) const { return m[i]; }
 
-#define LQ_MAT_ELEM(r, c)                                 \
-    float& m##r##c() { return m[c * 4 + r]; }             \
-    float m##r##c() const { return m[c * 4 + r]; }
-    LQ_MAT_ELEM(0, 0) LQ_MAT_ELEM(0, 1) LQ_MAT_ELEM(0, 2) LQ_MAT_ELEM(0, 3)
-    LQ_MAT_ELEM(1, 0) LQ_MAT_ELEM(1, 1) LQ_MAT_ELEM(1, 2) LQ_MAT_ELEM(1, 3)
-    LQ_MAT_ELEM(2, 0) LQ_MAT_ELEM(2, 1) LQ_MAT_ELEM(2, 2) LQ_MAT_ELEM(2, 3)
-    LQ_MAT_ELEM(3, 0) LQ_MAT_ELEM(3, 1) LQ_MAT_ELEM(3, 2) LQ_MAT_ELEM(3, 3)
-#undef LQ_MAT_ELEM
+    // Element accessors named mRC (row R, column C).
+    float& m00() { return m[0]; }
+    float m00() const { return m[0]; }
+    float& m01() { return m[4]; }
+    float m01() const { return m[4]; }
+    float& m02() { return m[8]; }
+    float m02() const { return m[8]; }
+    float& m03() { return m[12]; }
+    float m03() const { return m[12]; }
+    float& m10() { return m[1]; }
+    float m10() const { return m[1]; }
+    float& m11() { return m[5]; }
+    float m11() const { return m[5]; }
+    float& m12() { return m[9]; }
+    float m12() const { return m[9]; }
+    float& m13() { return m[13]; }
+    float m13() const { return m[13]; }
+    float& m20() { return m[2]; }
+    float m20() const { return m[2]; }
+    float& m21() { return m[6]; }
+    float m21() const { return m[6]; }
+    float& m22() { return m[10]; }
+    float m22() const { return m[10]; }
+    float& m23() { return m[14]; }
+    float m23() const { return m[14]; }
+    float& m30() { return m[3]; }
+    float m30() const { return m[3]; }
+    float& m31() { return m[7]; }
+    float m31() const { return m[7]; }
+    float& m32() { return m[11]; }
+    float m32() const { return m[11]; }
+    float& m33() { return m[15]; }
+    float m33() const { return m[15]; }
 
     Vector4 GetColumn(int c) const { return {m[c * 4], m[c * 4 + 1], m[c * 4 + 2], m[c * 4 + 3]}; }
     Vector4 GetRow(int r) const { return {m[r], m[4 + r], m[8 + r], m[12 + r]}; }
     void SetColumn(int c, Vector4 v) {
-        m[c * 4] = v.x; m[c * 4 + 1] = v.y; m[c * 4 + 2] = v.z; m[c * 4 + 3] = v.w;
+        m[c * 4] = v.x;
+        m[c * 4 + 1] = v.y;
+        m[c * 4 + 2] = v.z;
+        m[c * 4 + 3] = v.w;
     }
-    void SetRow(int r, Vector4 v) { m[r] = v.x; m[4 + r] = v.y; m[8 + r] = v.z; m[12 + r] = v.w; }
+    void SetRow(int r, Vector4 v) {
+        m[r] = v.x;
+        m[4 + r] = v.y;
+        m[8 + r] = v.z;
+        m[12 + r] = v.w;
+    }
     // Translation part of an affine transform.
     Vector3 GetPosition() const { return {m[12], m[13], m[14]}; }
 
@@ -94,12 +128,16 @@ struct Matrix4x4 {
 
     static Matrix4x4 Translate(Vector3 t) {
         Matrix4x4 r = identity;
-        r.m[12] = t.x; r.m[13] = t.y; r.m[14] = t.z;
+        r.m[12] = t.x;
+        r.m[13] = t.y;
+        r.m[14] = t.z;
         return r;
     }
     static Matrix4x4 Scale(Vector3 s) {
         Matrix4x4 r = identity;
-        r.m[0] = s.x; r.m[5] = s.y; r.m[10] = s.z;
+        r.m[0] = s.x;
+        r.m[5] = s.y;
+        r.m[10] = s.z;
         return r;
     }
     static Matrix4x4 Rotate(Quaternion q) {
@@ -107,9 +145,15 @@ struct Matrix4x4 {
         float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
         float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
         Matrix4x4 r = identity;
-        r.m[0] = 1 - 2 * (yy + zz); r.m[1] = 2 * (xy + wz);     r.m[2] = 2 * (xz - wy);
-        r.m[4] = 2 * (xy - wz);     r.m[5] = 1 - 2 * (xx + zz); r.m[6] = 2 * (yz + wx);
-        r.m[8] = 2 * (xz + wy);     r.m[9] = 2 * (yz - wx);     r.m[10] = 1 - 2 * (xx + yy);
+        r.m[0] = 1 - 2 * (yy + zz);
+        r.m[1] = 2 * (xy + wz);
+        r.m[2] = 2 * (xz - wy);
+        r.m[4] = 2 * (xy - wz);
+        r.m[5] = 1 - 2 * (xx + zz);
+        r.m[6] = 2 * (yz + wx);
+        r.m[8] = 2 * (xz + wy);
+        r.m[9] = 2 * (yz - wx);
+        r.m[10] = 1 - 2 * (xx + yy);
         return r;
     }
     // Translation * rotation * scale.
@@ -120,7 +164,9 @@ struct Matrix4x4 {
             r.m[4 + i] *= scale.y;
             r.m[8 + i] *= scale.z;
         }
-        r.m[12] = pos.x; r.m[13] = pos.y; r.m[14] = pos.z;
+        r.m[12] = pos.x;
+        r.m[13] = pos.y;
+        r.m[14] = pos.z;
         return r;
     }
     void SetTRS(Vector3 pos, Quaternion rot, Vector3 scale) { *this = TRS(pos, rot, scale); }

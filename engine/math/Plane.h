@@ -26,8 +26,15 @@ struct Plane {
         normal = Vector3::Cross(b - a, c - a).normalized();
         distance = -Vector3::Dot(normal, a);
     }
-    void Flip() { normal = -normal; distance = -distance; }
-    Plane flipped() const { Plane p = *this; p.Flip(); return p; }
+    void Flip() {
+        normal = -normal;
+        distance = -distance;
+    }
+    Plane flipped() const {
+        Plane p = *this;
+        p.Flip();
+        return p;
+    }
     void Translate(Vector3 t) { distance -= Vector3::Dot(normal, t); }
 
     float GetDistanceToPoint(Vector3 p) const { return Vector3::Dot(normal, p) + distance; }

@@ -16,9 +16,16 @@ struct Quaternion {
     float& operator[](int i) { return i == 0 ? x : (i == 1 ? y : (i == 2 ? z : w)); }
     float operator[](int i) const { return i == 0 ? x : (i == 1 ? y : (i == 2 ? z : w)); }
 
-    void Set(float nx, float ny, float nz, float nw) { x = nx; y = ny; z = nz; w = nw; }
+    void Set(float nx, float ny, float nz, float nw) {
+        x = nx;
+        y = ny;
+        z = nz;
+        w = nw;
+    }
 
-    static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static float Dot(Quaternion a, Quaternion b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
 
     // Identity for a (near) zero quaternion.
     Quaternion normalized() const {
@@ -46,8 +53,10 @@ struct Quaternion {
         return v + t * q.w + Vector3::Cross(u, t);
     }
 
-    // Same rotation (q and -q compare equal).
-    friend bool operator==(Quaternion a, Quaternion b) { return Dot(a, b) > 1.0f - 1e-6f; }
+    // Approximate: the same rotation within about 0.16 degrees; q and -q are equal.
+    friend bool operator==(Quaternion a, Quaternion b) {
+        return Mathf::Abs(Dot(a, b)) > 1.0f - 1e-6f;
+    }
     friend bool operator!=(Quaternion a, Quaternion b) { return !(a == b); }
 
     static Quaternion Inverse(Quaternion q) {
@@ -82,10 +91,8 @@ struct Quaternion {
         float sy = std::sin(hy), cy = std::cos(hy);
         float sz = std::sin(hz), cz = std::cos(hz);
         // qY * qX * qZ expanded.
-        return {cy * sx * cz + sy * cx * sz,
-                sy * cx * cz - cy * sx * sz,
-                cy * cx * sz - sy * sx * cz,
-                cy * cx * cz + sy * sx * sz};
+        return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz,
+                cy * cx * sz - sy * sx * cz, cy * cx * cz + sy * sx * sz};
     }
     static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
 
@@ -173,7 +180,9 @@ struct Quaternion {
         return Quaternion{c.x, c.y, c.z, 1.0f + d}.normalized();
     }
     void SetFromToRotation(Vector3 from, Vector3 to) { *this = FromToRotation(from, to); }
-    void SetLookRotation(Vector3 forward, Vector3 up = Vector3::up) { *this = LookRotation(forward, up); }
+    void SetLookRotation(Vector3 forward, Vector3 up = Vector3::up) {
+        *this = LookRotation(forward, up);
+    }
 
     // Angle in degrees between two rotations, in [0, 180].
     static float Angle(Quaternion a, Quaternion b) {
@@ -213,9 +222,7 @@ struct Quaternion {
         return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegreesDelta / angle));
     }
 
-    static bool ApproxEquals(Quaternion a, Quaternion b, float eps) {
-        return Angle(a, b) <= eps;
-    }
+    static bool ApproxEquals(Quaternion a, Quaternion b, float eps) { return Angle(a, b) <= eps; }
 
 private:
     static Quaternion LerpRaw(Quaternion a, Quaternion b, float t) {

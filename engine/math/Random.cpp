@@ -40,7 +40,9 @@ std::uint32_t Step(Random::State& st) {
 }
 
 // [0, 1] inclusive from 23 random bits.
-float ToUnit(std::uint32_t u) { return static_cast<float>(u & 0x7FFFFFu) / 8388607.0f; }
+float ToUnit(std::uint32_t u) {
+    return static_cast<float>(u & 0x7FFFFFu) / 8388607.0f;
+}
 
 }  // namespace
 
@@ -65,7 +67,9 @@ std::uint32_t Random::NextU32() {
     return Step(StateRef());
 }
 
-float Random::value() { return ToUnit(NextU32()); }
+float Random::value() {
+    return ToUnit(NextU32());
+}
 
 float Random::Range(float min, float max) {
     float t = value();

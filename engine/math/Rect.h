@@ -28,13 +28,30 @@ struct Rect {
     Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
 
     // Setters keep the opposite edge where it is.
-    void SetXMin(float v) { float mx = xMax(); x = v; width = mx - x; }
-    void SetYMin(float v) { float my = yMax(); y = v; height = my - y; }
+    void SetXMin(float v) {
+        float mx = xMax();
+        x = v;
+        width = mx - x;
+    }
+    void SetYMin(float v) {
+        float my = yMax();
+        y = v;
+        height = my - y;
+    }
     void SetXMax(float v) { width = v - x; }
     void SetYMax(float v) { height = v - y; }
-    void SetPosition(Vector2 p) { x = p.x; y = p.y; }
-    void SetSize(Vector2 s) { width = s.x; height = s.y; }
-    void SetCenter(Vector2 c) { x = c.x - width * 0.5f; y = c.y - height * 0.5f; }
+    void SetPosition(Vector2 p) {
+        x = p.x;
+        y = p.y;
+    }
+    void SetSize(Vector2 s) {
+        width = s.x;
+        height = s.y;
+    }
+    void SetCenter(Vector2 c) {
+        x = c.x - width * 0.5f;
+        y = c.y - height * 0.5f;
+    }
 
     // Min edges inclusive, max edges exclusive.
     bool Contains(Vector2 p) const {

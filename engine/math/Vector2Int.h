@@ -19,7 +19,10 @@ struct Vector2Int {
 
     int sqrMagnitude() const { return x * x + y * y; }
     float magnitude() const { return std::sqrt(static_cast<float>(sqrMagnitude())); }
-    void Set(int nx, int ny) { x = nx; y = ny; }
+    void Set(int nx, int ny) {
+        x = nx;
+        y = ny;
+    }
     void Clamp(Vector2Int lo, Vector2Int hi) {
         x = Mathf::Clamp(x, lo.x, hi.x);
         y = Mathf::Clamp(y, lo.y, hi.y);
@@ -27,9 +30,21 @@ struct Vector2Int {
 
     operator Vector2() const { return {static_cast<float>(x), static_cast<float>(y)}; }
 
-    Vector2Int& operator+=(Vector2Int o) { x += o.x; y += o.y; return *this; }
-    Vector2Int& operator-=(Vector2Int o) { x -= o.x; y -= o.y; return *this; }
-    Vector2Int& operator*=(int s) { x *= s; y *= s; return *this; }
+    Vector2Int& operator+=(Vector2Int o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vector2Int& operator-=(Vector2Int o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vector2Int& operator*=(int s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
 
     friend Vector2Int operator+(Vector2Int a, Vector2Int b) { return {a.x + b.x, a.y + b.y}; }
     friend Vector2Int operator-(Vector2Int a, Vector2Int b) { return {a.x - b.x, a.y - b.y}; }
@@ -42,12 +57,22 @@ struct Vector2Int {
     friend bool operator!=(Vector2Int a, Vector2Int b) { return !(a == b); }
 
     static float Distance(Vector2Int a, Vector2Int b) { return (a - b).magnitude(); }
-    static Vector2Int Min(Vector2Int a, Vector2Int b) { return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)}; }
-    static Vector2Int Max(Vector2Int a, Vector2Int b) { return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)}; }
+    static Vector2Int Min(Vector2Int a, Vector2Int b) {
+        return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)};
+    }
+    static Vector2Int Max(Vector2Int a, Vector2Int b) {
+        return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)};
+    }
     static Vector2Int Scale(Vector2Int a, Vector2Int b) { return a * b; }
-    static Vector2Int FloorToInt(Vector2 v) { return {Mathf::FloorToInt(v.x), Mathf::FloorToInt(v.y)}; }
-    static Vector2Int CeilToInt(Vector2 v) { return {Mathf::CeilToInt(v.x), Mathf::CeilToInt(v.y)}; }
-    static Vector2Int RoundToInt(Vector2 v) { return {Mathf::RoundToInt(v.x), Mathf::RoundToInt(v.y)}; }
+    static Vector2Int FloorToInt(Vector2 v) {
+        return {Mathf::FloorToInt(v.x), Mathf::FloorToInt(v.y)};
+    }
+    static Vector2Int CeilToInt(Vector2 v) {
+        return {Mathf::CeilToInt(v.x), Mathf::CeilToInt(v.y)};
+    }
+    static Vector2Int RoundToInt(Vector2 v) {
+        return {Mathf::RoundToInt(v.x), Mathf::RoundToInt(v.y)};
+    }
 };
 
 inline constexpr Vector2Int Vector2Int::zero{0, 0};

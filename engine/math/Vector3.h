@@ -25,15 +25,39 @@ struct Vector3 {
         return m > 1e-5f ? Vector3{x / m, y / m, z / m} : Vector3{};
     }
     void Normalize() { *this = normalized(); }
-    void Set(float nx, float ny, float nz) { x = nx; y = ny; z = nz; }
+    void Set(float nx, float ny, float nz) {
+        x = nx;
+        y = ny;
+        z = nz;
+    }
 
     operator Vector2() const { return {x, y}; }
     operator Vector4() const;  // defined in Vector4.h
 
-    Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
-    Vector3& operator/=(float s) { x /= s; y /= s; z /= s; return *this; }
+    Vector3& operator+=(Vector3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vector3& operator-=(Vector3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    Vector3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
+    Vector3& operator/=(float s) {
+        x /= s;
+        y /= s;
+        z /= s;
+        return *this;
+    }
 
     friend Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
     friend Vector3 operator-(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
@@ -51,7 +75,9 @@ struct Vector3 {
     }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
     static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
-    static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    static Vector3 Lerp(Vector3 a, Vector3 b, float t) {
+        return LerpUnclamped(a, b, Mathf::Clamp01(t));
+    }
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
         Vector3 d = target - current;
         float dist = d.magnitude();
@@ -77,8 +103,8 @@ struct Vector3 {
         if (denom < 1e-15f) return 0.0f;
         return std::acos(Mathf::Clamp(Dot(from, to) / denom, -1.0f, 1.0f)) * Mathf::Rad2Deg;
     }
-    // Angle in degrees, positive when the turn from -> to is clockwise seen
-    // looking along axis (left-handed).
+    // Angle in degrees, positive when from -> to turns the same way as a
+    // positive AngleAxis about axis (forward -> right is +90 about up).
     static float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
         float a = Angle(from, to);
         return Dot(axis, Cross(from, to)) < 0.0f ? -a : a;
@@ -109,7 +135,9 @@ inline constexpr Vector3 Vector3::right{1, 0, 0};
 inline constexpr Vector3 Vector3::forward{0, 0, 1};
 inline constexpr Vector3 Vector3::back{0, 0, -1};
 
-inline Vector2::operator Vector3() const { return {x, y, 0.0f}; }
+inline Vector2::operator Vector3() const {
+    return {x, y, 0.0f};
+}
 
 }  // namespace engine
 

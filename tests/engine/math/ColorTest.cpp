@@ -14,9 +14,9 @@ TEST(Color32, RoundsToNearestAndClamps) {
         float in;
         int byte;
     };
-    const Case cases[] = {{0.0f, 0},    {1.0f, 255},   {0.5f, 128},  {0.498f, 127},
-                          {0.001f, 0},  {0.002f, 1},   {1.2f, 255},  {-0.1f, 0},
-                          {NAN, 0},     {INFINITY, 255}, {200.0f / 255.0f, 200}};
+    const Case cases[] = {{0.0f, 0},   {1.0f, 255},     {0.5f, 128},           {0.498f, 127},
+                          {0.001f, 0}, {0.002f, 1},     {1.2f, 255},           {-0.1f, 0},
+                          {NAN, 0},    {INFINITY, 255}, {200.0f / 255.0f, 200}};
     for (const Case& c : cases) {
         Color32 c32 = Color{c.in, c.in, c.in, c.in};
         EXPECT_EQ(c32.r, c.byte) << c.in;
@@ -29,8 +29,11 @@ TEST(Color32, RoundsToNearestAndClamps) {
         Color32 back = c;
         EXPECT_EQ(back, (Color32{b, b, b, b}));
     }
-    EXPECT_EQ(Color32::Lerp(Color32{0, 0, 0, 0}, Color32{255, 255, 3, 255}, 0.5f), (Color32{128, 128, 2, 128}));
+    EXPECT_EQ(Color32::Lerp(Color32{0, 0, 0, 0}, Color32{255, 255, 3, 255}, 0.5f),
+              (Color32{128, 128, 2, 128}));
     EXPECT_EQ(Color32::Lerp(Color32{10, 0, 0, 0}, Color32{20, 0, 0, 0}, 5.0f).r, 20);
+    EXPECT_EQ(Color32::LerpUnclamped(Color32{10, 0, 0, 0}, Color32{20, 0, 0, 0}, -5.0f).r, 0);
+    EXPECT_EQ(Color32::LerpUnclamped(Color32{10, 0, 0, 0}, Color32{20, 0, 0, 0}, 50.0f).r, 255);
 }
 
 TEST(Color, HsvKnownValuesAndRoundTrip) {

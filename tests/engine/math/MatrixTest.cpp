@@ -30,8 +30,8 @@ TEST(Matrix4x4, TrsTimesInverseIsIdentity) {
         EXPECT_TRUE(Matrix4x4::ApproxEquals(m.inverse() * m, Matrix4x4::identity, 1e-4f));
         EXPECT_NEAR(m.determinant(), p.scale.x * p.scale.y * p.scale.z, 1e-4f);
         // TRS is the product of its parts, in that order.
-        Matrix4x4 parts = Matrix4x4::Translate(p.pos) * Matrix4x4::Rotate(Quaternion::Euler(p.euler)) *
-                          Matrix4x4::Scale(p.scale);
+        Matrix4x4 parts = Matrix4x4::Translate(p.pos) *
+                          Matrix4x4::Rotate(Quaternion::Euler(p.euler)) * Matrix4x4::Scale(p.scale);
         EXPECT_TRUE(Matrix4x4::ApproxEquals(m, parts, 1e-5f));
     }
 }
@@ -45,7 +45,8 @@ TEST(Matrix4x4, PointsMatchQuaternionRotation) {
             Vector3 want = p.pos + q * Vector3::Scale(p.scale, v);
             EXPECT_TRUE(Vector3::ApproxEquals(m.MultiplyPoint3x4(v), want, 1e-4f));
             EXPECT_TRUE(Vector3::ApproxEquals(m.MultiplyPoint(v), want, 1e-4f));
-            EXPECT_TRUE(Vector3::ApproxEquals(m.MultiplyVector(v), q * Vector3::Scale(p.scale, v), 1e-4f));
+            EXPECT_TRUE(
+                Vector3::ApproxEquals(m.MultiplyVector(v), q * Vector3::Scale(p.scale, v), 1e-4f));
             EXPECT_TRUE(Vector3::ApproxEquals(m.inverse().MultiplyPoint3x4(want), v, 1e-3f));
         }
     }
@@ -73,11 +74,10 @@ TEST(Matrix4x4, PerspectiveProjectsKnownPoints) {
         Vector3 view, ndc;
     };
     const Case cases[] = {
-        {{0, 0, 1}, {0, 0, -1}},      // centre of the near plane
-        {{0, 0, 11}, {0, 0, 1}},      // centre of the far plane
-        {{2, 1, 1}, {1, 1, -1}},      // top right near corner
-        {{-4, -2, 2}, {-1, -1, 0.1f}},
-        {{11, 0, 11}, {0.5f, 0, 1}},
+        {{0, 0, 1}, {0, 0, -1}},  // centre of the near plane
+        {{0, 0, 11}, {0, 0, 1}},  // centre of the far plane
+        {{2, 1, 1}, {1, 1, -1}},  // top right near corner
+        {{-4, -2, 2}, {-1, -1, 0.1f}}, {{11, 0, 11}, {0.5f, 0, 1}},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(Vector3::ApproxEquals(p.MultiplyPoint(c.view), c.ndc, 1e-5f)) << c.view.x;
@@ -87,11 +87,14 @@ TEST(Matrix4x4, PerspectiveProjectsKnownPoints) {
 
 TEST(Matrix4x4, OrthoProjectsKnownPoints) {
     Matrix4x4 o = Matrix4x4::Ortho(-2, 2, -1, 1, 0.5f, 10.5f);
-    EXPECT_TRUE(Vector3::ApproxEquals(o.MultiplyPoint(Vector3{2, 1, 0.5f}), Vector3{1, 1, -1}, 1e-6f));
-    EXPECT_TRUE(Vector3::ApproxEquals(o.MultiplyPoint(Vector3{-2, -1, 10.5f}), Vector3{-1, -1, 1}, 1e-6f));
+    EXPECT_TRUE(
+        Vector3::ApproxEquals(o.MultiplyPoint(Vector3{2, 1, 0.5f}), Vector3{1, 1, -1}, 1e-6f));
+    EXPECT_TRUE(
+        Vector3::ApproxEquals(o.MultiplyPoint(Vector3{-2, -1, 10.5f}), Vector3{-1, -1, 1}, 1e-6f));
     EXPECT_TRUE(Vector3::ApproxEquals(o.MultiplyPoint(Vector3{0, 0, 5.5f}), Vector3::zero, 1e-6f));
     Matrix4x4 shifted = Matrix4x4::Ortho(0, 100, 0, 50, -1, 1);
-    EXPECT_TRUE(Vector3::ApproxEquals(shifted.MultiplyPoint(Vector3{25, 37.5f, 0}), Vector3{-0.5f, 0.5f, 0}, 1e-6f));
+    EXPECT_TRUE(Vector3::ApproxEquals(shifted.MultiplyPoint(Vector3{25, 37.5f, 0}),
+                                      Vector3{-0.5f, 0.5f, 0}, 1e-6f));
 }
 
 TEST(Matrix4x4, LookAtPlacesTargetDownPlusZ) {

@@ -17,7 +17,9 @@ Vector3 Wrap360(Vector3 e) {
     return {Mathf::Repeat(e.x, 360.0f), Mathf::Repeat(e.y, 360.0f), Mathf::Repeat(e.z, 360.0f)};
 }
 
-float AngleDiff(float a, float b) { return Mathf::Abs(Mathf::DeltaAngle(a, b)); }
+float AngleDiff(float a, float b) {
+    return Mathf::Abs(Mathf::DeltaAngle(a, b));
+}
 
 class EulerRoundTrip : public ::testing::TestWithParam<EulerCase> {};
 
@@ -73,7 +75,7 @@ TEST(Quaternion, EulerAppliesZThenXThenY) {
 }
 
 TEST(Quaternion, LookRotationTable) {
-    const Vector3 dirs[] = {Vector3::forward, Vector3::right,  Vector3::back,
+    const Vector3 dirs[] = {Vector3::forward, Vector3::right, Vector3::back,
                             Vector3{1, 1, 1}, {-1, 0.2f, -3}, {0.3f, -0.9f, 0.1f}};
     for (Vector3 d : dirs) {
         Quaternion q = Quaternion::LookRotation(d);
@@ -99,13 +101,17 @@ TEST(Quaternion, LookRotationTable) {
 TEST(Quaternion, SlerpAndLerp) {
     Quaternion a = Quaternion::identity, b = Quaternion::Euler(0, 90, 0);
     EXPECT_LT(Quaternion::Angle(Quaternion::Slerp(a, b, 0.5f), Quaternion::Euler(0, 45, 0)), 0.01f);
-    EXPECT_LT(Quaternion::Angle(Quaternion::Slerp(a, b, 0.25f), Quaternion::Euler(0, 22.5f, 0)), 0.01f);
+    EXPECT_LT(Quaternion::Angle(Quaternion::Slerp(a, b, 0.25f), Quaternion::Euler(0, 22.5f, 0)),
+              0.01f);
     EXPECT_LT(Quaternion::Angle(Quaternion::Slerp(a, b, 2.0f), b), 0.01f);
     EXPECT_LT(Quaternion::Angle(Quaternion::Slerp(a, b, -1.0f), a), 0.01f);
-    EXPECT_LT(Quaternion::Angle(Quaternion::SlerpUnclamped(a, b, 2.0f), Quaternion::Euler(0, 180, 0)), 0.01f);
+    EXPECT_LT(
+        Quaternion::Angle(Quaternion::SlerpUnclamped(a, b, 2.0f), Quaternion::Euler(0, 180, 0)),
+        0.01f);
     // -b is the same rotation: the interpolation still takes the short way.
     Quaternion nb{-b.x, -b.y, -b.z, -b.w};
-    EXPECT_LT(Quaternion::Angle(Quaternion::Slerp(a, nb, 0.5f), Quaternion::Euler(0, 45, 0)), 0.01f);
+    EXPECT_LT(Quaternion::Angle(Quaternion::Slerp(a, nb, 0.5f), Quaternion::Euler(0, 45, 0)),
+              0.01f);
     EXPECT_LT(Quaternion::Angle(Quaternion::Lerp(a, nb, 0.5f), Quaternion::Euler(0, 45, 0)), 0.01f);
     // Nearly equal rotations do not divide by a vanishing sine.
     Quaternion c = Quaternion::Euler(0, 0.001f, 0);
@@ -144,6 +150,8 @@ TEST(Quaternion, AngleRotateTowardsFromToInverse) {
         EXPECT_TRUE(Vector3::ApproxEquals(r * from.normalized(), to.normalized(), 1e-5f));
     }
     EXPECT_EQ(q * Quaternion::Inverse(q), Quaternion::identity);
+    EXPECT_EQ(q, (Quaternion{-q.x, -q.y, -q.z, -q.w}));  // same rotation
+    EXPECT_NE(q, Quaternion::Euler(20, 30, 40.5f));
     Vector3 v{1, -2, 5};
     EXPECT_TRUE(Vector3::ApproxEquals(Quaternion::Inverse(q) * (q * v), v, 1e-5f));
 

@@ -46,10 +46,8 @@ TEST(Random, IntRangeExcludesMax) {
         std::set<int> all;
     };
     const Case cases[] = {
-        {0, 3, {0, 1, 2}},
-        {-2, 2, {-2, -1, 0, 1}},
-        {5, 5, {5}},
-        {5, 2, {3, 4, 5}},  // reversed: (max, min]
+        {0, 3, {0, 1, 2}}, {-2, 2, {-2, -1, 0, 1}},
+        {5, 5, {5}},       {5, 2, {3, 4, 5}},  // reversed: (max, min]
         {7, 8, {7}},
     };
     for (const Case& c : cases) {
@@ -96,7 +94,8 @@ TEST(Random, ShapesAndThreads) {
     Random::InitState(99);
     std::vector<std::vector<float>> parts(kThreads);
     std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) threads.emplace_back([&parts, t] { parts[t] = Draw(kEach); });
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&parts, t] { parts[t] = Draw(kEach); });
     for (std::thread& th : threads) th.join();
     std::vector<float> merged;
     for (const auto& p : parts) merged.insert(merged.end(), p.begin(), p.end());

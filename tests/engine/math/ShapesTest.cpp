@@ -18,7 +18,8 @@ TEST(Plane, SignedDistanceAndSide) {
     for (const Case& c : cases) {
         EXPECT_NEAR(p.GetDistanceToPoint(c.point), c.dist, 1e-6f);
         EXPECT_EQ(p.GetSide(c.point), c.dist > 0);
-        EXPECT_TRUE(Vector3::ApproxEquals(p.ClosestPointOnPlane(c.point), Vector3{c.point.x, 3, c.point.z}, 1e-6f));
+        EXPECT_TRUE(Vector3::ApproxEquals(p.ClosestPointOnPlane(c.point),
+                                          Vector3{c.point.x, 3, c.point.z}, 1e-6f));
     }
     EXPECT_NEAR(p.flipped().GetDistanceToPoint(Vector3{0, 5, 0}), -2.0f, 1e-6f);
 
@@ -35,11 +36,11 @@ TEST(Plane, RaycastTable) {
         float enter;
     };
     const Case cases[] = {
-        {Ray({0, 5, 0}, {0, -1, 0}), true, 4},        // straight down
-        {Ray({0, 3, 0}, {1, -1, 0}), true, 2.828427f}, // slanted
-        {Ray({0, -2, 0}, {0, 1, 0}), true, 3},        // from the back side
-        {Ray({0, 5, 0}, {0, 1, 0}), false, -4},       // plane behind the origin
-        {Ray({0, 5, 0}, {1, 0, 0}), false, 0},        // parallel
+        {Ray({0, 5, 0}, {0, -1, 0}), true, 4},          // straight down
+        {Ray({0, 3, 0}, {1, -1, 0}), true, 2.828427f},  // slanted
+        {Ray({0, -2, 0}, {0, 1, 0}), true, 3},          // from the back side
+        {Ray({0, 5, 0}, {0, 1, 0}), false, -4},         // plane behind the origin
+        {Ray({0, 5, 0}, {1, 0, 0}), false, 0},          // parallel
     };
     for (const Case& c : cases) {
         float enter = 123;
@@ -59,13 +60,12 @@ TEST(Bounds, IntersectRayTable) {
         float dist;
     };
     const Case cases[] = {
-        {Ray({1, 0, -5}, {0, 0, 1}), true, 4},
-        {Ray({-3, 0.5f, 0.5f}, {1, 0, 0}), true, 3},
-        {Ray({1, 0, 0}, {0, 1, 0}), true, 0},           // origin inside
-        {Ray({1, 0, -5}, {0, 0, -1}), false, 0},        // pointing away
-        {Ray({1, 3, -5}, {0, 0, 1}), false, 0},         // parallel, outside the y slab
+        {Ray({1, 0, -5}, {0, 0, 1}), true, 4},          {Ray({-3, 0.5f, 0.5f}, {1, 0, 0}), true, 3},
+        {Ray({1, 0, 0}, {0, 1, 0}), true, 0},            // origin inside
+        {Ray({1, 0, -5}, {0, 0, -1}), false, 0},         // pointing away
+        {Ray({1, 3, -5}, {0, 0, 1}), false, 0},          // parallel, outside the y slab
         {Ray({-1, -2, 0}, {1, 1, 0}), true, 1.414214f},  // enters at the edge (0,-1)
-        {Ray({-1, -5, 0}, {1, 1, 0}), false, 0},        // passes below the corner (2,-1)
+        {Ray({-1, -5, 0}, {1, 1, 0}), false, 0},         // passes below the corner (2,-1)
     };
     for (const Case& c : cases) {
         float d = -1;
