@@ -1,0 +1,346 @@
+#include "engine/platform/Resources.h"
+
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/JsonAsset.h"
+#include "engine/platform/TextAsset.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Logger& log() { return Log::Get("Resources"); }
+
+struct LoaderEntry {
+    std::type_index type;
+    std::string typeName;
+    std::vector<std::string> extensions;
+    Resources::Loader load;
+};
+
+struct Registry {
+    std::mutex mutex;
+    std::vector<fs::path> roots;
+    std::vector<LoaderEntry> loaders;  // in registration order
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Object>> cache;
+    std::deque<std::shared_ptr<ResourceRequest>> pending;
+
+    Registry() { AddBuiltins(); }
+
+    void AddBuiltins();
+    void Register(LoaderEntry entry) {
+        for (auto& e : loaders)
+            if (e.type == entry.type) {
+                e = std::move(entry);
+                return;
+            }
+        loaders.push_back(std::move(entry));
+    }
+};
+
+std::shared_ptr<Object> LoadText(const AssetSource& s) {
+    return std::make_shared<TextAsset>(s.name, s.data);
+}
+
+std::shared_ptr<Object> LoadJson(const AssetSource& s) {
+    auto json = nlohmann::ordered_json::parse(s.data, nullptr, /*allow_exceptions=*/false);
+    if (json.is_discarded()) {
+        log().error("{} is not valid JSON", s.path);
+        return nullptr;
+    }
+    return std::make_shared<JsonAsset>(s.name, std::move(json));
+}
+
+void Registry::AddBuiltins() {
+    Register({typeid(TextAsset),
+              "TextAsset",
+              {".txt", ".json", ".bytes", ".xml", ".csv", ".yaml", ".html", ".htm", ".fnt"},
+              LoadText});
+    Register({typeid(JsonAsset), "JsonAsset", {".json"}, LoadJson});
+}
+
+Registry& GetRegistry() {
+    static Registry registry;
+    return registry;
+}
+
+// Content paths are relative and stay inside the roots: a path built from
+// catalogue or server data must not reach other files. "." and empty parts
+// are dropped; "..", absolute paths, backslashes and NULs are refused.
+std::optional<std::string> NormalisePath(std::string_view path) {
+    if (path.empty() || path.front() == '/') return std::nullopt;
+    std::string out;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        std::string_view part = path.substr(start, end - start);
+        if (part == "..") return std::nullopt;
+        if (part.find('\\') != std::string_view::npos || part.find('\0') != std::string_view::npos)
+            return std::nullopt;
+        if (!part.empty() && part != ".") {
+            if (!out.empty()) out += '/';
+            out += part;
+        }
+        start = end + 1;
+    }
+    if (out.empty()) return std::nullopt;
+    return out;
+}
+
+std::string Extension(const std::string& path) {
+    size_t slash = path.rfind('/');
+    size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+    return path.substr(dot);
+}
+
+std::string BaseName(const std::string& path) {
+    size_t slash = path.rfind('/');
+    std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+    size_t dot = file.rfind('.');
+    return dot == std::string::npos || dot == 0 ? file : file.substr(0, dot);
+}
+
+struct Candidate {
+    std::string path;
+    const LoaderEntry* loader;
+};
+
+// The files that could hold `path` as `type`, in the order they are tried:
+// the path as given when its extension belongs to the type, then the path with
+// each of the type's extensions added.
+std::vector<Candidate> CandidatesFor(const Registry& r, const std::string& path,
+                                     std::type_index type) {
+    const bool any = type == std::type_index(typeid(Object));
+    std::vector<Candidate> out;
+    const std::string ext = Extension(path);
+    for (const auto& l : r.loaders) {
+        if (!any && l.type != type) continue;
+        for (const auto& e : l.extensions)
+            if (e == ext) out.push_back({path, &l});
+    }
+    for (const auto& l : r.loaders) {
+        if (!any && l.type != type) continue;
+        for (const auto& e : l.extensions) out.push_back({path + e, &l});
+    }
+    return out;
+}
+
+std::optional<fs::path> FindFile(const std::vector<fs::path>& roots, const std::string& path) {
+    std::error_code ec;
+    for (const auto& root : roots) {
+        fs::path file = root / path;
+        if (fs::is_regular_file(file, ec)) return file;
+    }
+    return std::nullopt;
+}
+
+std::string TypeName(const Registry& r, std::type_index type) {
+    if (type == std::type_index(typeid(Object))) return "any asset";
+    for (const auto& l : r.loaders)
+        if (l.type == type) return l.typeName;
+    return type.name();
+}
+
+}  // namespace
+
+void Resources::SetRoots(std::vector<fs::path> roots) {
+    Registry& r = GetRegistry();
+    std::lock_guard lock(r.mutex);
+    r.roots = std::move(roots);
+}
+
+std::vector<fs::path> Resources::roots() {
+    Registry& r = GetRegistry();
+    std::lock_guard lock(r.mutex);
+    return r.roots;
+}
+
+void Resources::RegisterLoader(std::type_index type, std::string typeName,
+                               std::vector<std::string> extensions, Loader load) {
+    Registry& r = GetRegistry();
+    std::lock_guard lock(r.mutex);
+    r.Register({type, std::move(typeName), std::move(extensions), std::move(load)});
+}
+
+bool Resources::HasLoader(std::type_index type) {
+    Registry& r = GetRegistry();
+    std::lock_guard lock(r.mutex);
+    for (const auto& l : r.loaders)
+        if (l.type == type) return true;
+    return false;
+}
+
+std::shared_ptr<Object> Resources::Load(std::string_view requested, std::type_index type) {
+    Registry& r = GetRegistry();
+    std::optional<std::string> path = NormalisePath(requested);
+    if (!path) {
+        log().error("refused resource path \"{}\": it must be relative and stay inside the content",
+                    requested);
+        return nullptr;
+    }
+
+    // Find the file and its loader under the lock; run the loader outside it,
+    // because loaders load what they refer to (a template its textures).
+    AssetSource source;
+    Loader load;
+    std::type_index loadedType = type;
+    {
+        std::lock_guard lock(r.mutex);
+        std::optional<fs::path> file;
+        const LoaderEntry* entry = nullptr;
+        for (const Candidate& c : CandidatesFor(r, *path, type)) {
+            file = FindFile(r.roots, c.path);
+            if (file) {
+                entry = c.loader;
+                source.path = c.path;
+                break;
+            }
+        }
+        if (!entry) {
+            log().error("{} \"{}\" not found", TypeName(r, type), *path);
+            return nullptr;
+        }
+        auto cached = r.cache.find({entry->type, source.path});
+        if (cached != r.cache.end()) return cached->second;
+        load = entry->load;
+        loadedType = entry->type;
+        source.origin = file->string();
+    }
+
+    std::string error;
+    std::optional<std::string> data = AtomicFile::Read(source.origin, &error);
+    if (!data) {
+        log().error("cannot read {}: {}", source.path, error.empty() ? "file vanished" : error);
+        return nullptr;
+    }
+    source.data = std::move(*data);
+    source.name = BaseName(source.path);
+
+    std::shared_ptr<Object> asset;
+    try {
+        asset = load(source);
+    } catch (const std::exception& e) {
+        log().error("loading {} failed: {}", source.path, e.what());
+        return nullptr;
+    }
+    if (!asset) {
+        log().error("{} could not be loaded", source.path);
+        return nullptr;
+    }
+    std::lock_guard lock(r.mutex);
+    // Another thread may have loaded it meanwhile: keep one copy.
+    auto [it, inserted] = r.cache.try_emplace({loadedType, source.path}, asset);
+    return it->second;
+}
+
+std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path, std::type_index type) {
+    auto request = std::make_shared<ResourceRequest>(std::string(path), type);
+    Registry& r = GetRegistry();
+    std::lock_guard lock(r.mutex);
+    r.pending.push_back(request);
+    return request;
+}
+
+void Resources::Update() {
+    Registry& r = GetRegistry();
+    std::deque<std::shared_ptr<ResourceRequest>> due;
+    {
+        std::lock_guard lock(r.mutex);
+        due.swap(r.pending);  // loads started by the callbacks below wait for the next frame
+    }
+    for (auto& request : due) request->Finish(Load(request->path(), request->type()));
+}
+
+bool Resources::Exists(std::string_view requested) {
+    std::optional<std::string> path = NormalisePath(requested);
+    if (!path) return false;
+    Registry& r = GetRegistry();
+    std::lock_guard lock(r.mutex);
+    return FindFile(r.roots, *path).has_value();
+}
+
+size_t Resources::UnloadUnusedAssets() {
+    Registry& r = GetRegistry();
+    size_t total = 0;
+    for (;;) {
+        std::vector<std::shared_ptr<Object>> unused;
+        {
+            std::lock_guard lock(r.mutex);
+            for (auto it = r.cache.begin(); it != r.cache.end();) {
+                if (it->second.use_count() == 1) {
+                    unused.push_back(std::move(it->second));
+                    it = r.cache.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
+        if (unused.empty()) return total;
+        total += unused.size();
+        // Freed outside the lock; this may release the last hold on assets they
+        // refer to, which the next pass then drops.
+        unused.clear();
+    }
+}
+
+void Resources::UnloadAsset(std::string_view requested) {
+    std::optional<std::string> path = NormalisePath(requested);
+    if (!path) return;
+    Registry& r = GetRegistry();
+    std::vector<std::shared_ptr<Object>> dropped;
+    std::lock_guard lock(r.mutex);
+    for (auto it = r.cache.begin(); it != r.cache.end();) {
+        // The path as cached carries its extension; a bare path names all of them.
+        const std::string& cached = it->first.second;
+        bool match = cached == *path ||
+                     (cached.size() > path->size() && cached.starts_with(*path) &&
+                      cached.rfind('.') == path->size());
+        if (match) {
+            dropped.push_back(std::move(it->second));
+            it = r.cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Resources::UnloadAll() {
+    Registry& r = GetRegistry();
+    decltype(r.cache) dropped;
+    std::lock_guard lock(r.mutex);
+    dropped.swap(r.cache);
+}
+
+size_t Resources::cachedCount() {
+    Registry& r = GetRegistry();
+    std::lock_guard lock(r.mutex);
+    return r.cache.size();
+}
+
+void Resources::InstallAsCoreResolver() {
+    // ADAPTER: core's template asset-resolver hook is not on main yet. Once it is,
+    // install a function here that maps (path, type) to Resources::Load.
+}
+
+void Resources::ResetForTests() {
+    Registry& r = GetRegistry();
+    decltype(r.cache) dropped;
+    std::deque<std::shared_ptr<ResourceRequest>> pending;
+    std::lock_guard lock(r.mutex);
+    dropped.swap(r.cache);
+    pending.swap(r.pending);
+    r.roots.clear();
+    r.loaders.clear();
+    r.AddBuiltins();
+}
+
+}  // namespace engine
