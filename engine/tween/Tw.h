@@ -2,10 +2,14 @@
 
 #include <functional>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/tween/EulerTweenCore.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenPath.h"
 
 namespace engine {
 
@@ -70,6 +74,24 @@ Tween AlphaProperty(Obj* object, std::type_identity_t<std::function<Color(Obj&)>
         },
         endAlpha, duration);
 }
+
+using Vector3Getter = std::function<Vector3()>;
+using Vector3Setter = std::function<void(const Vector3&)>;
+
+// A point moved along a path from where it is through `waypoints`.
+Tween Path(Vector3Getter getter, Vector3Setter setter, std::vector<Vector3> waypoints,
+           float duration, PathType type = PathType::CatmullRom, int resolution = 10,
+           TweenTarget target = {});
+// Euler angles in degrees, the short way round (Fast) or exactly as given (FastBeyond360).
+Tween Euler(Vector3Getter getter, Vector3Setter setter, Vector3 endAngles, float duration,
+            RotateMode mode = RotateMode::Fast, TweenTarget target = {});
+// A punch out by `punch` and back, `vibrato` swings fading to rest at the start value.
+Tween Punch(Vector3Getter getter, Vector3Setter setter, Vector3 punch, float duration,
+            int vibrato = 10, float elasticity = 1.0f, TweenTarget target = {});
+// Random jolts of at most `strength` per axis around the start value, ending on it.
+Tween Shake(Vector3Getter getter, Vector3Setter setter, Vector3 strength, float duration,
+            int vibrato = 10, float randomness = 90.0f, bool fadeOut = true,
+            TweenTarget target = {});
 
 Sequence CreateSequence(TweenTarget target = {});
 

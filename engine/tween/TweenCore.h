@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -23,6 +24,7 @@ struct TweenShared {
     int tweeners = 0;
     int sequences = 0;
     bool safeMode = true;
+    uint32_t shakeSeed = 0x2545F491u;  // shakes draw from here: the same run shakes the same way
 };
 
 // The running part of one tween or sequence, driven by the manager (roots) or by its sequence

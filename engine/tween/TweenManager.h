@@ -49,6 +49,8 @@ public:
         core->target = target;
         return Add(core);
     }
+    // What tween cores made outside the manager share with it (the shortcut kinds need it).
+    const std::shared_ptr<TweenShared>& shared() const { return shared_; }
     // Registers a tween core made elsewhere (the shortcut kinds: paths, punches, shakes).
     Tween Add(std::shared_ptr<TweenCore> core);
 
