@@ -1,0 +1,201 @@
+#include "engine/render/PngCodec.h"
+
+#include <libdeflate.h>
+#include <spng.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace engine {
+
+namespace {
+
+constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+// Decoded images larger than this are refused (a 16384^2 RGBA image would already be 1 GiB).
+constexpr size_t kMaxDecodedBytes = size_t(512) << 20;
+
+void PutU32(uint8_t* p, uint32_t v) {
+    p[0] = uint8_t(v >> 24);
+    p[1] = uint8_t(v >> 16);
+    p[2] = uint8_t(v >> 8);
+    p[3] = uint8_t(v);
+}
+
+// CRC over type + data of the chunk starting at `chunk` (its length field first).
+void FinishChunk(uint8_t* chunk, uint32_t dataLength) {
+    PutU32(chunk, dataLength);
+    uint32_t crc = libdeflate_crc32(0, chunk + 4, size_t(dataLength) + 4);
+    PutU32(chunk + 8 + dataLength, crc);
+}
+
+struct SpngDeleter {
+    void operator()(spng_ctx* c) const { spng_ctx_free(c); }
+};
+
+struct CompressorDeleter {
+    void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+};
+
+libdeflate_compressor* CompressorFor(int level) {
+    // Allocation is not free at high levels; keep one per thread and level.
+    thread_local std::unique_ptr<libdeflate_compressor, CompressorDeleter> cache[13];
+    level = std::clamp(level, 1, 12);
+    if (!cache[level]) cache[level].reset(libdeflate_alloc_compressor(level));
+    return cache[level].get();
+}
+
+inline uint8_t Paeth(int a, int b, int c) {
+    int p = a + b - c;
+    int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    if (pa <= pb && pa <= pc) return uint8_t(a);
+    if (pb <= pc) return uint8_t(b);
+    return uint8_t(c);
+}
+
+// Writes the filtered form of `row` (with `prior` the row above, or null for the first row) to `out`.
+void FilterRow(PngFilter filter, const uint8_t* row, const uint8_t* prior, uint8_t* out, size_t n, int bpp) {
+    switch (filter) {
+    case PngFilter::None:
+        std::memcpy(out, row, n);
+        return;
+    case PngFilter::Sub:
+        for (size_t i = 0; i < size_t(bpp); ++i) out[i] = row[i];
+        for (size_t i = bpp; i < n; ++i) out[i] = uint8_t(row[i] - row[i - bpp]);
+        return;
+    case PngFilter::Up:
+        if (!prior) {
+            std::memcpy(out, row, n);
+            return;
+        }
+        for (size_t i = 0; i < n; ++i) out[i] = uint8_t(row[i] - prior[i]);
+        return;
+    case PngFilter::Average:
+        for (size_t i = 0; i < n; ++i) {
+            int a = i >= size_t(bpp) ? row[i - bpp] : 0;
+            int b = prior ? prior[i] : 0;
+            out[i] = uint8_t(row[i] - ((a + b) >> 1));
+        }
+        return;
+    case PngFilter::Paeth:
+        if (!prior) { // with no row above Paeth reduces to Sub
+            FilterRow(PngFilter::Sub, row, nullptr, out, n, bpp);
+            return;
+        }
+        for (size_t i = 0; i < size_t(bpp); ++i) out[i] = uint8_t(row[i] - prior[i]);
+        for (size_t i = bpp; i < n; ++i)
+            out[i] = uint8_t(row[i] - Paeth(row[i - bpp], prior[i], prior[i - bpp]));
+        return;
+    }
+}
+
+bool Fail(std::string* error, std::string message) {
+    if (error) *error = std::move(message);
+    return false;
+}
+
+} // namespace
+
+bool PngCodec::HasSignature(std::span<const uint8_t> bytes) {
+    return bytes.size() >= sizeof kSignature && std::memcmp(bytes.data(), kSignature, sizeof kSignature) == 0;
+}
+
+bool PngCodec::Decode(std::span<const uint8_t> bytes, PngImage& out, bool bottomFirst, bool forceAlpha,
+                      std::string* error) {
+    if (bytes.empty()) return Fail(error, "empty input");
+    if (!HasSignature(bytes)) return Fail(error, "not a PNG file (bad signature)");
+
+    std::unique_ptr<spng_ctx, SpngDeleter> ctx(spng_ctx_new(0));
+    if (!ctx) return Fail(error, "out of memory");
+    spng_set_image_limits(ctx.get(), kMaxDimension, kMaxDimension);
+    spng_set_chunk_limits(ctx.get(), size_t(16) << 20, size_t(64) << 20);
+    int rc = spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size());
+    spng_ihdr ihdr{};
+    if (rc == 0) rc = spng_get_ihdr(ctx.get(), &ihdr);
+    if (rc != 0) return Fail(error, std::string("bad PNG header: ") + spng_strerror(rc));
+
+    bool hasAlpha = ihdr.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA ||
+                    ihdr.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
+    if (!hasAlpha) {
+        spng_trns trns{};
+        hasAlpha = spng_get_trns(ctx.get(), &trns) == 0;
+    }
+    const bool rgba = hasAlpha || forceAlpha;
+    const int fmt = rgba ? SPNG_FMT_RGBA8 : SPNG_FMT_RGB8;
+
+    size_t size = 0;
+    rc = spng_decoded_image_size(ctx.get(), fmt, &size);
+    if (rc != 0) return Fail(error, std::string("unsupported PNG: ") + spng_strerror(rc));
+    if (size > kMaxDecodedBytes) return Fail(error, "PNG too large");
+
+    std::vector<uint8_t> pixels(size);
+    rc = spng_decode_image(ctx.get(), pixels.data(), size, fmt, rgba ? SPNG_DECODE_TRNS : 0);
+    if (rc != 0) return Fail(error, std::string("corrupt PNG: ") + spng_strerror(rc));
+
+    const int channels = rgba ? 4 : 3;
+    const size_t stride = size_t(ihdr.width) * channels;
+    if (bottomFirst) {
+        for (size_t top = 0, bottom = ihdr.height - 1; top < bottom; ++top, --bottom)
+            std::swap_ranges(pixels.begin() + top * stride, pixels.begin() + (top + 1) * stride,
+                             pixels.begin() + bottom * stride);
+    }
+    out.width = int(ihdr.width);
+    out.height = int(ihdr.height);
+    out.channels = channels;
+    out.pixels = std::move(pixels);
+    return true;
+}
+
+std::vector<uint8_t> PngCodec::Encode(const uint8_t* pixels, int width, int height, int channels, bool bottomFirst,
+                                      const PngEncodeOptions& options) {
+    if (!pixels || width <= 0 || height <= 0 || uint32_t(width) > kMaxDimension ||
+        uint32_t(height) > kMaxDimension || (channels != 3 && channels != 4))
+        return {};
+
+    const size_t stride = size_t(width) * channels;
+    const size_t filteredStride = stride + 1;
+    // Scratch buffers are left uninitialised: every byte is written before it is read.
+    const size_t filteredSize = filteredStride * height;
+    std::unique_ptr<uint8_t[]> filtered(new uint8_t[filteredSize]);
+    auto sourceRow = [&](int pngRow) { return pixels + size_t(bottomFirst ? height - 1 - pngRow : pngRow) * stride; };
+    for (int y = 0; y < height; ++y) {
+        uint8_t* dst = filtered.get() + size_t(y) * filteredStride;
+        dst[0] = uint8_t(options.filter);
+        FilterRow(options.filter, sourceRow(y), y > 0 ? sourceRow(y - 1) : nullptr, dst + 1, stride, channels);
+    }
+
+    libdeflate_compressor* compressor = CompressorFor(options.level);
+    if (!compressor) return {};
+    const size_t bound = libdeflate_zlib_compress_bound(compressor, filteredSize);
+    std::unique_ptr<uint8_t[]> zdata(new uint8_t[bound]);
+    const size_t zsize = libdeflate_zlib_compress(compressor, filtered.get(), filteredSize, zdata.get(), bound);
+    if (zsize == 0 || zsize > 0x7FFFFFFFu) return {};
+
+    // signature, IHDR (12 + 13), IDAT (12 + data), IEND (12)
+    const size_t idatOffset = 8 + 25;
+    std::vector<uint8_t> png(idatOffset + 12 + zsize + 12);
+    std::memcpy(png.data(), kSignature, 8);
+
+    uint8_t* ihdr = png.data() + 8;
+    std::memcpy(ihdr + 4, "IHDR", 4);
+    PutU32(ihdr + 8, uint32_t(width));
+    PutU32(ihdr + 12, uint32_t(height));
+    ihdr[16] = 8;                          // bit depth
+    ihdr[17] = channels == 4 ? 6 : 2;      // truecolour with or without alpha
+    ihdr[18] = ihdr[19] = ihdr[20] = 0;    // deflate, adaptive filtering method, no interlace
+    FinishChunk(ihdr, 13);
+
+    uint8_t* idat = png.data() + idatOffset;
+    std::memcpy(idat + 4, "IDAT", 4);
+    std::memcpy(idat + 8, zdata.get(), zsize);
+    FinishChunk(idat, uint32_t(zsize));
+
+    uint8_t* iend = idat + 12 + zsize;
+    std::memcpy(iend + 4, "IEND", 4);
+    FinishChunk(iend, 0);
+    return png;
+}
+
+} // namespace engine
