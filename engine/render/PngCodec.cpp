@@ -133,6 +133,9 @@ bool PngCodec::Decode(std::span<const uint8_t> bytes, PngImage& out, bool bottom
     std::vector<uint8_t> pixels(size);
     rc = spng_decode_image(ctx.get(), pixels.data(), size, fmt, rgba ? SPNG_DECODE_TRNS : 0);
     if (rc != 0) return Fail(error, std::string("corrupt PNG: ") + spng_strerror(rc));
+    // Read on to IEND so that a file cut short after its pixel data is refused as well.
+    rc = spng_decode_chunks(ctx.get());
+    if (rc != 0) return Fail(error, std::string("truncated PNG: ") + spng_strerror(rc));
 
     const int channels = rgba ? 4 : 3;
     const size_t stride = size_t(ihdr.width) * channels;
