@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
 #include "engine/render/MeshJson.h"
 
 namespace engine {
@@ -13,8 +14,14 @@ namespace {
 std::string AssetName(std::string_view path) {
     size_t slash = path.find_last_of("/\\");
     std::string_view file = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    size_t dot = file.find('.');
-    return std::string(dot == std::string_view::npos ? file : file.substr(0, dot));
+    for (std::string_view suffix : {".mesh.json", ".png", ".json"}) {
+        if (file.size() > suffix.size() && file.ends_with(suffix)) return std::string(file.substr(0, file.size() - suffix.size()));
+    }
+    return std::string(file);
+}
+
+std::span<const uint8_t> Bytes(const std::string& data) {
+    return {reinterpret_cast<const uint8_t*>(data.data()), data.size()};
 }
 
 } // namespace
@@ -41,8 +48,14 @@ std::shared_ptr<Mesh> LoadMeshAsset(std::span<const uint8_t> bytes, std::string_
 }
 
 void RegisterRenderAssetLoaders() {
-    // Resources (engine/platform) is not in the tree yet; the loaders above are ready for its
-    // registry.
+    Resources::RegisterLoader<Texture2D>("Texture2D", {".png"}, [](const AssetSource& source) {
+        return LoadTextureAsset(Bytes(source.data), source.path);
+    });
+    // ".json" as well so that a path written with its full "x.mesh.json" name is found: Resources
+    // matches on the last extension only.
+    Resources::RegisterLoader<Mesh>("Mesh", {".mesh.json", ".json"}, [](const AssetSource& source) {
+        return LoadMeshAsset(Bytes(source.data), source.path);
+    });
 }
 
 } // namespace engine

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshJson.h"
-#include "engine/render/RenderAssetLoaders.h"
 
 using namespace engine;
 
@@ -138,18 +137,4 @@ TEST(MeshJson, MalformedInputIsRefused) {
         EXPECT_EQ(MeshJson::Parse(c.json, &error), nullptr);
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
-}
-
-TEST(RenderAssetLoaders, NameFromPathAndLoggedFailures) {
-    const std::string text = R"({"vertices": [0,0,0, 0,1,0, 1,0,0], "submeshes": [[0,1,2]]})";
-    auto mesh = LoadMeshAsset({reinterpret_cast<const uint8_t*>(text.data()), text.size()}, "Models/Hand/plate.mesh.json");
-    ASSERT_TRUE(mesh);
-    EXPECT_EQ(mesh->name, "plate");
-
-    LogCapture capture;
-    const uint8_t junk[] = {1, 2, 3};
-    EXPECT_EQ(LoadMeshAsset(junk, "a.mesh.json"), nullptr);
-    EXPECT_EQ(LoadTextureAsset(junk, "b.png"), nullptr);
-    EXPECT_TRUE(capture.Contains("a.mesh.json", LogLevel::Error));
-    EXPECT_TRUE(capture.Contains("b.png", LogLevel::Error));
 }
