@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/math/AnimationCurve.h"
-#include "engine/tween/TweenCore.h"
+#include "engine/tween/SequenceCore.h"
 
 namespace engine {
 
@@ -20,9 +20,13 @@ public:
         auto c = core_.lock();
         return c && c->active;
     }
+    // Playing and not at its end; a nested tween also needs its sequences playing.
     bool IsPlaying() const {
         auto c = core_.lock();
-        return c && c->active && c->playing && !c->complete;
+        if (!c || !c->active || !c->playing || c->complete) return false;
+        for (const TweenCore* p = c->parent; p; p = p->parent)
+            if (!p->active || !p->playing || p->complete) return false;
+        return true;
     }
     bool IsComplete() const {
         auto c = core_.lock();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -60,6 +61,10 @@ Sequence TweenManager::CreateSequence(TweenTarget target) {
     Sequence handle(core);
     tweens_.push_back(std::move(core));
     return handle;
+}
+
+void TweenManager::Tick() {
+    Update(Time::deltaTime(), Time::unscaledDeltaTime());
 }
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {

@@ -37,7 +37,9 @@ public:
     void SetSafeMode(bool on) { shared_->safeMode = on; }
     bool SafeMode() const { return shared_->safeMode; }
 
-    // The frame step: scaled and unscaled seconds since the last frame.
+    // The host's frame stage, after the behaviours' Update: advances by this frame's Time.
+    void Tick();
+    // The same with explicit scaled and unscaled seconds since the last frame.
     void Update(float deltaTime, float unscaledDeltaTime);
 
     // A tween of any value through a getter and a setter.

@@ -121,6 +121,7 @@ TEST_F(SequenceTest, PauseAndResumeASequence) {
         .Join(FloatTo(b, 1, 0.25f).SetEase(Ease::Linear));
     Run(6);
     s.Pause();
+    EXPECT_FALSE(s.IsPlaying());
     float heldA = a, heldB = b;
     Run(60);
     EXPECT_EQ(a, heldA);
@@ -159,6 +160,10 @@ TEST_F(SequenceTest, NestedTweensAreControlledOnlyThroughTheirSequence) {
     Sequence s = Tw::CreateSequence();
     s.Append(inner);
     Run(6);
+    EXPECT_TRUE(inner.IsPlaying());
+    s.Pause();
+    EXPECT_FALSE(inner.IsPlaying());  // follows its sequence
+    s.Play();
     inner.Kill();
     inner.Pause();
     EXPECT_EQ(Tw::DOKill(&v), 0);  // kill by target ignores nested tweens
