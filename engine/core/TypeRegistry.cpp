@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Template.h"
 
 namespace engine {
 
@@ -132,6 +133,7 @@ std::string TypeRegistry::NameOf(const std::type_index& type) {
 void TypeRegistry::RegisterCoreTypes() {
     Register<Transform>("Transform");
     Register<Behaviour>("Behaviour");
+    InstallSceneTemplates();
 }
 
 }  // namespace engine

@@ -1,0 +1,210 @@
+#include "CoreTestSupport.h"
+#include "engine/core/AssetResolver.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "engine/core/TypeRegistry.h"
+
+using namespace engine;
+using namespace coretest;
+
+namespace {
+
+struct Icon : Object {};
+
+struct Linker : Behaviour {
+    float speed = 0;
+    Color tint = Color::white;
+    std::vector<int> steps;
+    Ref<GameObject> target;
+    Ref<Linker> peer;
+    Ref<Transform> pivot;
+    std::vector<Ref<GameObject>> pages;
+    std::shared_ptr<Icon> icon;
+    PersistentCallList onClick;
+    int clicks = 0;
+    std::string lastArg;
+    float speedInAwake = -1;
+
+    void Awake() override { speedInAwake = speed; }
+    void Click() { ++clicks; }
+    void Say(std::string s) { lastArg = std::move(s); }
+};
+
+void RegisterTestTypes() {
+    TypeRegistry::RegisterCoreTypes();
+    TypeRegistry::Register<Linker>("Test.Linker")
+        .Base<Behaviour>()
+        .Field("speed", &Linker::speed)
+        .Field("tint", &Linker::tint)
+        .Field("steps", &Linker::steps)
+        .Field("target", &Linker::target)
+        .Field("peer", &Linker::peer)
+        .Field("pivot", &Linker::pivot)
+        .Field("pages", &Linker::pages)
+        .Field("icon", &Linker::icon)
+        .Field("onClick", &Linker::onClick)
+        .Operation("Click", &Linker::Click)
+        .Operation("Say", &Linker::Say);
+}
+
+const char* kPanel = R"({
+  "root": {
+    "name": "Panel", "layer": "UI", "position": [1, 2, 3],
+    "components": [{"type": "Test.Linker", "fields": {
+        "speed": 2.5, "tint": "#FF000080", "steps": [1, 2, 3],
+        "target": "Body/Button", "peer": {"path": "Body/Button", "component": "Test.Linker"},
+        "pivot": "Body", "pages": ["Body", "Body/Button"], "icon": "Icons/star",
+        "onClick": [{"target": "", "component": "Test.Linker", "operation": "Click"},
+                    {"target": "Body/Button", "component": "Test.Linker", "operation": "Say",
+                     "arg": "hi"}]}}],
+    "children": [
+      {"name": "Body", "children": [
+        {"name": "Button", "active": false, "tag": "Highlight",
+         "components": [{"type": "Test.Linker", "enabled": false, "fields": {"speed": 9}}]}]}]
+  }
+})";
+
+class TemplateTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        RegisterTestTypes();
+        icon = std::make_shared<Icon>();
+        AssetResolver::Install([this](std::string_view path, std::type_index type) {
+            ++loads;
+            return path == "Icons/star" && type == typeid(Icon) ? std::shared_ptr<Object>(icon)
+                                                                : nullptr;
+        });
+    }
+    void TearDown() override {
+        AssetResolver::Install(nullptr);
+        CoreTest::TearDown();
+    }
+    std::shared_ptr<Icon> icon;
+    int loads = 0;
+};
+
+void ExpectWired(GameObject* root, const std::shared_ptr<Icon>& icon) {
+    auto* l = root->GetComponent<Linker>();
+    ASSERT_NE(l, nullptr);
+    GameObject* button = root->transform()->Find("Body/Button")->gameObject();
+    EXPECT_FLOAT_EQ(l->speed, 2.5f);
+    EXPECT_FLOAT_EQ(l->speedInAwake, 2.5f);  // fields are in before Awake
+    EXPECT_NEAR(l->tint.a, 128 / 255.0f, 1e-6);
+    EXPECT_EQ(l->steps, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(l->target.Get(), button);
+    EXPECT_EQ(l->peer.Get(), button->GetComponent<Linker>());
+    EXPECT_EQ(l->pivot.Get(), root->transform()->GetChild(0));
+    ASSERT_EQ(l->pages.size(), 2u);
+    EXPECT_EQ(l->pages[1].Get(), button);
+    EXPECT_EQ(l->icon, icon);
+    EXPECT_EQ(root->layer(), 5);
+    EXPECT_EQ(button->tag(), "Highlight");
+    EXPECT_FALSE(button->activeSelf());
+    EXPECT_FALSE(button->GetComponent<Linker>()->enabled());
+    EXPECT_FLOAT_EQ(button->GetComponent<Linker>()->speed, 9);
+}
+
+}  // namespace
+
+TEST_F(TemplateTest, TwoInstancesAreIndependentWithReferencesRebound) {
+    auto tpl = Template::Parse(kPanel, "Panel");
+    ASSERT_TRUE(tpl);
+    GameObject* a = Instantiate(tpl);
+    GameObject* b = Instantiate(tpl);
+    ExpectWired(a, icon);
+    ExpectWired(b, icon);
+    EXPECT_NE(a->GetComponent<Linker>()->target.Get(), b->GetComponent<Linker>()->target.Get());
+    // Changing one leaves the other alone.
+    a->GetComponent<Linker>()->peer->speed = 100;
+    EXPECT_FLOAT_EQ(b->GetComponent<Linker>()->peer->speed, 9);
+    // Bound calls reach the instance's own components.
+    a->GetComponent<Linker>()->onClick.Invoke();
+    EXPECT_EQ(a->GetComponent<Linker>()->clicks, 1);
+    EXPECT_EQ(b->GetComponent<Linker>()->clicks, 0);
+    EXPECT_EQ(a->GetComponent<Linker>()->peer->lastArg, "hi");
+    Object::DestroyImmediate(a);
+    ExpectWired(b, icon);
+}
+
+TEST_F(TemplateTest, LiveCopyRebindsInsideAndKeepsOutsideReferences) {
+    GameObject* outside = GameObject::Create("Outside");
+    GameObject* a = Instantiate(Template::Parse(kPanel, "Panel"));
+    a->GetComponent<Linker>()->pages.push_back(outside);
+    a->GetComponent<Linker>()->speed = 4;
+    GameObject* copy = Instantiate(a);
+    auto* l = copy->GetComponent<Linker>();
+    EXPECT_FLOAT_EQ(l->speed, 4);
+    EXPECT_FLOAT_EQ(l->speedInAwake, 4);
+    EXPECT_EQ(l->target.Get(), copy->transform()->Find("Body/Button")->gameObject());
+    EXPECT_EQ(l->pages.back().Get(), outside);
+    EXPECT_EQ(copy->name, "Panel");
+    l->onClick.Invoke();
+    EXPECT_EQ(l->clicks, 1);
+    EXPECT_EQ(a->GetComponent<Linker>()->clicks, 0);
+    // The component overload hands back the copy's component.
+    Linker* peer = Instantiate(a->GetComponent<Linker>()->peer.Get());
+    EXPECT_NE(peer, nullptr);
+    EXPECT_NE(peer, a->GetComponent<Linker>()->peer.Get());
+}
+
+TEST_F(TemplateTest, ParentAndPoseOptions) {
+    auto tpl = Template::Parse(kPanel, "Panel");
+    GameObject* parent = GameObject::Create("Parent");
+    parent->transform()->SetPosition({10, 0, 0});
+    struct Case {
+        bool worldStays;
+        Vector3 want;
+    };
+    for (Case c : {Case{false, {11, 2, 3}}, Case{true, {1, 2, 3}}}) {
+        GameObject* go = Instantiate(tpl, parent->transform(), c.worldStays);
+        EXPECT_TRUE(Vector3::ApproxEquals(go->transform()->position(), c.want, 1e-5f));
+        EXPECT_EQ(go->transform()->parent(), parent->transform());
+    }
+    GameObject* at = Instantiate(tpl, Vector3{0, 5, 0}, Quaternion::identity, parent->transform());
+    EXPECT_TRUE(Vector3::ApproxEquals(at->transform()->position(), {0, 5, 0}, 1e-5f));
+}
+
+TEST_F(TemplateTest, InactiveInstanceTakesFieldsBeforeAwake) {
+    auto tpl = Template::Parse(kPanel, "Panel");
+    GameObject* go = InstantiateInactive(tpl);
+    auto* l = go->GetComponent<Linker>();
+    EXPECT_FLOAT_EQ(l->speedInAwake, -1);
+    l->speed = 42;
+    go->SetActive(true);
+    EXPECT_FLOAT_EQ(l->speedInAwake, 42);
+}
+
+TEST_F(TemplateTest, BadInputIsLoggedNeverFatal) {
+    LogCapture cap;
+    EXPECT_FALSE(Template::Parse("{not json", "Broken"));
+    EXPECT_FALSE(Template::Parse(R"({"root": {"components": [{"fields": {}}]}})", "NoType"));
+    EXPECT_FALSE(Template::Parse(R"({"root": {"children": 3}})", "BadKids"));
+    EXPECT_EQ(cap.Count(LogLevel::Error), 3u);
+    cap.Clear();
+    auto tpl = Template::Parse(R"({"root": {"name": "X", "components": [
+        {"type": "Nope"},
+        {"type": "Test.Linker", "fields": {"speed": "fast", "target": "Missing", "icon": "none",
+                                           "unknown": 1}}]}})",
+                               "Odd");
+    ASSERT_TRUE(tpl);
+    GameObject* go = Instantiate(tpl);
+    ASSERT_NE(go, nullptr);
+    EXPECT_NE(go->GetComponent<Linker>(), nullptr);
+    EXPECT_TRUE(cap.Contains("Nope"));
+    EXPECT_TRUE(cap.Contains("Missing"));
+    EXPECT_TRUE(cap.Contains("none"));
+    EXPECT_TRUE(cap.Contains("unknown", LogLevel::Warning));
+    EXPECT_EQ(Instantiate(std::shared_ptr<Template>()), nullptr);
+}
+
+TEST_F(TemplateTest, SceneFromTemplateThroughTheResolver) {
+    auto scene = Template::Parse(R"({"roots": [{"name": "Camera"}, {"name": "Canvas"}]})", "S");
+    AssetResolver::Install([&](std::string_view path, std::type_index) -> std::shared_ptr<Object> {
+        return path == "Scenes/Menu" ? scene : nullptr;
+    });
+    ASSERT_TRUE(SceneManager::LoadScene("Menu"));
+    Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().GetRootGameObjects().size(), 2u);
+    EXPECT_NE(GameObject::Find("Canvas"), nullptr);
+}
