@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/tween/SequenceCore.h"
 
@@ -114,27 +115,25 @@ public:
     Self& OnKill(std::function<void()> fn) { return Set(&TweenCore::onKill, std::move(fn)); }
 
     void Pause() {
-        if (auto c = core_.lock()) c->playing = false;
+        if (auto c = Root("Pause")) c->playing = false;
     }
     void Play() {
-        if (auto c = core_.lock(); c && c->active && !c->complete) c->playing = true;
+        if (auto c = Root("Play"); c && c->active && !c->complete) c->playing = true;
     }
     // From the beginning (and its delay, unless told otherwise), playing.
     void Restart(bool includeDelay = true) {
-        if (auto c = core_.lock(); c && !c->parent) c->Restart(includeDelay);
+        if (auto c = Root("Restart")) c->Restart(includeDelay);
     }
     // Jumps to the end, firing the callbacks; killed then unless auto-kill is off.
     void Complete() {
-        auto c = core_.lock();
-        if (!c || c->parent) return;
+        auto c = Root("Complete");
+        if (!c) return;
         c->Complete();
         if (c->active && c->complete && c->autoKill) c->Kill(false);
     }
     // Stops the tween for good, where it stands or (complete = true) at its end.
     void Kill(bool complete = false) {
-        auto c = core_.lock();
-        if (!c || c->parent) return;
-        c->Kill(complete);
+        if (auto c = Root("Kill")) c->Kill(complete);
     }
 
     friend bool operator==(const TweenControl& a, const TweenControl& b) {
@@ -149,6 +148,16 @@ protected:
     explicit TweenControl(std::weak_ptr<TweenCore> core) : core_(std::move(core)) {}
 
     Self& self() { return static_cast<Self&>(*this); }
+    // The tween when it is not nested: nested ones are controlled through their sequence.
+    std::shared_ptr<TweenCore> Root(const char* what) const {
+        auto c = core_.lock();
+        if (c && c->parent) {
+            Log::Get("TweenManager")
+                .warning("{} on a tween inside a sequence is ignored; control the sequence", what);
+            return nullptr;
+        }
+        return c;
+    }
     Self& Set(std::function<void()> TweenCore::*slot, std::function<void()> fn) {
         if (auto c = core_.lock()) (*c).*slot = std::move(fn);
         return self();

@@ -167,8 +167,27 @@ TEST_F(SequenceTest, NestedTweensAreControlledOnlyThroughTheirSequence) {
     inner.Kill();
     inner.Pause();
     EXPECT_EQ(Tw::DOKill(&v), 0);  // kill by target ignores nested tweens
+    EXPECT_TRUE(log.Contains("inside a sequence", LogLevel::Warning));
     Run(24);
     EXPECT_FLOAT_EQ(v, 1.0f);
+}
+
+TEST_F(SequenceTest, NestedSequenceFollowsAYoyoParent) {
+    float a = 0, b = 0;
+    Sequence inner = Tw::CreateSequence();
+    inner.Append(FloatTo(a, 1, 0.25f).SetEase(Ease::Linear))
+        .Append(FloatTo(b, 1, 0.25f).SetEase(Ease::Linear));
+    Sequence outer = Tw::CreateSequence();
+    outer.Append(inner).SetLoops(2, LoopType::Yoyo);
+    Run(30);
+    EXPECT_FLOAT_EQ(a, 1.0f);
+    EXPECT_FLOAT_EQ(b, 1.0f);
+    Run(15);  // back through the second half first
+    EXPECT_FLOAT_EQ(a, 1.0f);
+    EXPECT_NEAR(b, 0.0f, 1e-4f);
+    Run(15);
+    EXPECT_NEAR(a, 0.0f, 1e-4f);
+    EXPECT_FALSE(outer.IsActive());
 }
 
 TEST_F(SequenceTest, ATargetDestroyedInsideASequenceKillsTheWholeSequence) {
