@@ -34,14 +34,17 @@ const std::vector<uint8_t>& NailImage() {
                 float t = float(y) / kSize;
                 float r = 0.95f - 0.35f * t, g = 0.45f - 0.25f * t, b = 0.60f + 0.2f * t;
                 // highlight towards the upper left
-                float hx = (x - kSize * 0.35f) / (kSize * 0.2f), hy = (y - kSize * 0.3f) / (kSize * 0.3f);
+                float hx = (x - kSize * 0.35f) / (kSize * 0.2f),
+                      hy = (y - kSize * 0.3f) / (kSize * 0.3f);
                 float h = std::max(0.0f, 1.0f - (hx * hx + hy * hy)) * 0.35f;
                 r += h, g += h, b += h;
                 // dots on a 64 px grid, 14 px radius, 1.5 px soft edge
-                float gx = std::fmod(float(x), 64.0f) - 32.0f, gy = std::fmod(float(y), 64.0f) - 32.0f;
-                float dot = std::clamp((14.0f - std::sqrt(gx * gx + gy * gy)) / 1.5f + 0.5f, 0.0f, 1.0f);
+                float gx = std::fmod(float(x), 64.0f) - 32.0f,
+                      gy = std::fmod(float(y), 64.0f) - 32.0f;
+                float dot =
+                    std::clamp((14.0f - std::sqrt(gx * gx + gy * gy)) / 1.5f + 0.5f, 0.0f, 1.0f);
                 r += (1.0f - r) * dot, g += (0.95f - g) * dot, b += (0.85f - b) * dot;
-                float alpha = std::clamp((1.0f - d) * rx / 1.5f, 0.0f, 1.0f); // anti-aliased rim
+                float alpha = std::clamp((1.0f - d) * rx / 1.5f, 0.0f, 1.0f);  // anti-aliased rim
                 uint8_t* p = &px[(size_t(y) * kSize + x) * 4];
                 p[0] = uint8_t(std::lround(std::clamp(r, 0.0f, 1.0f) * 255));
                 p[1] = uint8_t(std::lround(std::clamp(g, 0.0f, 1.0f) * 255));
@@ -74,8 +77,8 @@ std::vector<uint8_t> EncodeLibpng(const std::vector<uint8_t>& px) {
             v->insert(v->end(), data, data + n);
         },
         nullptr);
-    png_set_IHDR(png, info, kSize, kSize, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, kSize, kSize, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     // Bottom-first source rows, as a texture holds them.
     for (int y = 0; y < kSize; ++y)
@@ -141,7 +144,7 @@ void BM_DecodeSpng(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeSpng)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -19,4 +19,4 @@ public:
     static RenderTexture* GetBackBuffer();
 };
 
-} // namespace engine
+}  // namespace engine

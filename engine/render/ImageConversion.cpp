@@ -8,7 +8,8 @@
 
 namespace engine {
 
-bool ImageConversion::LoadImage(Texture2D& texture, std::span<const uint8_t> bytes, bool markNonReadable) {
+bool ImageConversion::LoadImage(Texture2D& texture, std::span<const uint8_t> bytes,
+                                bool markNonReadable) {
     PngImage image;
     std::string error;
     const bool keepAlpha = texture.format() == TextureFormat::RGBA32;
@@ -17,7 +18,8 @@ bool ImageConversion::LoadImage(Texture2D& texture, std::span<const uint8_t> byt
         return false;
     }
     const TextureFormat format = image.channels == 4 ? TextureFormat::RGBA32 : TextureFormat::RGB24;
-    if (!texture.Reinitialize(image.width, image.height, format) || !texture.LoadRawTextureData(image.pixels))
+    if (!texture.Reinitialize(image.width, image.height, format) ||
+        !texture.LoadRawTextureData(image.pixels))
         return false;
     texture.Apply(false, markNonReadable);
     return true;
@@ -25,14 +27,16 @@ bool ImageConversion::LoadImage(Texture2D& texture, std::span<const uint8_t> byt
 
 std::vector<uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture) {
     if (!texture.isReadable()) {
-        Log::Get("ImageConversion").error("EncodeToPNG: texture '{}' is not readable", texture.name);
+        Log::Get("ImageConversion")
+            .error("EncodeToPNG: texture '{}' is not readable", texture.name);
         return {};
     }
     auto data = texture.GetRawTextureData();
     std::vector<uint8_t> png =
         PngCodec::Encode(data.data(), texture.width(), texture.height(), texture.channels(), true);
-    if (png.empty()) Log::Get("ImageConversion").error("EncodeToPNG: could not encode '{}'", texture.name);
+    if (png.empty())
+        Log::Get("ImageConversion").error("EncodeToPNG: could not encode '{}'", texture.name);
     return png;
 }
 
-} // namespace engine
+}  // namespace engine

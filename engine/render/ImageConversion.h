@@ -15,10 +15,11 @@ public:
     // becomes RGBA32, unless it was RGB24 and the image has no alpha, in which case it stays RGB24
     // (no alpha is ever dropped). Empty, truncated or non-PNG input: false, logged, texture
     // unchanged.
-    static bool LoadImage(Texture2D& texture, std::span<const uint8_t> bytes, bool markNonReadable = false);
+    static bool LoadImage(Texture2D& texture, std::span<const uint8_t> bytes,
+                          bool markNonReadable = false);
 
     // The texture as a PNG file (RGBA for RGBA32, RGB for RGB24); empty if it is not readable.
     static std::vector<uint8_t> EncodeToPNG(const Texture2D& texture);
 };
 
-} // namespace engine
+}  // namespace engine

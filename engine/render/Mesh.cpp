@@ -8,11 +8,13 @@ namespace engine {
 
 namespace {
 
-Logger& log() { return Log::Get("Mesh"); }
+Logger& log() {
+    return Log::Get("Mesh");
+}
 
 const std::vector<int> kNoTriangles;
 
-} // namespace
+}  // namespace
 
 bool Mesh::CheckLength(const char* what, size_t n) const {
     if (n == 0 || n == vertices_.size()) return true;
@@ -38,7 +40,9 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
                 dropped = true;
             }
         }
-        if (dropped) log().error("SetVertices: mesh '{}' had triangles past the new {} vertices; dropped", name, n);
+        if (dropped)
+            log().error("SetVertices: mesh '{}' had triangles past the new {} vertices; dropped",
+                        name, n);
     }
     Changed();
 }
@@ -82,14 +86,16 @@ bool Mesh::SetTriangles(std::vector<int> triangles, int submesh, bool calculateB
         return false;
     }
     if (triangles.size() % 3 != 0) {
-        log().error("SetTriangles: {} indices is not a whole number of triangles in mesh '{}'", triangles.size(),
-                    name);
+        log().error("SetTriangles: {} indices is not a whole number of triangles in mesh '{}'",
+                    triangles.size(), name);
         return false;
     }
     const size_t n = vertices_.size();
-    auto bad = std::find_if(triangles.begin(), triangles.end(), [n](int i) { return i < 0 || size_t(i) >= n; });
+    auto bad = std::find_if(triangles.begin(), triangles.end(),
+                            [n](int i) { return i < 0 || size_t(i) >= n; });
     if (bad != triangles.end()) {
-        log().error("SetTriangles: index {} out of range for {} vertices in mesh '{}'", *bad, n, name);
+        log().error("SetTriangles: index {} out of range for {} vertices in mesh '{}'", *bad, n,
+                    name);
         return false;
     }
     if (size_t(submesh) >= submeshes_.size()) submeshes_.resize(size_t(submesh) + 1);
@@ -178,17 +184,19 @@ const BlendShape* Mesh::GetBlendShape(int index) const {
 bool Mesh::AddBlendShape(std::string shapeName, std::vector<Vector3> deltaVertices,
                          std::vector<Vector3> deltaNormals) {
     if (shapeName.empty() || GetBlendShapeIndex(shapeName) >= 0) {
-        log().error("AddBlendShape: name '{}' is empty or already used in mesh '{}'", shapeName, name);
+        log().error("AddBlendShape: name '{}' is empty or already used in mesh '{}'", shapeName,
+                    name);
         return false;
     }
     if (deltaVertices.size() != vertices_.size() ||
         (!deltaNormals.empty() && deltaNormals.size() != vertices_.size())) {
-        log().error("AddBlendShape: shape '{}' has {} / {} deltas for {} vertices in mesh '{}'", shapeName,
-                    deltaVertices.size(), deltaNormals.size(), vertices_.size(), name);
+        log().error("AddBlendShape: shape '{}' has {} / {} deltas for {} vertices in mesh '{}'",
+                    shapeName, deltaVertices.size(), deltaNormals.size(), vertices_.size(), name);
         return false;
     }
     if (deltaNormals.empty()) deltaNormals.assign(vertices_.size(), Vector3{});
-    blendShapes_.push_back({std::move(shapeName), std::move(deltaVertices), std::move(deltaNormals)});
+    blendShapes_.push_back(
+        {std::move(shapeName), std::move(deltaVertices), std::move(deltaNormals)});
     Changed();
     return true;
 }
@@ -215,4 +223,4 @@ void Mesh::UploadMeshData(bool markNoLongerReadable) {
     Changed();
 }
 
-} // namespace engine
+}  // namespace engine

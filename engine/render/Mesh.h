@@ -17,7 +17,7 @@ namespace engine {
 struct BlendShape {
     std::string name;
     std::vector<Vector3> deltaVertices;
-    std::vector<Vector3> deltaNormals; // same length as deltaVertices
+    std::vector<Vector3> deltaNormals;  // same length as deltaVertices
 };
 
 // Triangle mesh data shared by renderers, colliders and painters: per-vertex positions, normals,
@@ -74,7 +74,8 @@ public:
     const BlendShape* GetBlendShape(int index) const;
     // Delta arrays must hold one entry per vertex (normals may be empty: no change); names are
     // unique. Otherwise logged and refused.
-    bool AddBlendShape(std::string name, std::vector<Vector3> deltaVertices, std::vector<Vector3> deltaNormals = {});
+    bool AddBlendShape(std::string name, std::vector<Vector3> deltaVertices,
+                       std::vector<Vector3> deltaNormals = {});
     void ClearBlendShapes();
 
     // Removes every vertex, attribute, submesh and blend shape.
@@ -102,4 +103,4 @@ private:
     uint32_t version_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

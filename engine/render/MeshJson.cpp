@@ -13,21 +13,24 @@ struct ParseError {
     std::string message;
 };
 
-// Flat number array of `stride`-sized groups; `count` (when not negative) is the required group count.
+// Flat number array of `stride`-sized groups; `count` (when not negative) is the required group
+// count.
 std::vector<float> Numbers(const json& doc, const char* key, size_t stride, long count) {
     const json& a = doc.at(key);
     if (!a.is_array()) throw ParseError{std::string("\"") + key + "\" is not an array"};
     if (a.size() % stride != 0)
-        throw ParseError{std::string("\"") + key + "\" length is not a multiple of " + std::to_string(stride)};
+        throw ParseError{std::string("\"") + key + "\" length is not a multiple of " +
+                         std::to_string(stride)};
     if (count >= 0 && a.size() / stride != size_t(count))
-        throw ParseError{std::string("\"") + key + "\" has " + std::to_string(a.size() / stride) + " entries for " +
-                         std::to_string(count) + " vertices"};
+        throw ParseError{std::string("\"") + key + "\" has " + std::to_string(a.size() / stride) +
+                         " entries for " + std::to_string(count) + " vertices"};
     std::vector<float> out;
     out.reserve(a.size());
     for (const json& v : a) {
         if (!v.is_number()) throw ParseError{std::string("\"") + key + "\" holds a non-number"};
         float f = v.get<float>();
-        if (!std::isfinite(f)) throw ParseError{std::string("\"") + key + "\" holds a non-finite number"};
+        if (!std::isfinite(f))
+            throw ParseError{std::string("\"") + key + "\" holds a non-finite number"};
         out.push_back(f);
     }
     return out;
@@ -54,7 +57,8 @@ std::vector<int> Indices(const json& list, size_t vertexCount, size_t submesh) {
     for (const json& v : list) {
         if (!v.is_number_integer()) throw ParseError{where + " holds a non-integer index"};
         long long i = v.get<long long>();
-        if (i < 0 || size_t(i) >= vertexCount) throw ParseError{where + " index " + std::to_string(i) + " out of range"};
+        if (i < 0 || size_t(i) >= vertexCount)
+            throw ParseError{where + " index " + std::to_string(i) + " out of range"};
         out.push_back(int(i));
     }
     return out;
@@ -63,7 +67,8 @@ std::vector<int> Indices(const json& list, size_t vertexCount, size_t submesh) {
 std::shared_ptr<Mesh> Build(const json& doc) {
     if (!doc.is_object()) throw ParseError{"not a JSON object"};
     if (!doc.contains("vertices")) throw ParseError{"no \"vertices\""};
-    if (!doc.contains("submeshes") || !doc["submeshes"].is_array()) throw ParseError{"no \"submeshes\" array"};
+    if (!doc.contains("submeshes") || !doc["submeshes"].is_array())
+        throw ParseError{"no \"submeshes\" array"};
 
     auto mesh = std::make_shared<Mesh>();
     if (doc.contains("name")) {
@@ -78,12 +83,14 @@ std::shared_ptr<Mesh> Build(const json& doc) {
     if (doc.contains("colors")) {
         std::vector<float> f = Numbers(doc, "colors", 4, n);
         std::vector<Color> colors(f.size() / 4);
-        for (size_t i = 0; i < colors.size(); ++i) colors[i] = {f[4 * i], f[4 * i + 1], f[4 * i + 2], f[4 * i + 3]};
+        for (size_t i = 0; i < colors.size(); ++i)
+            colors[i] = {f[4 * i], f[4 * i + 1], f[4 * i + 2], f[4 * i + 3]};
         mesh->SetColors(std::move(colors));
     }
     const json& subs = doc["submeshes"];
     mesh->SetSubMeshCount(int(subs.size()));
-    for (size_t s = 0; s < subs.size(); ++s) mesh->SetTriangles(Indices(subs[s], size_t(n), s), int(s), false);
+    for (size_t s = 0; s < subs.size(); ++s)
+        mesh->SetTriangles(Indices(subs[s], size_t(n), s), int(s), false);
     if (doc.contains("normals"))
         mesh->SetNormals(Vec3s(Numbers(doc, "normals", 3, n)));
     else
@@ -123,7 +130,7 @@ void PutVec2s(Doc& doc, const char* key, const std::vector<Vector2>& v) {
     doc[key] = std::move(a);
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<Mesh> MeshJson::Parse(std::string_view text, std::string* error) {
     json doc = json::parse(text.begin(), text.end(), nullptr, false);
@@ -151,7 +158,8 @@ std::string MeshJson::Write(const Mesh& mesh) {
     if (!mesh.uv2().empty()) PutVec2s(doc, "uv2", mesh.uv2());
     if (!mesh.colors().empty()) {
         Doc a = Doc::array();
-        for (const Color& c : mesh.colors()) a.push_back(c.r), a.push_back(c.g), a.push_back(c.b), a.push_back(c.a);
+        for (const Color& c : mesh.colors())
+            a.push_back(c.r), a.push_back(c.g), a.push_back(c.b), a.push_back(c.a);
         doc["colors"] = std::move(a);
     }
     Doc subs = Doc::array();
@@ -172,4 +180,4 @@ std::string MeshJson::Write(const Mesh& mesh) {
     return doc.dump();
 }
 
-} // namespace engine
+}  // namespace engine

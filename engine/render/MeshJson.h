@@ -33,4 +33,4 @@ public:
     static std::string Write(const Mesh& mesh);
 };
 
-} // namespace engine
+}  // namespace engine

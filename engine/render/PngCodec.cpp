@@ -55,39 +55,41 @@ inline uint8_t Paeth(int a, int b, int c) {
     return uint8_t(c);
 }
 
-// Writes the filtered form of `row` (with `prior` the row above, or null for the first row) to `out`.
-void FilterRow(PngFilter filter, const uint8_t* row, const uint8_t* prior, uint8_t* out, size_t n, int bpp) {
+// Writes the filtered form of `row` (with `prior` the row above, or null for the first row) to
+// `out`.
+void FilterRow(PngFilter filter, const uint8_t* row, const uint8_t* prior, uint8_t* out, size_t n,
+               int bpp) {
     switch (filter) {
-    case PngFilter::None:
-        std::memcpy(out, row, n);
-        return;
-    case PngFilter::Sub:
-        for (size_t i = 0; i < size_t(bpp); ++i) out[i] = row[i];
-        for (size_t i = bpp; i < n; ++i) out[i] = uint8_t(row[i] - row[i - bpp]);
-        return;
-    case PngFilter::Up:
-        if (!prior) {
+        case PngFilter::None:
             std::memcpy(out, row, n);
             return;
-        }
-        for (size_t i = 0; i < n; ++i) out[i] = uint8_t(row[i] - prior[i]);
-        return;
-    case PngFilter::Average:
-        for (size_t i = 0; i < n; ++i) {
-            int a = i >= size_t(bpp) ? row[i - bpp] : 0;
-            int b = prior ? prior[i] : 0;
-            out[i] = uint8_t(row[i] - ((a + b) >> 1));
-        }
-        return;
-    case PngFilter::Paeth:
-        if (!prior) { // with no row above Paeth reduces to Sub
-            FilterRow(PngFilter::Sub, row, nullptr, out, n, bpp);
+        case PngFilter::Sub:
+            for (size_t i = 0; i < size_t(bpp); ++i) out[i] = row[i];
+            for (size_t i = bpp; i < n; ++i) out[i] = uint8_t(row[i] - row[i - bpp]);
             return;
-        }
-        for (size_t i = 0; i < size_t(bpp); ++i) out[i] = uint8_t(row[i] - prior[i]);
-        for (size_t i = bpp; i < n; ++i)
-            out[i] = uint8_t(row[i] - Paeth(row[i - bpp], prior[i], prior[i - bpp]));
-        return;
+        case PngFilter::Up:
+            if (!prior) {
+                std::memcpy(out, row, n);
+                return;
+            }
+            for (size_t i = 0; i < n; ++i) out[i] = uint8_t(row[i] - prior[i]);
+            return;
+        case PngFilter::Average:
+            for (size_t i = 0; i < n; ++i) {
+                int a = i >= size_t(bpp) ? row[i - bpp] : 0;
+                int b = prior ? prior[i] : 0;
+                out[i] = uint8_t(row[i] - ((a + b) >> 1));
+            }
+            return;
+        case PngFilter::Paeth:
+            if (!prior) {  // with no row above Paeth reduces to Sub
+                FilterRow(PngFilter::Sub, row, nullptr, out, n, bpp);
+                return;
+            }
+            for (size_t i = 0; i < size_t(bpp); ++i) out[i] = uint8_t(row[i] - prior[i]);
+            for (size_t i = bpp; i < n; ++i)
+                out[i] = uint8_t(row[i] - Paeth(row[i - bpp], prior[i], prior[i - bpp]));
+            return;
     }
 }
 
@@ -96,14 +98,15 @@ bool Fail(std::string* error, std::string message) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 bool PngCodec::HasSignature(std::span<const uint8_t> bytes) {
-    return bytes.size() >= sizeof kSignature && std::memcmp(bytes.data(), kSignature, sizeof kSignature) == 0;
+    return bytes.size() >= sizeof kSignature &&
+           std::memcmp(bytes.data(), kSignature, sizeof kSignature) == 0;
 }
 
-bool PngCodec::Decode(std::span<const uint8_t> bytes, PngImage& out, bool bottomFirst, bool forceAlpha,
-                      std::string* error) {
+bool PngCodec::Decode(std::span<const uint8_t> bytes, PngImage& out, bool bottomFirst,
+                      bool forceAlpha, std::string* error) {
     if (bytes.empty()) return Fail(error, "empty input");
     if (!HasSignature(bytes)) return Fail(error, "not a PNG file (bad signature)");
 
@@ -151,29 +154,42 @@ bool PngCodec::Decode(std::span<const uint8_t> bytes, PngImage& out, bool bottom
     return true;
 }
 
-std::vector<uint8_t> PngCodec::Encode(const uint8_t* pixels, int width, int height, int channels, bool bottomFirst,
-                                      const PngEncodeOptions& options) {
+std::vector<uint8_t> PngCodec::Encode(const uint8_t* pixels, int width, int height, int channels,
+                                      bool bottomFirst, const PngEncodeOptions& options) {
     if (!pixels || width <= 0 || height <= 0 || uint32_t(width) > kMaxDimension ||
         uint32_t(height) > kMaxDimension || (channels != 3 && channels != 4))
         return {};
 
     const size_t stride = size_t(width) * channels;
     const size_t filteredStride = stride + 1;
-    // Scratch buffers are left uninitialised: every byte is written before it is read.
+    // The filtered rows are kept per thread between calls: a fresh 4 MB buffer per capture costs
+    // about as much in page faults as the filtering itself. Every byte is written before it is
+    // read.
     const size_t filteredSize = filteredStride * height;
-    std::unique_ptr<uint8_t[]> filtered(new uint8_t[filteredSize]);
-    auto sourceRow = [&](int pngRow) { return pixels + size_t(bottomFirst ? height - 1 - pngRow : pngRow) * stride; };
+    thread_local std::unique_ptr<uint8_t[]> scratch;
+    thread_local size_t scratchSize = 0;
+    if (scratchSize < filteredSize) {
+        scratch.reset(new uint8_t[filteredSize]);
+        scratchSize = filteredSize;
+    }
+    uint8_t* filtered = scratch.get();
+    auto sourceRow = [&](int pngRow) {
+        return pixels + size_t(bottomFirst ? height - 1 - pngRow : pngRow) * stride;
+    };
     for (int y = 0; y < height; ++y) {
-        uint8_t* dst = filtered.get() + size_t(y) * filteredStride;
+        uint8_t* dst = filtered + size_t(y) * filteredStride;
         dst[0] = uint8_t(options.filter);
-        FilterRow(options.filter, sourceRow(y), y > 0 ? sourceRow(y - 1) : nullptr, dst + 1, stride, channels);
+        FilterRow(options.filter, sourceRow(y), y > 0 ? sourceRow(y - 1) : nullptr, dst + 1, stride,
+                  channels);
     }
 
     libdeflate_compressor* compressor = CompressorFor(options.level);
     if (!compressor) return {};
     const size_t bound = libdeflate_zlib_compress_bound(compressor, filteredSize);
+    // Only the compressed length of this is ever touched, so its size costs nothing.
     std::unique_ptr<uint8_t[]> zdata(new uint8_t[bound]);
-    const size_t zsize = libdeflate_zlib_compress(compressor, filtered.get(), filteredSize, zdata.get(), bound);
+    const size_t zsize =
+        libdeflate_zlib_compress(compressor, filtered, filteredSize, zdata.get(), bound);
     if (zsize == 0 || zsize > 0x7FFFFFFFu) return {};
 
     // signature, IHDR (12 + 13), IDAT (12 + data), IEND (12)
@@ -185,9 +201,9 @@ std::vector<uint8_t> PngCodec::Encode(const uint8_t* pixels, int width, int heig
     std::memcpy(ihdr + 4, "IHDR", 4);
     PutU32(ihdr + 8, uint32_t(width));
     PutU32(ihdr + 12, uint32_t(height));
-    ihdr[16] = 8;                          // bit depth
-    ihdr[17] = channels == 4 ? 6 : 2;      // truecolour with or without alpha
-    ihdr[18] = ihdr[19] = ihdr[20] = 0;    // deflate, adaptive filtering method, no interlace
+    ihdr[16] = 8;                        // bit depth
+    ihdr[17] = channels == 4 ? 6 : 2;    // truecolour with or without alpha
+    ihdr[18] = ihdr[19] = ihdr[20] = 0;  // deflate, adaptive filtering method, no interlace
     FinishChunk(ihdr, 13);
 
     uint8_t* idat = png.data() + idatOffset;
@@ -201,4 +217,4 @@ std::vector<uint8_t> PngCodec::Encode(const uint8_t* pixels, int width, int heig
     return png;
 }
 
-} // namespace engine
+}  // namespace engine

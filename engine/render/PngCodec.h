@@ -11,24 +11,26 @@ namespace engine {
 enum class PngFilter : uint8_t { None = 0, Sub = 1, Up = 2, Average = 3, Paeth = 4 };
 
 struct PngEncodeOptions {
-    // One fixed filter for all rows: adaptive per-row choice costs a pass per filter and gains
-    // little on our images (see bench/png_encode.cpp for the measurement that picked this one).
+    // One fixed filter for all rows: an adaptive per-row choice costs a pass per filter and gains
+    // little on our images. Up compresses best of the five on painted nail images and is the
+    // cheapest to compute (bench/png_encode.cpp measures all five).
     PngFilter filter = PngFilter::Up;
-    // libdeflate level (1..12).
-    int level = 5;
+    // libdeflate level (1..12). 4 is the knee: within about 6 % of libpng's default size at about
+    // a sixth of its time; 5 and 6 buy 2-3 % for 15-50 % more time.
+    int level = 4;
 };
 
 // A decoded image: 8-bit RGB or RGBA, tightly packed rows.
 struct PngImage {
     int width = 0;
     int height = 0;
-    int channels = 0; // 3 (RGB8) or 4 (RGBA8)
+    int channels = 0;  // 3 (RGB8) or 4 (RGBA8)
     std::vector<uint8_t> pixels;
 };
 
 // PNG reading (libspng) and writing (our own chunk writer over libdeflate) on plain byte buffers.
-// PNG stores rows top-first; `bottomFirst` selects the texture convention where row 0 is the bottom.
-// Nothing here logs: failures come back as false plus a message for the caller to report.
+// PNG stores rows top-first; `bottomFirst` selects the texture convention where row 0 is the
+// bottom. Nothing here logs: failures come back as false plus a message for the caller to report.
 class PngCodec {
 public:
     // Largest accepted width or height; bigger images are refused before any allocation.
@@ -39,12 +41,13 @@ public:
 
     // Decodes any PNG colour type and bit depth. The result is RGBA8 when the file carries alpha
     // (an alpha channel or a tRNS chunk) or `forceAlpha` is set, RGB8 otherwise.
-    static bool Decode(std::span<const uint8_t> bytes, PngImage& out, bool bottomFirst, bool forceAlpha,
-                       std::string* error);
+    static bool Decode(std::span<const uint8_t> bytes, PngImage& out, bool bottomFirst,
+                       bool forceAlpha, std::string* error);
 
-    // Encodes tightly packed 8-bit pixels (`channels` 3 or 4). Returns an empty vector on bad arguments.
-    static std::vector<uint8_t> Encode(const uint8_t* pixels, int width, int height, int channels, bool bottomFirst,
-                                       const PngEncodeOptions& options = {});
+    // Encodes tightly packed 8-bit pixels (`channels` 3 or 4). Returns an empty vector on bad
+    // arguments.
+    static std::vector<uint8_t> Encode(const uint8_t* pixels, int width, int height, int channels,
+                                       bool bottomFirst, const PngEncodeOptions& options = {});
 };
 
-} // namespace engine
+}  // namespace engine

@@ -15,7 +15,8 @@ std::string AssetName(std::string_view path) {
     size_t slash = path.find_last_of("/\\");
     std::string_view file = slash == std::string_view::npos ? path : path.substr(slash + 1);
     for (std::string_view suffix : {".mesh.json", ".png", ".json"}) {
-        if (file.size() > suffix.size() && file.ends_with(suffix)) return std::string(file.substr(0, file.size() - suffix.size()));
+        if (file.size() > suffix.size() && file.ends_with(suffix))
+            return std::string(file.substr(0, file.size() - suffix.size()));
     }
     return std::string(file);
 }
@@ -24,7 +25,7 @@ std::span<const uint8_t> Bytes(const std::string& data) {
     return {reinterpret_cast<const uint8_t*>(data.data()), data.size()};
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<Texture2D> LoadTextureAsset(std::span<const uint8_t> bytes, std::string_view path) {
     auto texture = std::make_shared<Texture2D>(1, 1);
@@ -38,7 +39,8 @@ std::shared_ptr<Texture2D> LoadTextureAsset(std::span<const uint8_t> bytes, std:
 
 std::shared_ptr<Mesh> LoadMeshAsset(std::span<const uint8_t> bytes, std::string_view path) {
     std::string error;
-    auto mesh = MeshJson::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error);
+    auto mesh = MeshJson::Parse(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error);
     if (!mesh) {
         Log::Get("RenderAssetLoaders").error("cannot load mesh \"{}\": {}", path, error);
         return nullptr;
@@ -58,4 +60,4 @@ void RegisterRenderAssetLoaders() {
     });
 }
 
-} // namespace engine
+}  // namespace engine

@@ -17,4 +17,4 @@ std::shared_ptr<Mesh> LoadMeshAsset(std::span<const uint8_t> bytes, std::string_
 // Registers the loaders above with Resources. The host calls it once at start-up.
 void RegisterRenderAssetLoaders();
 
-} // namespace engine
+}  // namespace engine

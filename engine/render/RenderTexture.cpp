@@ -11,16 +11,18 @@ RenderTexture* RenderTexture::active = nullptr;
 
 namespace {
 
-Logger& log() { return Log::Get("RenderTexture"); }
+Logger& log() {
+    return Log::Get("RenderTexture");
+}
 
 struct TemporaryPool {
     std::mutex mutex;
-    std::vector<std::shared_ptr<RenderTexture>> released; // oldest first
+    std::vector<std::shared_ptr<RenderTexture>> released;  // oldest first
     std::vector<const RenderTexture*> outstanding;
 };
 
 TemporaryPool& Pool() {
-    static TemporaryPool* pool = new TemporaryPool(); // outlives static holders of temporaries
+    static TemporaryPool* pool = new TemporaryPool();  // outlives static holders of temporaries
     return *pool;
 }
 
@@ -30,10 +32,11 @@ int CheckedSize(int v, const char* what) {
     return std::clamp(v, 1, RenderTexture::kMaxSize);
 }
 
-} // namespace
+}  // namespace
 
 RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format)
-    : Texture(CheckedSize(width, "width"), CheckedSize(height, "height")), depth_(std::max(depth, 0)),
+    : Texture(CheckedSize(width, "width"), CheckedSize(height, "height")),
+      depth_(std::max(depth, 0)),
       format_(format) {
     wrapMode = TextureWrapMode::Clamp;
 }
@@ -123,7 +126,7 @@ std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height
 void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture) {
     if (!texture) return;
     TemporaryPool& pool = Pool();
-    std::shared_ptr<RenderTexture> dropped; // freed outside the lock (its destructor locks)
+    std::shared_ptr<RenderTexture> dropped;  // freed outside the lock (its destructor locks)
     {
         std::lock_guard lock(pool.mutex);
         auto it = std::find(pool.outstanding.begin(), pool.outstanding.end(), texture.get());
@@ -149,4 +152,4 @@ void RenderTexture::ClearTemporaryPool() {
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -19,7 +19,8 @@ class RenderTexture : public Texture {
 public:
     // `depth` is the depth buffer's bit count as usual (0, 16, 24 or 32); any non-zero value gives
     // a float buffer.
-    RenderTexture(int width, int height, int depth = 24, RenderTextureFormat format = RenderTextureFormat::ARGB32);
+    RenderTexture(int width, int height, int depth = 24,
+                  RenderTextureFormat format = RenderTextureFormat::ARGB32);
     ~RenderTexture() override;
 
     int depth() const { return depth_; }
@@ -46,8 +47,9 @@ public:
 
     // A created render texture from the pool, reused when a released one has the same size, depth
     // and format (its content is then whatever was left in it).
-    static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depthBuffer = 0,
-                                                       RenderTextureFormat format = RenderTextureFormat::ARGB32);
+    static std::shared_ptr<RenderTexture> GetTemporary(
+        int width, int height, int depthBuffer = 0,
+        RenderTextureFormat format = RenderTextureFormat::ARGB32);
     // Hands a temporary back. Releasing something that is not an outstanding temporary is logged
     // and ignored.
     static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
@@ -65,4 +67,4 @@ private:
     std::vector<float> depthValues_;
 };
 
-} // namespace engine
+}  // namespace engine

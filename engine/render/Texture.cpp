@@ -15,9 +15,10 @@ float NormaliseCoord(float c, TextureWrapMode mode) {
     return f >= 1.0f ? 0.0f : f;
 }
 
-} // namespace
+}  // namespace
 
-Color Texture::Sample(const TexelView& view, float u, float v, TextureWrapMode wrap, FilterMode filter) {
+Color Texture::Sample(const TexelView& view, float u, float v, TextureWrapMode wrap,
+                      FilterMode filter) {
     if (view.empty()) return Color::clear;
     const int w = view.width, h = view.height;
     u = NormaliseCoord(u, wrap);
@@ -33,10 +34,11 @@ Color Texture::Sample(const TexelView& view, float u, float v, TextureWrapMode w
     int x0 = int(x0f), y0 = int(y0f);
     int xa = WrapCoord(x0, w, wrap), xb = WrapCoord(x0 + 1, w, wrap);
     int ya = WrapCoord(y0, h, wrap), yb = WrapCoord(y0 + 1, h, wrap);
-    Color c00 = view.At(xa, ya), c10 = view.At(xb, ya), c01 = view.At(xa, yb), c11 = view.At(xb, yb);
+    Color c00 = view.At(xa, ya), c10 = view.At(xb, ya), c01 = view.At(xa, yb),
+          c11 = view.At(xb, yb);
     Color bottom = Color::LerpUnclamped(c00, c10, tx);
     Color top = Color::LerpUnclamped(c01, c11, tx);
     return Color::LerpUnclamped(bottom, top, ty);
 }
 
-} // namespace engine
+}  // namespace engine

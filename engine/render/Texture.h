@@ -52,7 +52,8 @@ public:
     }
 
     // Samples `view` at normalised (u, v), texel centres at (i + 0.5) / size, per wrap and filter.
-    static Color Sample(const TexelView& view, float u, float v, TextureWrapMode wrap, FilterMode filter);
+    static Color Sample(const TexelView& view, float u, float v, TextureWrapMode wrap,
+                        FilterMode filter);
 
 protected:
     Texture() = default;
@@ -68,4 +69,4 @@ private:
     uint32_t updateCount_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -13,17 +13,22 @@ namespace engine {
 
 namespace {
 
-Logger& log() { return Log::Get("Texture2D"); }
+Logger& log() {
+    return Log::Get("Texture2D");
+}
 
-bool ValidSize(int w, int h) { return w > 0 && h > 0 && w <= Texture2D::kMaxSize && h <= Texture2D::kMaxSize; }
+bool ValidSize(int w, int h) {
+    return w > 0 && h > 0 && w <= Texture2D::kMaxSize && h <= Texture2D::kMaxSize;
+}
 
 size_t ByteSize(int w, int h, TextureFormat f) {
     return size_t(w) * size_t(h) * (f == TextureFormat::RGBA32 ? 4u : 3u);
 }
 
-} // namespace
+}  // namespace
 
-Texture2D::Texture2D(int width, int height, TextureFormat format, bool /*mipChain*/) : format_(format) {
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool /*mipChain*/)
+    : format_(format) {
     if (!ValidSize(width, height)) {
         log().error("invalid texture size {}x{}; using 1x1", width, height);
         width = height = 1;
@@ -40,12 +45,13 @@ bool Texture2D::CheckReadable(const char* what) const {
 
 bool Texture2D::CheckBlock(const char* what, int x, int y, int w, int h, size_t count) const {
     if (x < 0 || y < 0 || w < 0 || h < 0 || x > width() - w || y > height() - h) {
-        log().error("{}: block ({}, {}) {}x{} outside texture '{}' {}x{}", what, x, y, w, h, name, width(),
-                    height());
+        log().error("{}: block ({}, {}) {}x{} outside texture '{}' {}x{}", what, x, y, w, h, name,
+                    width(), height());
         return false;
     }
     if (count != size_t(w) * size_t(h)) {
-        log().error("{}: {} colours given for a {}x{} block of texture '{}'", what, count, w, h, name);
+        log().error("{}: {} colours given for a {}x{} block of texture '{}'", what, count, w, h,
+                    name);
         return false;
     }
     return true;
@@ -76,11 +82,14 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
     return Sample(GetTexelView(), u, v, wrapMode, FilterMode::Bilinear);
 }
 
-std::vector<Color> Texture2D::GetPixels() const { return GetPixels(0, 0, width(), height()); }
+std::vector<Color> Texture2D::GetPixels() const {
+    return GetPixels(0, 0, width(), height());
+}
 
 std::vector<Color> Texture2D::GetPixels(int x, int y, int bw, int bh) const {
     if (!CheckReadable("GetPixels")) return {};
-    if (!CheckBlock("GetPixels", x, y, bw, bh, size_t(std::max(bw, 0)) * size_t(std::max(bh, 0)))) return {};
+    if (!CheckBlock("GetPixels", x, y, bw, bh, size_t(std::max(bw, 0)) * size_t(std::max(bh, 0))))
+        return {};
     std::vector<Color> out;
     out.reserve(size_t(bw) * size_t(bh));
     TexelView view = GetTexelView();
@@ -89,10 +98,13 @@ std::vector<Color> Texture2D::GetPixels(int x, int y, int bw, int bh) const {
     return out;
 }
 
-void Texture2D::SetPixels(std::span<const Color> colors) { SetPixels(0, 0, width(), height(), colors); }
+void Texture2D::SetPixels(std::span<const Color> colors) {
+    SetPixels(0, 0, width(), height(), colors);
+}
 
 void Texture2D::SetPixels(int x, int y, int bw, int bh, std::span<const Color> colors) {
-    if (!CheckReadable("SetPixels") || !CheckBlock("SetPixels", x, y, bw, bh, colors.size())) return;
+    if (!CheckReadable("SetPixels") || !CheckBlock("SetPixels", x, y, bw, bh, colors.size()))
+        return;
     size_t k = 0;
     for (int j = 0; j < bh; ++j)
         for (int i = 0; i < bw; ++i) StoreTexel(Offset(x + i, y + j), colors[k++]);
@@ -114,7 +126,9 @@ std::vector<Color32> Texture2D::GetPixels32() const {
 }
 
 void Texture2D::SetPixels32(std::span<const Color32> colors) {
-    if (!CheckReadable("SetPixels32") || !CheckBlock("SetPixels32", 0, 0, width(), height(), colors.size())) return;
+    if (!CheckReadable("SetPixels32") ||
+        !CheckBlock("SetPixels32", 0, 0, width(), height(), colors.size()))
+        return;
     if (format_ == TextureFormat::RGBA32) {
         std::memcpy(pixels_.data(), colors.data(), pixels_.size());
         return;
@@ -127,7 +141,8 @@ void Texture2D::SetPixels32(std::span<const Color32> colors) {
 }
 
 void Texture2D::SetPixels32(int x, int y, int bw, int bh, std::span<const Color32> colors) {
-    if (!CheckReadable("SetPixels32") || !CheckBlock("SetPixels32", x, y, bw, bh, colors.size())) return;
+    if (!CheckReadable("SetPixels32") || !CheckBlock("SetPixels32", x, y, bw, bh, colors.size()))
+        return;
     size_t k = 0;
     for (int j = 0; j < bh; ++j)
         for (int i = 0; i < bw; ++i) StoreTexel(Offset(x + i, y + j), colors[k++]);
@@ -135,7 +150,8 @@ void Texture2D::SetPixels32(int x, int y, int bw, int bh, std::span<const Color3
 
 bool Texture2D::LoadRawTextureData(std::span<const uint8_t> data) {
     if (data.size() != pixels_.size()) {
-        log().error("LoadRawTextureData: {} bytes given, texture '{}' holds {}", data.size(), name, pixels_.size());
+        log().error("LoadRawTextureData: {} bytes given, texture '{}' holds {}", data.size(), name,
+                    pixels_.size());
         return false;
     }
     std::memcpy(pixels_.data(), data.data(), data.size());
@@ -147,7 +163,9 @@ void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
     IncrementUpdateCount();
 }
 
-bool Texture2D::Reinitialize(int w, int h) { return Reinitialize(w, h, format_); }
+bool Texture2D::Reinitialize(int w, int h) {
+    return Reinitialize(w, h, format_);
+}
 
 bool Texture2D::Reinitialize(int w, int h, TextureFormat format, bool /*mipChain*/) {
     if (!ValidSize(w, h)) {
@@ -161,7 +179,8 @@ bool Texture2D::Reinitialize(int w, int h, TextureFormat format, bool /*mipChain
 }
 
 void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool /*recalculateMipMaps*/) {
-    RenderTexture* target = RenderTexture::active ? RenderTexture::active : Graphics::GetBackBuffer();
+    RenderTexture* target =
+        RenderTexture::active ? RenderTexture::active : Graphics::GetBackBuffer();
     if (!target || !target->IsCreated()) {
         log().error("ReadPixels: no render target to read from");
         return;
@@ -171,11 +190,14 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool /*reca
     int sx = int(std::lround(source.x)), sy = int(std::lround(source.y));
     int sw = int(std::lround(source.width)), sh = int(std::lround(source.height));
     // Source pixel (x, y) lands on (destX + x - sx, destY + y - sy); keep those inside both images.
-    int x0 = std::max({sx, 0, sx - destX}), x1 = std::min({sx + sw, src.width, width() + sx - destX});
-    int y0 = std::max({sy, 0, sy - destY}), y1 = std::min({sy + sh, src.height, height() + sy - destY});
+    int x0 = std::max({sx, 0, sx - destX}),
+        x1 = std::min({sx + sw, src.width, width() + sx - destX});
+    int y0 = std::max({sy, 0, sy - destY}),
+        y1 = std::min({sy + sh, src.height, height() + sy - destY});
     const int dx = destX + x0 - sx, dy = destY + y0 - sy;
     if (x1 - x0 != sw || y1 - y0 != sh)
-        log().warning("ReadPixels: rect ({}, {}) {}x{} to ({}, {}) clipped to the images", sx, sy, sw, sh, destX, destY);
+        log().warning("ReadPixels: rect ({}, {}) {}x{} to ({}, {}) clipped to the images", sx, sy,
+                      sw, sh, destX, destY);
     if (x1 <= x0 || y1 <= y0) return;
     const int n = x1 - x0;
     for (int y = y0; y < y1; ++y) {
@@ -193,8 +215,12 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes, bool markNonReadable) 
     return ImageConversion::LoadImage(*this, bytes, markNonReadable);
 }
 
-std::vector<uint8_t> Texture2D::EncodeToPNG() const { return ImageConversion::EncodeToPNG(*this); }
+std::vector<uint8_t> Texture2D::EncodeToPNG() const {
+    return ImageConversion::EncodeToPNG(*this);
+}
 
-TexelView Texture2D::GetTexelView() const { return {pixels_.data(), width(), height(), channels()}; }
+TexelView Texture2D::GetTexelView() const {
+    return {pixels_.data(), width(), height(), channels()};
+}
 
-} // namespace engine
+}  // namespace engine

@@ -18,7 +18,8 @@ enum class TextureFormat { RGBA32, RGB24 };
 class Texture2D : public Texture {
 public:
     // The mip chain is accepted for familiarity and ignored: we sample level 0 only.
-    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false);
+    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32,
+              bool mipChain = false);
 
     TextureFormat format() const { return format_; }
     int channels() const { return format_ == TextureFormat::RGBA32 ? 4 : 3; }
@@ -40,7 +41,8 @@ public:
     void SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors);
     std::vector<Color32> GetPixels32() const;
     void SetPixels32(std::span<const Color32> colors);
-    void SetPixels32(int x, int y, int blockWidth, int blockHeight, std::span<const Color32> colors);
+    void SetPixels32(int x, int y, int blockWidth, int blockHeight,
+                     std::span<const Color32> colors);
 
     // The pixel bytes in place (channels() bytes per texel, bottom row first).
     std::span<uint8_t> GetRawTextureData() { return pixels_; }
@@ -75,7 +77,9 @@ public:
 private:
     bool CheckReadable(const char* what) const;
     bool CheckBlock(const char* what, int x, int y, int w, int h, size_t count) const;
-    size_t Offset(int x, int y) const { return (size_t(y) * size_t(width()) + size_t(x)) * size_t(channels()); }
+    size_t Offset(int x, int y) const {
+        return (size_t(y) * size_t(width()) + size_t(x)) * size_t(channels());
+    }
     void StoreTexel(size_t offset, Color32 c);
 
     TextureFormat format_;
@@ -83,4 +87,4 @@ private:
     std::vector<uint8_t> pixels_;
 };
 
-} // namespace engine
+}  // namespace engine

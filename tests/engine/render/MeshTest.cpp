@@ -21,27 +21,27 @@ Mesh QuadAndSide() {
     return m;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Mesh, BoundsNormalsAndSubmeshes) {
     Mesh m = QuadAndSide();
     EXPECT_EQ(m.subMeshCount(), 2);
-    EXPECT_EQ(m.bounds().min(), (Vector3{0, 0, 0})); // recalculated by SetTriangles
+    EXPECT_EQ(m.bounds().min(), (Vector3{0, 0, 0}));  // recalculated by SetTriangles
     EXPECT_EQ(m.bounds().max(), (Vector3{1, 2, 2}));
     EXPECT_EQ(m.triangles().size(), 9u);
     EXPECT_TRUE(m.GetTriangles(7).empty());
 
     m.RecalculateNormals();
     ASSERT_EQ(m.normals().size(), 6u);
-    EXPECT_EQ(m.normals()[2], Vector3::back); // front face looks at -z
+    EXPECT_EQ(m.normals()[2], Vector3::back);  // front face looks at -z
     // Vertex 0: quad (area 1, -z) and side triangle (area 2, -x), area weighted.
     EXPECT_TRUE(Vector3::ApproxEquals(m.normals()[0], Vector3{-2, 0, -1}.normalized(), 1e-5f));
 
     const uint32_t v = m.version();
-    m.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}); // fewer vertices
+    m.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});  // fewer vertices
     EXPECT_GT(m.version(), v);
     EXPECT_TRUE(m.normals().empty());
-    EXPECT_TRUE(m.GetTriangles(0).empty()); // indexed past the end: dropped
+    EXPECT_TRUE(m.GetTriangles(0).empty());  // indexed past the end: dropped
     EXPECT_TRUE(m.GetTriangles(1).empty());
 }
 
@@ -54,7 +54,7 @@ TEST(Mesh, BadAttributesAndIndicesAreRefused) {
     EXPECT_FALSE(m.SetUV(std::vector<Vector2>(5)));
     EXPECT_FALSE(m.SetNormals(std::vector<Vector3>(7)));
     EXPECT_EQ(capture.Count(LogLevel::Error), 5u);
-    EXPECT_EQ(m.subMeshCount(), 2); // untouched by the failed replace
+    EXPECT_EQ(m.subMeshCount(), 2);  // untouched by the failed replace
     EXPECT_EQ(m.GetTriangles(0).size(), 6u);
     EXPECT_TRUE(m.SetTriangles({3, 4, 5}));
     EXPECT_EQ(m.subMeshCount(), 1);
@@ -66,14 +66,14 @@ TEST(Mesh, BlendShapesByName) {
     EXPECT_TRUE(m.AddBlendShape("Press", up));
     EXPECT_TRUE(m.AddBlendShape("Open", up, std::vector<Vector3>(6, Vector3::left)));
     LogCapture capture;
-    EXPECT_FALSE(m.AddBlendShape("Press", up));                      // name taken
+    EXPECT_FALSE(m.AddBlendShape("Press", up));                       // name taken
     EXPECT_FALSE(m.AddBlendShape("Short", std::vector<Vector3>(5)));  // wrong length
     EXPECT_EQ(m.blendShapeCount(), 2);
     EXPECT_EQ(m.GetBlendShapeIndex("Open"), 1);
     EXPECT_EQ(m.GetBlendShapeIndex("press"), -1);
     EXPECT_EQ(m.GetBlendShapeName(0), "Press");
     EXPECT_EQ(m.GetBlendShapeName(2), "");
-    EXPECT_EQ(m.GetBlendShape(0)->deltaNormals.size(), 6u); // zero normal deltas filled in
+    EXPECT_EQ(m.GetBlendShape(0)->deltaNormals.size(), 6u);  // zero normal deltas filled in
     EXPECT_EQ(m.GetBlendShape(-1), nullptr);
 }
 
@@ -100,7 +100,8 @@ TEST(MeshJson, RoundTripsThroughTheContentFormat) {
 
 TEST(MeshJson, NormalsAreComputedWhenAbsent) {
     std::string error;
-    auto m = MeshJson::Parse(R"({"vertices": [0,0,0, 0,1,0, 1,0,0], "submeshes": [[0,1,2]]})", &error);
+    auto m =
+        MeshJson::Parse(R"({"vertices": [0,0,0, 0,1,0, 1,0,0], "submeshes": [[0,1,2]]})", &error);
     ASSERT_TRUE(m) << error;
     EXPECT_EQ(m->normals()[1], Vector3::back);
 }
@@ -108,7 +109,7 @@ TEST(MeshJson, NormalsAreComputedWhenAbsent) {
 TEST(MeshJson, MalformedInputIsRefused) {
     const struct {
         const char* json;
-        const char* message; // part of the error
+        const char* message;  // part of the error
     } cases[] = {
         {"", "malformed"},
         {"{\"vertices\": [0,0,0", "malformed"},
@@ -124,11 +125,13 @@ TEST(MeshJson, MalformedInputIsRefused) {
         {R"({"vertices": [0,0,0], "submeshes": [[0,0,-1]]})", "out of range"},
         {R"({"vertices": [0,0,0], "submeshes": [[0,0,0.5]]})", "non-integer"},
         {R"({"vertices": [0,0,0], "submeshes": [3]})", "not an array"},
-        {R"({"vertices": [0,0,0], "submeshes": [], "blendShapes": [{"name": "a"}]})", "deltaVertices"},
+        {R"({"vertices": [0,0,0], "submeshes": [], "blendShapes": [{"name": "a"}]})",
+         "deltaVertices"},
         {R"({"vertices": [0,0,0], "submeshes": [], "blendShapes": [{"name": "a", "deltaVertices": []}]})",
          "entries for 1 vertices"},
         {R"({"vertices": [0,0,0], "submeshes": [], "blendShapes": [{"name": "a", "deltaVertices": [0,0,0]},
-             {"name": "a", "deltaVertices": [0,0,0]}]})", "repeated"},
+             {"name": "a", "deltaVertices": [0,0,0]}]})",
+         "repeated"},
         {R"({"name": 5, "vertices": [], "submeshes": []})", "name"},
     };
     for (const auto& c : cases) {

@@ -20,8 +20,8 @@ struct SpngFree {
     void operator()(spng_ctx* c) const { spng_ctx_free(c); }
 };
 
-// Encodes raw PNG-format rows (top-first, 16-bit samples big-endian) with libspng, so fixtures of every colour type come from
-// a writer other than ours.
+// Encodes raw PNG-format rows (top-first, 16-bit samples big-endian) with libspng, so fixtures of
+// every colour type come from a writer other than ours.
 std::vector<uint8_t> SpngEncode(uint32_t w, uint32_t h, uint8_t colorType, uint8_t bitDepth,
                                 const std::vector<uint8_t>& rows, const spng_plte* plte = nullptr,
                                 const spng_trns* trns = nullptr) {
@@ -31,7 +31,8 @@ std::vector<uint8_t> SpngEncode(uint32_t w, uint32_t h, uint8_t colorType, uint8
     spng_set_ihdr(ctx.get(), &ihdr);
     if (plte) spng_set_plte(ctx.get(), const_cast<spng_plte*>(plte));
     if (trns) spng_set_trns(ctx.get(), const_cast<spng_trns*>(trns));
-    int rc = spng_encode_image(ctx.get(), rows.data(), rows.size(), SPNG_FMT_RAW, SPNG_ENCODE_FINALIZE);
+    int rc =
+        spng_encode_image(ctx.get(), rows.data(), rows.size(), SPNG_FMT_RAW, SPNG_ENCODE_FINALIZE);
     EXPECT_EQ(rc, 0) << spng_strerror(rc);
     size_t len = 0;
     int err = 0;
@@ -59,12 +60,14 @@ Texture2D PatternTexture(int w, int h, TextureFormat format) {
     Texture2D tex(w, h, format);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            tex.SetPixel(x, y, Color32{uint8_t(x * 37 + y), uint8_t(y * 11), uint8_t((x ^ y) * 5), uint8_t(255 - x * 3)});
+            tex.SetPixel(x, y,
+                         Color32{uint8_t(x * 37 + y), uint8_t(y * 11), uint8_t((x ^ y) * 5),
+                                 uint8_t(255 - x * 3)});
     tex.Apply();
     return tex;
 }
 
-} // namespace
+}  // namespace
 
 TEST(PngCodec, RoundTripIsExactAndRowZeroIsTheLastPngRow) {
     for (TextureFormat format : {TextureFormat::RGBA32, TextureFormat::RGB24}) {
@@ -134,26 +137,39 @@ TEST(PngCodec, DecodesOtherColourTypes) {
         const char* what;
         std::vector<uint8_t> png;
         TextureFormat format;
-        Color32 expect[4]; // PNG order
+        Color32 expect[4];  // PNG order
     };
     const Case cases[] = {
-        {"grey 8", SpngEncode(2, 2, SPNG_COLOR_TYPE_GRAYSCALE, 8, {0, 255, 77, 128}), TextureFormat::RGB24,
+        {"grey 8",
+         SpngEncode(2, 2, SPNG_COLOR_TYPE_GRAYSCALE, 8, {0, 255, 77, 128}),
+         TextureFormat::RGB24,
          {{0, 0, 0, 255}, {255, 255, 255, 255}, {77, 77, 77, 255}, {128, 128, 128, 255}}},
-        {"grey 1 bit", SpngEncode(2, 2, SPNG_COLOR_TYPE_GRAYSCALE, 1, {0x40, 0x80}), TextureFormat::RGB24,
+        {"grey 1 bit",
+         SpngEncode(2, 2, SPNG_COLOR_TYPE_GRAYSCALE, 1, {0x40, 0x80}),
+         TextureFormat::RGB24,
          {{0, 0, 0, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}}},
-        {"grey alpha", SpngEncode(2, 2, SPNG_COLOR_TYPE_GRAYSCALE_ALPHA, 8, {10, 0, 20, 64, 30, 128, 40, 255}),
-         TextureFormat::RGBA32, {{10, 10, 10, 0}, {20, 20, 20, 64}, {30, 30, 30, 128}, {40, 40, 40, 255}}},
-        {"grey tRNS", SpngEncode(2, 2, SPNG_COLOR_TYPE_GRAYSCALE, 8, {0, 9, 9, 0}, nullptr, &greyKey),
-         TextureFormat::RGBA32, {{0, 0, 0, 0}, {9, 9, 9, 255}, {9, 9, 9, 255}, {0, 0, 0, 0}}},
-        {"palette", SpngEncode(2, 2, SPNG_COLOR_TYPE_INDEXED, 8, {0, 1, 2, 1}, &plte), TextureFormat::RGB24,
+        {"grey alpha",
+         SpngEncode(2, 2, SPNG_COLOR_TYPE_GRAYSCALE_ALPHA, 8, {10, 0, 20, 64, 30, 128, 40, 255}),
+         TextureFormat::RGBA32,
+         {{10, 10, 10, 0}, {20, 20, 20, 64}, {30, 30, 30, 128}, {40, 40, 40, 255}}},
+        {"grey tRNS",
+         SpngEncode(2, 2, SPNG_COLOR_TYPE_GRAYSCALE, 8, {0, 9, 9, 0}, nullptr, &greyKey),
+         TextureFormat::RGBA32,
+         {{0, 0, 0, 0}, {9, 9, 9, 255}, {9, 9, 9, 255}, {0, 0, 0, 0}}},
+        {"palette",
+         SpngEncode(2, 2, SPNG_COLOR_TYPE_INDEXED, 8, {0, 1, 2, 1}, &plte),
+         TextureFormat::RGB24,
          {{10, 20, 30, 255}, {200, 100, 50, 255}, {0, 255, 0, 255}, {200, 100, 50, 255}}},
-        {"palette tRNS", SpngEncode(2, 2, SPNG_COLOR_TYPE_INDEXED, 8, {0, 1, 2, 1}, &plte, &paletteAlpha),
+        {"palette tRNS",
+         SpngEncode(2, 2, SPNG_COLOR_TYPE_INDEXED, 8, {0, 1, 2, 1}, &plte, &paletteAlpha),
          TextureFormat::RGBA32,
          {{10, 20, 30, 255}, {200, 100, 50, 128}, {0, 255, 0, 255}, {200, 100, 50, 128}}},
-        {"rgb 16", SpngEncode(2, 2, SPNG_COLOR_TYPE_TRUECOLOR, 16,
-                              {0xFF, 0xFF, 0, 0, 0x80, 0x00, 1, 2, 3, 4, 5, 6, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF,
-                               0xFF, 0xFF, 0xFF, 0xFF}),
-         TextureFormat::RGB24, {{255, 0, 128, 255}, {1, 3, 5, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}}},
+        {"rgb 16",
+         SpngEncode(2, 2, SPNG_COLOR_TYPE_TRUECOLOR, 16,
+                    {0xFF, 0xFF, 0, 0, 0x80, 0x00, 1,    2,    3,    4,    5,    6,
+                     0,    0,    0, 0, 0,    0,    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}),
+         TextureFormat::RGB24,
+         {{255, 0, 128, 255}, {1, 3, 5, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -182,11 +198,11 @@ TEST(PngCodec, BadInputIsAnErrorAndLeavesTheTextureAlone) {
     const std::vector<uint8_t> png = good.EncodeToPNG();
     auto truncated = [&](size_t n) { return std::vector<uint8_t>(png.begin(), png.begin() + n); };
     std::vector<uint8_t> badCrc = png;
-    badCrc[8 + 8 + 13] ^= 0xFF; // IHDR CRC
+    badCrc[8 + 8 + 13] ^= 0xFF;  // IHDR CRC
     std::vector<uint8_t> badData = png;
-    badData[8 + 25 + 8 + 4] ^= 0x5A; // inside the compressed stream
+    badData[8 + 25 + 8 + 4] ^= 0x5A;  // inside the compressed stream
     std::vector<uint8_t> hugeHeader = png;
-    hugeHeader[16] = 0x7F; // width 2^31-ish, CRC then fails too
+    hugeHeader[16] = 0x7F;  // width 2^31-ish, CRC then fails too
 
     const struct {
         const char* what;

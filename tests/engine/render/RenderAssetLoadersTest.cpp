@@ -38,7 +38,7 @@ protected:
     fs::path root_;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(RenderAssetLoadersTest, TexturesAndMeshesLoadByResourcePath) {
     Texture2D tex(3, 2);

@@ -29,13 +29,13 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(RenderTextureTest, BuffersExistBetweenCreateAndRelease) {
     RenderTexture rt(4, 2, 24);
     EXPECT_FALSE(rt.IsCreated());
     EXPECT_TRUE(rt.GetTexelView().empty());
-    EXPECT_EQ(rt.depthBuffer().size(), 8u); // created on first use
+    EXPECT_EQ(rt.depthBuffer().size(), 8u);  // created on first use
     EXPECT_TRUE(rt.IsCreated());
     EXPECT_EQ(rt.depthBuffer()[5], 1.0f);
     rt.Clear(true, true, Color::red, 0.25f);
@@ -55,7 +55,7 @@ TEST_F(RenderTextureTest, ReadPixelsCopiesFromTheActiveTargetWithClipping) {
     rgba.ReadPixels(Rect{2, 1, 3, 2}, 1, 1);
     EXPECT_EQ(Color32(rgba.GetPixel(1, 1)), (Color32{2, 1, 7, 200}));
     EXPECT_EQ(Color32(rgba.GetPixel(3, 2)), (Color32{4, 2, 7, 200}));
-    EXPECT_EQ(Color32(rgba.GetPixel(0, 0)), (Color32{0, 0, 0, 0})); // untouched
+    EXPECT_EQ(Color32(rgba.GetPixel(0, 0)), (Color32{0, 0, 0, 0}));  // untouched
 
     // RGB24 destination, a rect hanging over the source's left edge and the texture's top edge.
     LogCapture capture;
@@ -91,17 +91,17 @@ TEST_F(RenderTextureTest, TemporariesAreReusedByMatchingDescription) {
     auto a = RenderTexture::GetTemporary(64, 32, 24);
     EXPECT_TRUE(a->IsCreated());
     auto b = RenderTexture::GetTemporary(64, 32, 24);
-    EXPECT_NE(a, b); // both outstanding
+    EXPECT_NE(a, b);  // both outstanding
     RenderTexture* first = a.get();
     RenderTexture::ReleaseTemporary(a);
-    EXPECT_NE(RenderTexture::GetTemporary(64, 32, 0).get(), first); // no depth: another kind
+    EXPECT_NE(RenderTexture::GetTemporary(64, 32, 0).get(), first);  // no depth: another kind
     EXPECT_NE(RenderTexture::GetTemporary(32, 64, 24).get(), first);
     auto again = RenderTexture::GetTemporary(64, 32, 24);
     EXPECT_EQ(again.get(), first);
 
     LogCapture capture;
     RenderTexture::ReleaseTemporary(again);
-    RenderTexture::ReleaseTemporary(again); // twice
+    RenderTexture::ReleaseTemporary(again);  // twice
     RenderTexture::ReleaseTemporary(std::make_shared<RenderTexture>(4, 4));
     EXPECT_EQ(capture.Count(LogLevel::Warning), 2u);
     RenderTexture::ReleaseTemporary(b);
@@ -145,6 +145,6 @@ TEST_F(RenderTextureTest, BlitScalesAndActivatesTheTarget) {
 
     LogCapture capture;
     Graphics::Blit(nullptr, &dst);
-    Graphics::Blit(&src, nullptr); // no back buffer installed
+    Graphics::Blit(&src, nullptr);  // no back buffer installed
     EXPECT_EQ(capture.Count(LogLevel::Error), 2u);
 }

@@ -22,11 +22,12 @@ Texture2D Checker() {
 
 ::testing::AssertionResult Near(Color a, Color b, float eps = 1.0f / 255.0f) {
     if (Color::ApproxEquals(a, b, eps)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.r << ", " << a.g << ", " << a.b << ", " << a.a << ") vs ("
-                                         << b.r << ", " << b.g << ", " << b.b << ", " << b.a << ")";
+    return ::testing::AssertionFailure()
+           << "(" << a.r << ", " << a.g << ", " << a.b << ", " << a.a << ") vs (" << b.r << ", "
+           << b.g << ", " << b.b << ", " << b.a << ")";
 }
 
-} // namespace
+}  // namespace
 
 TEST(Texture2D, GetPixelWrapsOrClampsOutOfRange) {
     Texture2D tex = Checker();
@@ -35,9 +36,12 @@ TEST(Texture2D, GetPixelWrapsOrClampsOutOfRange) {
         int x, y;
         Color expect;
     } cases[] = {
-        {TextureWrapMode::Repeat, 2, 0, Color::black}, {TextureWrapMode::Repeat, -1, 0, Color::white},
-        {TextureWrapMode::Repeat, -3, -1, Color::blue}, {TextureWrapMode::Clamp, 5, 0, Color::white},
-        {TextureWrapMode::Clamp, -4, 9, Color::red},    {TextureWrapMode::Clamp, 1, 1, Color::blue},
+        {TextureWrapMode::Repeat, 2, 0, Color::black},
+        {TextureWrapMode::Repeat, -1, 0, Color::white},
+        {TextureWrapMode::Repeat, -3, -1, Color::blue},
+        {TextureWrapMode::Clamp, 5, 0, Color::white},
+        {TextureWrapMode::Clamp, -4, 9, Color::red},
+        {TextureWrapMode::Clamp, 1, 1, Color::blue},
     };
     for (const auto& c : cases) {
         tex.wrapMode = c.mode;
@@ -55,12 +59,12 @@ TEST(Texture2D, BilinearSamplesBetweenTexelCentres) {
         float u, v;
         Color expect;
     } cases[] = {
-        {TextureWrapMode::Clamp, 0.25f, 0.25f, Color::black},        // a texel centre
-        {TextureWrapMode::Clamp, 0.5f, 0.25f, Color::gray.WithAlpha(1)}, // halfway black..white
-        {TextureWrapMode::Clamp, 0.5f, 0.5f, {0.5f, 0.25f, 0.5f, 1}},    // mean of all four
-        {TextureWrapMode::Clamp, 0.0f, 0.25f, Color::black},         // clamped edge
-        {TextureWrapMode::Repeat, 0.0f, 0.25f, Color::gray},         // wraps to the white texel
-        {TextureWrapMode::Repeat, 1.25f, -0.75f, Color::black},      // whole turns removed
+        {TextureWrapMode::Clamp, 0.25f, 0.25f, Color::black},             // a texel centre
+        {TextureWrapMode::Clamp, 0.5f, 0.25f, Color::gray.WithAlpha(1)},  // halfway black..white
+        {TextureWrapMode::Clamp, 0.5f, 0.5f, {0.5f, 0.25f, 0.5f, 1}},     // mean of all four
+        {TextureWrapMode::Clamp, 0.0f, 0.25f, Color::black},              // clamped edge
+        {TextureWrapMode::Repeat, 0.0f, 0.25f, Color::gray},     // wraps to the white texel
+        {TextureWrapMode::Repeat, 1.25f, -0.75f, Color::black},  // whole turns removed
     };
     for (const auto& c : cases) {
         tex.wrapMode = c.mode;
@@ -76,7 +80,7 @@ TEST(Texture2D, BlocksAndFormats) {
     rgb.SetPixels32(1, 1, 2, 2, block);
     std::vector<Color> read = rgb.GetPixels(1, 1, 2, 2);
     ASSERT_EQ(read.size(), 4u);
-    EXPECT_EQ(Color32(read[3]), (Color32{13, 14, 15, 255})); // RGB24 keeps no alpha
+    EXPECT_EQ(Color32(read[3]), (Color32{13, 14, 15, 255}));  // RGB24 keeps no alpha
     // Row-major from the bottom: the third value is (1, 2).
     EXPECT_EQ(Color32(rgb.GetPixel(1, 2)), (Color32{9, 10, 11, 255}));
     EXPECT_EQ(rgb.GetPixels32()[size_t(2 * 4 + 2)], (Color32{13, 14, 15, 255}));
@@ -91,9 +95,9 @@ TEST(Texture2D, BlocksAndFormats) {
 TEST(Texture2D, WrongSizesAreRefusedAndLogged) {
     LogCapture capture;
     Texture2D tex(2, 2);
-    tex.SetPixels32(std::vector<Color32>(3));                      // too few
-    tex.SetPixels32(1, 1, 2, 2, std::vector<Color32>(4));          // block outside
-    tex.SetPixels(std::vector<Color>(5, Color::white));            // too many
+    tex.SetPixels32(std::vector<Color32>(3));              // too few
+    tex.SetPixels32(1, 1, 2, 2, std::vector<Color32>(4));  // block outside
+    tex.SetPixels(std::vector<Color>(5, Color::white));    // too many
     EXPECT_TRUE(tex.GetPixels(-1, 0, 1, 1).empty());
     EXPECT_FALSE(tex.LoadRawTextureData(std::vector<uint8_t>(15)));
     EXPECT_FALSE(tex.Reinitialize(0, 5));
@@ -109,7 +113,7 @@ TEST(Texture2D, ApplyCountsUpdatesAndCanEndReadability) {
     Texture2D tex(2, 2);
     const uint32_t start = tex.updateCount();
     tex.SetPixel(0, 0, Color::red);
-    EXPECT_EQ(tex.updateCount(), start); // not published until Apply
+    EXPECT_EQ(tex.updateCount(), start);  // not published until Apply
     tex.Apply();
     EXPECT_EQ(tex.updateCount(), start + 1);
 
