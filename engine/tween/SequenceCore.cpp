@@ -15,7 +15,10 @@ constexpr int kMaxLoopsPerJump = 64;
 SequenceCore::SequenceCore(std::shared_ptr<TweenShared> shared)
     : TweenCore(std::move(shared), true) {}
 
-SequenceCore::~SequenceCore() = default;
+SequenceCore::~SequenceCore() {
+    for (Item& i : items_)
+        if (i.tween) i.tween->parent = nullptr;
+}
 
 bool SequenceCore::CanChange(const char* what) const {
     if (!active) return false;

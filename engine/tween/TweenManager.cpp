@@ -68,8 +68,7 @@ void TweenManager::Tick() {
 }
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
-    bool outer = !updating_;
-    updating_ = true;
+    ++busy_;
     size_t n = tweens_.size();
     for (size_t i = 0; i < n; ++i) {
         std::shared_ptr<TweenCore> t = tweens_[i];
@@ -85,13 +84,12 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
         t->Advance(t->unscaledTime ? unscaledDeltaTime : deltaTime);
         if (t->active && t->complete && t->autoKill) t->Kill(false);
     }
-    if (outer) {
-        updating_ = false;
-        Compact();
-    }
+    --busy_;
+    Compact();
 }
 
 void TweenManager::Compact() {
+    if (busy_ > 0) return;  // someone up the stack is walking the list
     tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
                                  [](const std::shared_ptr<TweenCore>& t) {
                                      return !t->active || t->parent != nullptr;
@@ -102,6 +100,7 @@ void TweenManager::Compact() {
 int TweenManager::Kill(const TweenTarget& target, bool complete) {
     if (target.IsNone()) return 0;
     int killed = 0;
+    ++busy_;
     // Index loop: OnKill/OnComplete callbacks may add tweens.
     for (size_t i = 0; i < tweens_.size(); ++i) {
         std::shared_ptr<TweenCore> t = tweens_[i];
@@ -109,19 +108,22 @@ int TweenManager::Kill(const TweenTarget& target, bool complete) {
         t->Kill(complete);
         ++killed;
     }
-    if (!updating_) Compact();
+    --busy_;
+    Compact();
     return killed;
 }
 
 int TweenManager::KillAll(bool complete) {
     int killed = 0;
+    ++busy_;
     for (size_t i = 0; i < tweens_.size(); ++i) {
         std::shared_ptr<TweenCore> t = tweens_[i];
         if (!t->active || t->parent) continue;
         t->Kill(complete);
         ++killed;
     }
-    if (!updating_) Compact();
+    --busy_;
+    Compact();
     return killed;
 }
 

@@ -77,7 +77,7 @@ private:
     std::vector<std::shared_ptr<TweenCore>> tweens_;
     int tweenerCapacity_ = 200;
     int sequenceCapacity_ = 50;
-    bool updating_ = false;
+    int busy_ = 0;  // depth of walks over tweens_ in progress; no compaction inside one
 };
 
 }  // namespace engine
