@@ -355,3 +355,55 @@ TEST_F(TweenManagerTest, NoCurrentManagerGivesAnEmptyHandle) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+class ValueTypesTest : public TweenFixture {
+protected:
+    template <class T>
+    T RunTo(T start, T end) {
+        T v = start;
+        Tw::To<T>([&] { return v; }, [&](const T& x) { v = x; }, end, 0.25f);
+        Frames(15);
+        return v;
+    }
+};
+
+TEST_F(ValueTypesTest, EveryValueTypeReachesItsEnd) {
+    EXPECT_EQ(RunTo(Vector2{0, 0}, Vector2{1, -2}), (Vector2{1, -2}));
+    EXPECT_EQ(RunTo(Vector3{0, 0, 0}, Vector3{1, 2, 3}), (Vector3{1, 2, 3}));
+    EXPECT_EQ(RunTo(Vector4{0, 0, 0, 0}, Vector4{1, 2, 3, 4}), (Vector4{1, 2, 3, 4}));
+    EXPECT_EQ(RunTo(Color::white, Color::clear), Color::clear);
+    EXPECT_EQ(RunTo(0.0, 2.5), 2.5);
+    Quaternion q = RunTo(Quaternion::identity, Quaternion::Euler(0, 170, 0));
+    EXPECT_TRUE(Quaternion::ApproxEquals(q, Quaternion::Euler(0, 170, 0), 0.01f));
+}
+
+TEST_F(ValueTypesTest, QuaternionTweenTakesTheShortWay) {
+    Quaternion v = Quaternion::Euler(0, 10, 0);
+    Tw::To<Quaternion>([&] { return v; }, [&](const Quaternion& x) { v = x; },
+                       Quaternion::Euler(0, 350, 0), 1.0f)
+        .SetEase(Ease::Linear);
+    Frames(30);
+    EXPECT_TRUE(Quaternion::ApproxEquals(v, Quaternion::identity, 0.01f));
+}
+
+struct Swatch {
+    Color color = Color::red;
+};
+
+TEST_F(ValueTypesTest, AlphaPropertyFadesOnlyTheAlpha) {
+    Swatch s;
+    Tw::AlphaProperty<Swatch>(
+        &s, [](Swatch& x) { return x.color; }, [](Swatch& x, const Color& c) { x.color = c; }, 0.0f,
+        0.5f);
+    Frames(10);
+    s.color.g = 1;  // changed by someone else mid-fade
+    Frames(20);
+    EXPECT_EQ(s.color, (Color{1, 1, 0, 0}));
+    EXPECT_EQ(Tw::DOKill(&s), 0);  // killed at completion already
+}
+
+}  // namespace
+}  // namespace engine::test
