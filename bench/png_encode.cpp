@@ -57,6 +57,11 @@ const std::vector<uint8_t>& NailImage() {
     return image;
 }
 
+// The machine is shared: with --benchmark_repetitions the minimum is the least disturbed figure.
+double Min(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
+
 std::map<std::string, size_t>& Sizes() {
     static std::map<std::string, size_t> sizes;
     return sizes;
@@ -99,7 +104,7 @@ void BM_EncodeLibpngDefault(benchmark::State& state) {
     state.counters["bytes"] = double(bytes);
     Sizes()["libpng"] = bytes;
 }
-BENCHMARK(BM_EncodeLibpngDefault)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeLibpngDefault)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
 
 void BM_EncodeOurs(benchmark::State& state) {
     const auto& px = NailImage();
@@ -112,7 +117,7 @@ void BM_EncodeOurs(benchmark::State& state) {
     state.counters["bytes"] = double(bytes);
     Sizes()["ours"] = bytes;
 }
-BENCHMARK(BM_EncodeOurs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeOurs)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
 
 // The measurement behind the default: each fixed filter (0 None .. 4 Paeth) at a few levels.
 void BM_EncodeOursFilterLevel(benchmark::State& state) {
@@ -130,7 +135,8 @@ void BM_EncodeOursFilterLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeOursFilterLevel)
     ->ArgsProduct({{0, 1, 2, 3, 4}, {1, 3, 4, 5, 6}})
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Min);
 
 void BM_DecodeSpng(benchmark::State& state) {
     const auto png = engine::PngCodec::Encode(NailImage().data(), kSize, kSize, 4, true);
@@ -142,7 +148,7 @@ void BM_DecodeSpng(benchmark::State& state) {
     }
     state.counters["bytes"] = double(png.size());
 }
-BENCHMARK(BM_DecodeSpng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeSpng)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
 
 }  // namespace
 
