@@ -67,9 +67,10 @@ public:
         if (auto c = core_.lock(); c && !c->parent) c->delay = seconds > 0 ? seconds : 0;
         return self();
     }
-    // `loops` is the number of plays, -1 for ever.
+    // `loops` is the number of plays, -1 for ever. May be changed on a kept tween between plays
+    // (then Restart); not on a tween already placed in a sequence.
     Self& SetLoops(int loops, LoopType type = LoopType::Restart) {
-        if (auto c = core_.lock(); c && !c->startupDone && !c->parent) {
+        if (auto c = core_.lock(); c && !c->parent) {
             c->loops = loops < -1 ? -1 : loops;
             c->loopType = type;
         }

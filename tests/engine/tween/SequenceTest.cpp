@@ -244,6 +244,11 @@ TEST_F(SequenceTest, RestartReplaysAKeptSequence) {
     EXPECT_EQ(v, 0.0f);
     Run(30);
     EXPECT_EQ(completes, 2);
+    s.SetLoops(3).Restart();  // a kept sequence may loop differently on its next play
+    Run(89);
+    EXPECT_EQ(completes, 2);
+    Run(1);
+    EXPECT_EQ(completes, 3);
 }
 
 }  // namespace
