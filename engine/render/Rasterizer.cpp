@@ -21,10 +21,10 @@ constexpr float kGuardPixels = 8192.0f;
 
 // Everything the pixel loop reads, gathered once per draw.
 struct SpanCtx {
-    uint32_t* color = nullptr;
+    PixelWord* color = nullptr;
     float* depth = nullptr;
     int width = 0;
-    const uint32_t* tex = nullptr;
+    const PixelWord* tex = nullptr;
     int tw = 0, th = 0;
     float twf = 0, thf = 0;
     bool pow2 = false;
@@ -88,8 +88,8 @@ __attribute__((always_inline)) inline uint32_t SampleBilinear(const SpanCtx& c, 
     const uint32_t wu = static_cast<uint32_t>(fu & 255), wv = static_cast<uint32_t>(fv & 255);
     const int x0 = WrapIndex(iu, c.tw, c.clampU, c.pow2);
     const int x1 = WrapIndex(iu + 1, c.tw, c.clampU, c.pow2);
-    const uint32_t* r0 = c.tex + static_cast<size_t>(WrapIndex(iv, c.th, c.clampV, c.pow2)) * c.tw;
-    const uint32_t* r1 =
+    const PixelWord* r0 = c.tex + static_cast<size_t>(WrapIndex(iv, c.th, c.clampV, c.pow2)) * c.tw;
+    const PixelWord* r1 =
         c.tex + static_cast<size_t>(WrapIndex(iv + 1, c.th, c.clampV, c.pow2)) * c.tw;
 #if defined(__SSE2__)
     // Both rows at once in 16-bit lanes; a * (256 - w) + b * w + 128 stays below 2^16.
@@ -186,7 +186,7 @@ void Span(SpanCtx& out, int y, int x0, int x1, const float* a, const float* dx) 
     float r = a[kR], g = a[kG], b = a[kB], al = a[kA];
     const float dd = dx[kDepth], diw = dx[kInvW], du = dx[kU], dv = dx[kV];
     const float dr = dx[kR], dg = dx[kG], db = dx[kB], dal = dx[kA];
-    uint32_t* cp = c.color + static_cast<size_t>(y) * c.width;
+    PixelWord* cp = c.color + static_cast<size_t>(y) * c.width;
     float* zp = c.depth ? c.depth + static_cast<size_t>(y) * c.width : nullptr;
     size_t written = 0;
     for (int x = x0; x <= x1;

@@ -24,6 +24,10 @@ enum class CompareFunction : int {
 // How a drawn fragment combines with the target.
 enum class RasterBlend { Opaque, Alpha };
 
+// A colour word of the RGBA8 buffers. It may alias the byte arrays that textures and render
+// textures keep their pixels in.
+typedef uint32_t __attribute__((__may_alias__)) PixelWord;
+
 // Packs RGBA8 as the colour buffers and textures store it: r in the lowest byte.
 constexpr uint32_t PackRGBA(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     return uint32_t(r) | (uint32_t(g) << 8) | (uint32_t(b) << 16) | (uint32_t(a) << 24);
@@ -39,7 +43,7 @@ struct RasterVertex {
 
 // Read-only view of an RGBA8 texture (row 0 at the bottom) with its sampler settings.
 struct RasterTexture {
-    const uint32_t* texels = nullptr;
+    const PixelWord* texels = nullptr;
     int width = 0;
     int height = 0;
     bool bilinear = true;
@@ -59,7 +63,7 @@ struct RasterState {
 // Buffers a frame is drawn into: RGBA8 colour (row 0 at the bottom) and an optional float depth
 // buffer of the same size. The rasteriser never owns them.
 struct RasterTarget {
-    uint32_t* color = nullptr;
+    PixelWord* color = nullptr;
     float* depth = nullptr;
     int width = 0;
     int height = 0;
