@@ -8,6 +8,7 @@ namespace engine {
 Behaviour::Behaviour() = default;
 
 Behaviour::~Behaviour() {
+    Routines::StopAll(this);
     auto& w = detail::World::Get();
     if (listIndex_ >= 0 && size_t(listIndex_) < w.behaviours.size() &&
         w.behaviours[listIndex_] == this)
@@ -57,8 +58,4 @@ void Behaviour::SyncState() {
     }
 }
 
-}  // namespace engine
-
-namespace engine {
-void Behaviour::StopAllCoroutines() {}
 }  // namespace engine

@@ -4,15 +4,13 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 
 namespace detail {
 struct World;
 }
-
-class Routine;
-class RoutineHandle;
 
 // A component with an enabled flag and the lifecycle callbacks. Awake runs once, when the object
 // first becomes active in the hierarchy (or at once from AddComponent on an active object), even

@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/MessageBus.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
@@ -23,6 +24,8 @@ protected:
     static std::vector<std::string>& journal();
     static void Reset() {
         engine::Lifecycle::DestroyAll();
+        engine::Routines::StopEverything();
+        engine::MessageBus::Clear();
         engine::SceneManager::Reset();
         engine::Time::Reset();
         engine::Time::SetRealtimeSource([] { return realTime; });
@@ -39,7 +42,9 @@ protected:
             engine::Time::EndFixedStep();
         }
         engine::Lifecycle::Update();
+        engine::Routines::Tick();
         engine::Lifecycle::LateUpdate();
+        engine::Routines::TickEndOfFrame();
         engine::Lifecycle::ProcessDestroys();
         engine::SceneManager::ProcessPendingLoad();
     }
