@@ -1,5 +1,6 @@
 #include "engine/paint/SvgTransform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/paint/SvgNumberScanner.h"
@@ -28,6 +29,22 @@ double SvgTransform::MaxScale() const {
     double mean = 0.5 * (p + r);
     double dev = std::sqrt(std::max(0.0, 0.25 * (p - r) * (p - r) + q * q));
     return std::sqrt(mean + dev);
+}
+
+SvgTransform SvgTransform::FitRect(const Rect& source, const Rect& target, SvgFit fit,
+                                   bool flipY) {
+    if (!(source.width > 0) || !(source.height > 0)) return Translate(target.x, target.y);
+    double sx = target.width / double(source.width), sy = target.height / double(source.height);
+    if (fit == SvgFit::Meet) sx = sy = std::min(sx, sy);
+    if (fit == SvgFit::Slice) sx = sy = std::max(sx, sy);
+    // Centre the scaled source in the target.
+    double ox = target.x + (target.width - source.width * sx) / 2;
+    double oy = target.y + (target.height - source.height * sy) / 2;
+    SvgTransform t = Translate(ox, oy) * Scale(sx, sy) * Translate(-source.x, -source.y);
+    if (!flipY) return t;
+    // Mirror about the target's horizontal centre line.
+    double cy = target.y + target.height / 2.0;
+    return SvgTransform{1, 0, 0, -1, 0, 2 * cy} * t;
 }
 
 bool SvgTransform::Parse(std::string_view text, SvgTransform& out, std::string* error) {

@@ -3,9 +3,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
+
+// How a source rectangle is fitted into a target one.
+enum class SvgFit {
+    Stretch,  // fill the target, scaling x and y apart
+    Meet,     // uniform scale, the whole source visible, centred
+    Slice,    // uniform scale, the target covered, centred
+};
 
 // A 2-D affine map in the SVG layout [a c e; b d f; 0 0 1], kept in double so that long transform
 // chains and large documents flatten without drift. Used for element transforms and for fitting
@@ -37,6 +45,12 @@ struct SvgTransform {
     bool IsIdentity() const {
         return a == 1 && b == 0 && c == 0 && d == 1 && e == 0 && f == 0;
     }
+
+    // Maps source onto target. With flipY the source's top (its y minimum, as SVG documents
+    // have it) lands on the target's y maximum, which is the top of a texture whose row 0 is
+    // the bottom.
+    static SvgTransform FitRect(const Rect& source, const Rect& target, SvgFit fit = SvgFit::Meet,
+                                bool flipY = false);
 
     // Parses an SVG transform list ("translate(10) rotate(45 5 5) matrix(...)").
     // On a syntax error returns false and leaves out untouched; error gets a short reason.
