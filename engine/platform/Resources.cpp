@@ -95,13 +95,6 @@ std::optional<std::string> NormalisePath(std::string_view path) {
     return out;
 }
 
-std::string Extension(const std::string& path) {
-    size_t slash = path.rfind('/');
-    size_t dot = path.rfind('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
-    return path.substr(dot);
-}
-
 std::string BaseName(const std::string& path) {
     size_t slash = path.rfind('/');
     std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -121,11 +114,13 @@ std::vector<Candidate> CandidatesFor(const Registry& r, const std::string& path,
                                      std::type_index type) {
     const bool any = type == std::type_index(typeid(Object));
     std::vector<Candidate> out;
-    const std::string ext = Extension(path);
     for (const auto& l : r.loaders) {
         if (!any && l.type != type) continue;
         for (const auto& e : l.extensions)
-            if (e == ext) out.push_back({path, &l});
+            if (path.size() > e.size() && path.ends_with(e)) {
+                out.push_back({path, &l});
+                break;
+            }
     }
     for (const auto& l : r.loaders) {
         if (!any && l.type != type) continue;

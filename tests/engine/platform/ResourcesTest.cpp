@@ -72,6 +72,15 @@ TEST_F(ResourcesTest, TypeDecidesWhichFilesAreTried) {
     EXPECT_TRUE(log.Contains("JsonAsset \"LocalData/Data\" not found", LogLevel::Error));
 }
 
+TEST_F(ResourcesTest, ExtensionsWithSeveralDotsMatchAPathWrittenInFull) {
+    Resources::RegisterLoader<FakeTemplate>("Mesh", {".mesh.json"}, [](const AssetSource& s) {
+        return std::make_shared<FakeTemplate>(s.name);
+    });
+    TempFolder::WriteFile(content / "Meshes/hand.mesh.json", "{}");
+    EXPECT_TRUE(Resources::Load<FakeTemplate>("Meshes/hand.mesh.json"));
+    EXPECT_EQ(Resources::Load<FakeTemplate>("Meshes/hand"), Resources::Load<FakeTemplate>("Meshes/hand.mesh.json"));
+}
+
 TEST_F(ResourcesTest, MissingOrBrokenAssetsAreLoggedAndNull) {
     EXPECT_FALSE(Resources::Load<TextAsset>("Nope/Nothing"));
     EXPECT_TRUE(log.Contains("Nope/Nothing", LogLevel::Error));
