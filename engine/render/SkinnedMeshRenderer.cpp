@@ -4,13 +4,18 @@
 
 namespace engine {
 
+namespace {
+constexpr int kMaxShapesWithoutMesh = 256;
+}  // namespace
+
 void SkinnedMeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     mesh_ = std::move(mesh);
     dirty_ = true;
 }
 
 void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
-    const int count = mesh_ ? mesh_->blendShapeCount() : 0;
+    // Without a mesh yet (a template may set weights first) any sane index is kept.
+    const int count = mesh_ ? mesh_->blendShapeCount() : kMaxShapesWithoutMesh;
     if (index < 0 || index >= count) {
         Log::Get("SkinnedMeshRenderer")
             .error("blend shape index {} out of range (mesh has {})", index, count);

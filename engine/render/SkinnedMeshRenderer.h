@@ -15,7 +15,7 @@ public:
     const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
     void SetSharedMesh(std::shared_ptr<Mesh> mesh);
 
-    // Out-of-range indices are logged; Get then answers 0.
+    // Indices outside the mesh's shapes are logged and ignored; Get then answers 0.
     void SetBlendShapeWeight(int index, float weight);
     float GetBlendShapeWeight(int index) const;
 
