@@ -14,9 +14,13 @@ namespace engine {
 
 namespace {
 
-Logger& Logr() { return Log::Get("MeshSlicer"); }
+Logger& Logr() {
+    return Log::Get("MeshSlicer");
+}
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 struct VertexData {
     Vector3 position, normal;
@@ -25,7 +29,9 @@ struct VertexData {
 };
 
 using PosKey = std::tuple<float, float, float>;
-PosKey Key(Vector3 p) { return {p.x, p.y, p.z}; }
+PosKey Key(Vector3 p) {
+    return {p.x, p.y, p.z};
+}
 
 // The attributes present on the source mesh, gathered per vertex.
 struct Source {
@@ -95,7 +101,8 @@ public:
         if (src_.uvs2) m->SetUV2(std::move(uv2_));
         if (src_.colors) m->SetColors(std::move(col_));
         m->SetSubMeshCount(int(subs_.size()));
-        for (size_t s = 0; s < subs_.size(); ++s) m->SetTriangles(std::move(subs_[s]), int(s), false);
+        for (size_t s = 0; s < subs_.size(); ++s)
+            m->SetTriangles(std::move(subs_[s]), int(s), false);
         m->RecalculateBounds();
         return m;
     }
@@ -217,7 +224,8 @@ void Part::Cap(Vector3 outward, Vector3 origin, Vector3 axisU, Vector3 axisV, in
         return it->second;
     };
     auto emit = [&](int a, int b, int c) {
-        Vector3 face = Vector3::Cross(pos_[size_t(b)] - pos_[size_t(a)], pos_[size_t(c)] - pos_[size_t(a)]);
+        Vector3 face =
+            Vector3::Cross(pos_[size_t(b)] - pos_[size_t(a)], pos_[size_t(c)] - pos_[size_t(a)]);
         if (Vector3::Dot(face, outward) < 0) std::swap(b, c);
         Triangle(capSubmesh, a, b, c);
     };
@@ -231,8 +239,10 @@ void Part::Cap(Vector3 outward, Vector3 origin, Vector3 axisU, Vector3 axisV, in
             P2 ka = key2(a), kb = key2(b);
             auto it = between.find(ka < kb ? std::make_pair(ka, kb) : std::make_pair(kb, ka));
             if (it == between.end()) continue;
-            if (ka < kb) ring.insert(ring.end(), it->second.begin(), it->second.end());
-            else ring.insert(ring.end(), it->second.rbegin(), it->second.rend());
+            if (ka < kb)
+                ring.insert(ring.end(), it->second.begin(), it->second.end());
+            else
+                ring.insert(ring.end(), it->second.rbegin(), it->second.rend());
         }
         if (ring.size() == 3) {
             emit(vertex(ring[0]), vertex(ring[1]), vertex(ring[2]));

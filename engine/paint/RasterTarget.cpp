@@ -10,8 +10,12 @@
 namespace engine {
 
 namespace {
-Logger& Logr() { return Log::Get("RasterTarget"); }
-uint8_t To8(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Logger& Logr() {
+    return Log::Get("RasterTarget");
+}
+uint8_t To8(float v) {
+    return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 }  // namespace
 
 bool RasterTarget::CheckSize(int width, int height, const char* what) {
@@ -54,6 +58,11 @@ void RasterTarget::Blend(int x, int y, const Color& c, float alpha, RasterBlend 
     if (mode == RasterBlend::Replace) {
         px[0] = To8(c.r), px[1] = To8(c.g), px[2] = To8(c.b);
         if (channels == 4) px[3] = To8(alpha);
+        return;
+    }
+    if (alpha >= 1.0f) {  // opaque: the common inside of a shape
+        px[0] = To8(c.r), px[1] = To8(c.g), px[2] = To8(c.b);
+        if (channels == 4) px[3] = 255;
         return;
     }
     float da = channels == 4 ? px[3] / 255.0f : 1.0f;

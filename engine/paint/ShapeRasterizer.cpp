@@ -13,15 +13,21 @@ static_assert(sizeof(Color32) == 4, "Color32 must be four packed bytes");
 
 namespace {
 
-Logger& Logr() { return Log::Get("ShapeRasterizer"); }
+Logger& Logr() {
+    return Log::Get("ShapeRasterizer");
+}
 
 using Target = RasterTarget;
 
 bool CheckSize(int width, int height, const char* what) {
     return RasterTarget::CheckSize(width, height, what);
 }
-bool View(RgbaBuffer& b, const char* what, Target& t) { return RasterTarget::Of(b, what, t); }
-bool View(Texture2D& b, const char* what, Target& t) { return RasterTarget::Of(b, what, t); }
+bool View(RgbaBuffer& b, const char* what, Target& t) {
+    return RasterTarget::Of(b, what, t);
+}
+bool View(Texture2D& b, const char* what, Target& t) {
+    return RasterTarget::Of(b, what, t);
+}
 
 // Coverage over the part of the target the shape's bounds touch.
 struct Region {
@@ -302,8 +308,7 @@ std::vector<Vector2> ShapeRasterizer::DotPositions(const std::vector<Vector2>& p
     double segStart = 0;
     for (size_t k = 0; k < count; ++k) {
         double s = step * double(k);
-        while (seg < pts.size() - 1 &&
-               segStart + Vector2::Distance(pts[seg - 1], pts[seg]) < s) {
+        while (seg < pts.size() - 1 && segStart + Vector2::Distance(pts[seg - 1], pts[seg]) < s) {
             segStart += Vector2::Distance(pts[seg - 1], pts[seg]);
             ++seg;
         }

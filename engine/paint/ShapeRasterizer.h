@@ -62,8 +62,10 @@ public:
                           RasterBlend blend = RasterBlend::AlphaOver);
 
     // Every filled shape of the document in its own colour, in document order (a preview).
-    static bool DrawDocument(RgbaBuffer& target, const SvgDocument& doc, const SvgTransform& toPixels);
-    static bool DrawDocument(Texture2D& target, const SvgDocument& doc, const SvgTransform& toPixels);
+    static bool DrawDocument(RgbaBuffer& target, const SvgDocument& doc,
+                             const SvgTransform& toPixels);
+    static bool DrawDocument(Texture2D& target, const SvgDocument& doc,
+                             const SvgTransform& toPixels);
 
     // A zone mask: white, alpha = coverage of the union of the shapes (their fill colours and
     // "none" do not matter: a zone is its area). nullptr for a bad size.

@@ -39,14 +39,15 @@ std::string_view LocalName(const pugi::xml_node& n) {
     return name;
 }
 
-bool IsContainer(std::string_view n) { return n == "g" || n == "a" || n == "switch" || n == "svg"; }
+bool IsContainer(std::string_view n) {
+    return n == "g" || n == "a" || n == "switch" || n == "svg";
+}
 
 // Elements that never draw by themselves; skipped quietly.
 bool IsNonRendering(std::string_view n) {
-    static const char* kNames[] = {"title",          "desc",           "metadata", "defs",
-                                   "symbol",         "clipPath",       "mask",     "pattern",
-                                   "linearGradient", "radialGradient", "marker",   "filter",
-                                   "style",          "script"};
+    static const char* kNames[] = {
+        "title",   "desc",           "metadata",       "defs",   "symbol", "clipPath", "mask",
+        "pattern", "linearGradient", "radialGradient", "marker", "filter", "style",    "script"};
     for (const char* k : kNames)
         if (n == k) return true;
     return false;
@@ -116,15 +117,24 @@ private:
         }
         std::string_view unit = Trim(text.substr(s.Position()));
         double k = 1;
-        if (unit.empty() || unit == "px") k = 1;
-        else if (unit == "%") k = percentBase / 100.0;
-        else if (unit == "pt") k = 96.0 / 72.0;
-        else if (unit == "pc") k = 16;
-        else if (unit == "mm") k = 96.0 / 25.4;
-        else if (unit == "cm") k = 96.0 / 2.54;
-        else if (unit == "in") k = 96;
-        else if (unit == "em") k = 16;
-        else if (unit == "ex") k = 8;
+        if (unit.empty() || unit == "px")
+            k = 1;
+        else if (unit == "%")
+            k = percentBase / 100.0;
+        else if (unit == "pt")
+            k = 96.0 / 72.0;
+        else if (unit == "pc")
+            k = 16;
+        else if (unit == "mm")
+            k = 96.0 / 25.4;
+        else if (unit == "cm")
+            k = 96.0 / 2.54;
+        else if (unit == "in")
+            k = 96;
+        else if (unit == "em")
+            k = 16;
+        else if (unit == "ex")
+            k = 8;
         else {
             Warn(std::string("ignored ") + name + " with unknown unit '" + std::string(unit) + "'");
             return false;
@@ -162,8 +172,10 @@ private:
                 style.fillOpacity = v;
             }
         } else if (name == "fill-rule") {
-            if (value == "evenodd") style.fillRule = SvgFillRule::EvenOdd;
-            else if (value == "nonzero") style.fillRule = SvgFillRule::NonZero;
+            if (value == "evenodd")
+                style.fillRule = SvgFillRule::EvenOdd;
+            else if (value == "nonzero")
+                style.fillRule = SvgFillRule::NonZero;
         } else if (name == "display") {
             if (value == "none") style.hidden = true;
         }
@@ -225,13 +237,20 @@ private:
             return;
         }
         SvgShape shape;
-        if (name == "path") shape.kind = SvgElementKind::Path;
-        else if (name == "rect") shape.kind = SvgElementKind::Rect;
-        else if (name == "circle") shape.kind = SvgElementKind::Circle;
-        else if (name == "ellipse") shape.kind = SvgElementKind::Ellipse;
-        else if (name == "line") shape.kind = SvgElementKind::Line;
-        else if (name == "polygon") shape.kind = SvgElementKind::Polygon;
-        else if (name == "polyline") shape.kind = SvgElementKind::Polyline;
+        if (name == "path")
+            shape.kind = SvgElementKind::Path;
+        else if (name == "rect")
+            shape.kind = SvgElementKind::Rect;
+        else if (name == "circle")
+            shape.kind = SvgElementKind::Circle;
+        else if (name == "ellipse")
+            shape.kind = SvgElementKind::Ellipse;
+        else if (name == "line")
+            shape.kind = SvgElementKind::Line;
+        else if (name == "polygon")
+            shape.kind = SvgElementKind::Polygon;
+        else if (name == "polyline")
+            shape.kind = SvgElementKind::Polyline;
         else {
             Warn("skipped unsupported element <" + std::string(n.name()) + ">");
             return;
@@ -277,9 +296,12 @@ private:
                 double rx = -1, ry = -1;
                 ReadLength(n, "rx", rx, PercentBase("rx"));
                 ReadLength(n, "ry", ry, PercentBase("ry"));
-                if (rx < 0 && ry < 0) rx = ry = 0;
-                else if (rx < 0) rx = ry;
-                else if (ry < 0) ry = rx;
+                if (rx < 0 && ry < 0)
+                    rx = ry = 0;
+                else if (rx < 0)
+                    rx = ry;
+                else if (ry < 0)
+                    ry = rx;
                 rx = std::min(rx, w / 2);
                 ry = std::min(ry, h / 2);
                 if (w == 0 || h == 0) return true;  // draws nothing
@@ -339,8 +361,10 @@ private:
                     v.pop_back();
                 }
                 for (size_t i = 0; i + 1 < v.size(); i += 2) {
-                    if (i == 0) b.MoveTo(v[0], v[1]);
-                    else b.LineTo(v[i], v[i + 1]);
+                    if (i == 0)
+                        b.MoveTo(v[0], v[1]);
+                    else
+                        b.LineTo(v[i], v[i + 1]);
                 }
                 if (kind == SvgElementKind::Polygon && !v.empty()) b.Close();
                 return true;

@@ -21,10 +21,10 @@ enum class SvgElementKind { Path, Rect, Circle, Ellipse, Line, Polygon, Polyline
 struct SvgShape {
     SvgElementKind kind = SvgElementKind::Path;
     std::string id;
-    bool filled = true;                 // false for fill="none"
-    Color fill{0, 0, 0, 1};             // alpha includes fill-opacity and the opacities above it
+    bool filled = true;      // false for fill="none"
+    Color fill{0, 0, 0, 1};  // alpha includes fill-opacity and the opacities above it
     SvgFillRule fillRule = SvgFillRule::NonZero;
-    SvgTransform transform;             // element to document
+    SvgTransform transform;  // element to document
     std::vector<SvgContour> contours;
 };
 

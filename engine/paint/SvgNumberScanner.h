@@ -15,7 +15,9 @@ public:
     bool AtEnd() const { return pos_ >= text_.size(); }
     char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
     size_t Position() const { return pos_; }
-    void Advance() { if (!AtEnd()) ++pos_; }
+    void Advance() {
+        if (!AtEnd()) ++pos_;
+    }
 
     void SkipWhitespace();
     // Blanks with at most one comma among them.

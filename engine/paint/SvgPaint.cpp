@@ -17,12 +17,12 @@ struct NamedColor {
 
 // The basic colour keywords plus a few that hand-written shapes commonly use.
 constexpr NamedColor kNamed[] = {
-    {"black", 0x000000},   {"silver", 0xc0c0c0}, {"gray", 0x808080},   {"grey", 0x808080},
-    {"white", 0xffffff},   {"maroon", 0x800000}, {"red", 0xff0000},    {"purple", 0x800080},
+    {"black", 0x000000},   {"silver", 0xc0c0c0},  {"gray", 0x808080},  {"grey", 0x808080},
+    {"white", 0xffffff},   {"maroon", 0x800000},  {"red", 0xff0000},   {"purple", 0x800080},
     {"fuchsia", 0xff00ff}, {"magenta", 0xff00ff}, {"green", 0x008000}, {"lime", 0x00ff00},
-    {"olive", 0x808000},   {"yellow", 0xffff00}, {"navy", 0x000080},   {"blue", 0x0000ff},
-    {"teal", 0x008080},    {"aqua", 0x00ffff},   {"cyan", 0x00ffff},   {"orange", 0xffa500},
-    {"pink", 0xffc0cb},    {"brown", 0xa52a2a},  {"gold", 0xffd700},   {"violet", 0xee82ee},
+    {"olive", 0x808000},   {"yellow", 0xffff00},  {"navy", 0x000080},  {"blue", 0x0000ff},
+    {"teal", 0x008080},    {"aqua", 0x00ffff},    {"cyan", 0x00ffff},  {"orange", 0xffa500},
+    {"pink", 0xffc0cb},    {"brown", 0xa52a2a},   {"gold", 0xffd700},  {"violet", 0xee82ee},
 };
 
 int HexDigit(char c) {

@@ -17,7 +17,10 @@ double VectorAngle(double ux, double uy, double vx, double vy) {
 
 SvgPathBuilder::SvgPathBuilder(const SvgFlattenOptions& options, const SvgTransform& transform,
                                size_t* pointBudget)
-    : options_(options), transform_(transform), ownBudget_(options.maxPoints), budget_(pointBudget) {
+    : options_(options),
+      transform_(transform),
+      ownBudget_(options.maxPoints),
+      budget_(pointBudget) {
     if (!budget_) budget_ = &ownBudget_;
     scale_ = transform_.MaxScale();
     if (!(scale_ > 1e-12) || !std::isfinite(scale_)) scale_ = 1e-12;
@@ -109,8 +112,8 @@ void SvgPathBuilder::CubicTo(double x1, double y1, double x2, double y2, double 
     // Wang's bound for degree 3: n = sqrt(3 M / (4 tol)).
     double m = std::max(std::hypot(x0 - 2 * x1 + x2, y0 - 2 * y1 + y2),
                         std::hypot(x1 - 2 * x2 + x, y1 - 2 * y2 + y));
-    double len = std::hypot(x1 - x0, y1 - y0) + std::hypot(x2 - x1, y2 - y1) +
-                 std::hypot(x - x2, y - y2);
+    double len =
+        std::hypot(x1 - x0, y1 - y0) + std::hypot(x2 - x1, y2 - y1) + std::hypot(x - x2, y - y2);
     int n = CurveSegments(std::sqrt(3 * m / (4 * localTolerance_)), len);
     for (int i = 1; i <= n; ++i) {
         double t = double(i) / n, u = 1 - t;

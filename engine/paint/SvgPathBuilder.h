@@ -14,10 +14,10 @@ namespace engine {
 // chords; a density, when set, also spaces vertices along every segment, straight ones included
 // (outlines drawn as splines follow straight edges only when these carry enough points).
 struct SvgFlattenOptions {
-    float tolerance = 0.25f;        // document units
-    float verticesPerUnit = 0.0f;   // 0: curves by tolerance only, straight segments kept whole
+    float tolerance = 0.25f;       // document units
+    float verticesPerUnit = 0.0f;  // 0: curves by tolerance only, straight segments kept whole
     int maxSegmentsPerCurve = 4096;
-    size_t maxPoints = 4'000'000;   // for a whole document; beyond it points are dropped
+    size_t maxPoints = 4'000'000;  // for a whole document; beyond it points are dropped
 };
 
 // One subpath as a polyline in document coordinates. A closed contour does not repeat its

@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
-double Rad(double deg) { return deg * kPi / 180.0; }
+double Rad(double deg) {
+    return deg * kPi / 180.0;
+}
 }  // namespace
 
 SvgTransform SvgTransform::Rotate(double degrees, double cx, double cy) {
@@ -19,9 +21,13 @@ SvgTransform SvgTransform::Rotate(double degrees, double cx, double cy) {
     return Translate(cx, cy) * r * Translate(-cx, -cy);
 }
 
-SvgTransform SvgTransform::SkewX(double degrees) { return {1, 0, std::tan(Rad(degrees)), 1, 0, 0}; }
+SvgTransform SvgTransform::SkewX(double degrees) {
+    return {1, 0, std::tan(Rad(degrees)), 1, 0, 0};
+}
 
-SvgTransform SvgTransform::SkewY(double degrees) { return {1, std::tan(Rad(degrees)), 0, 1, 0, 0}; }
+SvgTransform SvgTransform::SkewY(double degrees) {
+    return {1, std::tan(Rad(degrees)), 0, 1, 0, 0};
+}
 
 double SvgTransform::MaxScale() const {
     // Largest singular value of [a c; b d].
@@ -31,8 +37,7 @@ double SvgTransform::MaxScale() const {
     return std::sqrt(mean + dev);
 }
 
-SvgTransform SvgTransform::FitRect(const Rect& source, const Rect& target, SvgFit fit,
-                                   bool flipY) {
+SvgTransform SvgTransform::FitRect(const Rect& source, const Rect& target, SvgFit fit, bool flipY) {
     if (!(source.width > 0) || !(source.height > 0)) return Translate(target.x, target.y);
     double sx = target.width / double(source.width), sy = target.height / double(source.height);
     if (fit == SvgFit::Meet) sx = sy = std::min(sx, sy);

@@ -30,9 +30,8 @@ struct SvgTransform {
 
     // (A * B) applies B first, then A, as nested SVG transforms do.
     friend SvgTransform operator*(const SvgTransform& l, const SvgTransform& r) {
-        return {l.a * r.a + l.c * r.b,       l.b * r.a + l.d * r.b,
-                l.a * r.c + l.c * r.d,       l.b * r.c + l.d * r.d,
-                l.a * r.e + l.c * r.f + l.e, l.b * r.e + l.d * r.f + l.f};
+        return {l.a * r.a + l.c * r.b, l.b * r.a + l.d * r.b,       l.a * r.c + l.c * r.d,
+                l.b * r.c + l.d * r.d, l.a * r.e + l.c * r.f + l.e, l.b * r.e + l.d * r.f + l.f};
     }
 
     Vector2 Apply(Vector2 p) const { return Apply(double(p.x), double(p.y)); }
@@ -42,9 +41,7 @@ struct SvgTransform {
     double Determinant() const { return a * d - b * c; }
     // Largest stretch of the linear part; used to turn a document tolerance into a local one.
     double MaxScale() const;
-    bool IsIdentity() const {
-        return a == 1 && b == 0 && c == 0 && d == 1 && e == 0 && f == 0;
-    }
+    bool IsIdentity() const { return a == 1 && b == 0 && c == 0 && d == 1 && e == 0 && f == 0; }
 
     // Maps source onto target. With flipY the source's top (its y minimum, as SVG documents
     // have it) lands on the target's y maximum, which is the top of a texture whose row 0 is

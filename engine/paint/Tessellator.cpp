@@ -225,9 +225,8 @@ std::vector<P> BridgeHoles(std::vector<P> outer, std::vector<std::vector<P>> hol
             if (h[i].x > h[k].x || (h[i].x == h[k].x && h[i].y < h[k].y)) k = i;
         return k;
     };
-    std::sort(holes.begin(), holes.end(), [&](const auto& a, const auto& b) {
-        return a[maxX(a)].x > b[maxX(b)].x;
-    });
+    std::sort(holes.begin(), holes.end(),
+              [&](const auto& a, const auto& b) { return a[maxX(a)].x > b[maxX(b)].x; });
     for (const auto& hole : holes) {
         size_t mi = maxX(hole);
         P m = hole[mi];
@@ -268,8 +267,8 @@ std::vector<P> BridgeHoles(std::vector<P> outer, std::vector<std::vector<P>> hol
             for (size_t i = 0; i < n; ++i) {
                 const P& q = outer[i];
                 if (q.x < m.x) continue;
-                bool inside = Cross(m, hit, pv) >= 0 ? InsideOrOn(q, m, hit, pv)
-                                                     : InsideOrOn(q, m, pv, hit);
+                bool inside =
+                    Cross(m, hit, pv) >= 0 ? InsideOrOn(q, m, hit, pv) : InsideOrOn(q, m, pv, hit);
                 if (!inside) continue;
                 double ang = std::atan2(std::abs(q.y - m.y), q.x - m.x);
                 double dist = std::hypot(q.x - m.x, q.y - m.y);
@@ -343,6 +342,24 @@ TriangleMesh2D Tessellator::Fill(const std::vector<SvgContour>& contours, SvgFil
     }
     // Which rings bound filled areas: the winding just inside a ring is the winding of the
     // others at a point on it plus the ring's own turn.
+    // Bounds first, so a point far from a ring skips its edges.
+    struct Box {
+        double x0, y0, x1, y1;
+    };
+    std::vector<Box> boxes;
+    for (const auto& r : rings) {
+        Box b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+        for (const P& p : r) {
+            b.x0 = std::min(b.x0, p.x), b.y0 = std::min(b.y0, p.y);
+            b.x1 = std::max(b.x1, p.x), b.y1 = std::max(b.y1, p.y);
+        }
+        boxes.push_back(b);
+    }
+    auto winding = [&](size_t ring, const P& p) {
+        const Box& b = boxes[ring];
+        if (p.x < b.x0 || p.x > b.x1 || p.y < b.y0 || p.y > b.y1) return 0;
+        return Winding(rings[ring], p);
+    };
     std::vector<int> role(rings.size(), 0);  // +1 outer, -1 hole, 0 no boundary
     std::vector<double> area(rings.size());
     for (size_t i = 0; i < rings.size(); ++i) {
@@ -350,7 +367,7 @@ TriangleMesh2D Tessellator::Fill(const std::vector<SvgContour>& contours, SvgFil
         P s = EdgeSample(rings[i]);
         int others = 0;
         for (size_t j = 0; j < rings.size(); ++j)
-            if (j != i) others += Winding(rings[j], s);
+            if (j != i) others += winding(j, s);
         int inside = others + (area[i] > 0 ? 1 : -1);
         bool in = Filled(inside, rule), out = Filled(others, rule);
         role[i] = in && !out ? 1 : (!in && out ? -1 : 0);
@@ -361,7 +378,7 @@ TriangleMesh2D Tessellator::Fill(const std::vector<SvgContour>& contours, SvgFil
         P s = EdgeSample(rings[h]);
         size_t parent = rings.size();
         for (size_t o = 0; o < rings.size(); ++o) {
-            if (role[o] != 1 || Winding(rings[o], s) == 0) continue;
+            if (role[o] != 1 || winding(o, s) == 0) continue;
             if (parent == rings.size() || std::abs(area[o]) < std::abs(area[parent])) parent = o;
         }
         if (parent == rings.size()) continue;

@@ -27,7 +27,9 @@ class Tessellator {
 public:
     static TriangleMesh2D Fill(const std::vector<SvgContour>& contours,
                                SvgFillRule rule = SvgFillRule::NonZero);
-    static TriangleMesh2D Fill(const SvgShape& shape) { return Fill(shape.contours, shape.fillRule); }
+    static TriangleMesh2D Fill(const SvgShape& shape) {
+        return Fill(shape.contours, shape.fillRule);
+    }
 
     // Closed polylines for outlines: closed contours repeat their first point at the end,
     // open ones stay open; duplicate consecutive points are dropped.

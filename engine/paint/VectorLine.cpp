@@ -14,20 +14,24 @@ namespace engine {
 
 namespace {
 
-Logger& Logr() { return Log::Get("VectorLine"); }
+Logger& Logr() {
+    return Log::Get("VectorLine");
+}
 
 // Beyond this miter length (in half widths) a welded corner is drawn round instead.
 constexpr float kMiterLimit = 4.0f;
 
 struct Segment {
     Vector2 a, b;
-    Vector2 dir;        // unit
+    Vector2 dir;  // unit
     float length = 0;
-    float start = 0;    // distance along the line at a
+    float start = 0;           // distance along the line at a
     int prev = -1, next = -1;  // joined neighbours
 };
 
-bool FiniteV(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool FiniteV(Vector2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 // Segments of the line in the given space, zero-length ones dropped, neighbours linked.
 std::vector<Segment> Segments(const VectorLine& line, const SvgTransform& t) {
@@ -69,7 +73,9 @@ std::vector<Segment> Segments(const VectorLine& line, const SvgTransform& t) {
     return segs;
 }
 
-float Cross2(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float Cross2(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 // Half the cosine of the corner between two unit directions, for miter lengths.
 float CosHalf(Vector2 d1, Vector2 d2) {
@@ -136,8 +142,10 @@ bool DrawInto(const VectorLine& line, RasterTarget& target, const SvgTransform& 
         minX = std::min({minX, s.a.x, s.b.x}), maxX = std::max({maxX, s.a.x, s.b.x});
         minY = std::min({minY, s.a.y, s.b.y}), maxY = std::max({maxY, s.a.y, s.b.y});
     }
-    int x0 = std::max(0, int(std::floor(minX - reach))), x1 = std::min(target.width, int(std::ceil(maxX + reach)));
-    int y0 = std::max(0, int(std::floor(minY - reach))), y1 = std::min(target.height, int(std::ceil(maxY + reach)));
+    int x0 = std::max(0, int(std::floor(minX - reach))),
+        x1 = std::min(target.width, int(std::ceil(maxX + reach)));
+    int y0 = std::max(0, int(std::floor(minY - reach))),
+        y1 = std::min(target.height, int(std::ceil(maxY + reach)));
     if (x1 <= x0 || y1 <= y0) return true;
     int w = x1 - x0, h = y1 - y0;
     std::vector<Sample> samples(size_t(w) * size_t(h));
@@ -208,7 +216,8 @@ void VectorLine::MakeSpline(const std::vector<Vector2>& controlPoints, int segme
         float t = float(param - i);
         Vector2 p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
         float t2 = t * t, t3 = t2 * t;
-        points.push_back(0.5f * (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
+        points.push_back(0.5f * (2.0f * p1 + (p2 - p0) * t +
+                                 (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
                                  (3.0f * p1 - p0 - 3.0f * p2 + p3) * t3));
     }
     if (loop) points.back() = points.front();
@@ -249,7 +258,8 @@ std::shared_ptr<Mesh> VectorLine::BuildMesh() const {
     };
     // Faces towards -z: clockwise seen from there, as the mesh convention wants.
     auto triangle = [&](int a, int b, int c) {
-        Vector3 f = Vector3::Cross(pos[size_t(b)] - pos[size_t(a)], pos[size_t(c)] - pos[size_t(a)]);
+        Vector3 f =
+            Vector3::Cross(pos[size_t(b)] - pos[size_t(a)], pos[size_t(c)] - pos[size_t(a)]);
         if (f.z > 0) std::swap(b, c);
         tris.insert(tris.end(), {a, b, c});
     };
@@ -268,7 +278,8 @@ std::shared_ptr<Mesh> VectorLine::BuildMesh() const {
         const Segment& s = segs[i];
         Vector2 oa = offsetAt(s, s.prev, true), ob = offsetAt(s, s.next, false);
         int l0 = vertex(s.a + oa, s.start, 1), r0 = vertex(s.a - oa, s.start, 0);
-        int l1 = vertex(s.b + ob, s.start + s.length, 1), r1 = vertex(s.b - ob, s.start + s.length, 0);
+        int l1 = vertex(s.b + ob, s.start + s.length, 1),
+            r1 = vertex(s.b - ob, s.start + s.length, 0);
         triangle(l0, l1, r1);
         triangle(l0, r1, r0);
         // Round joins (and welded corners too sharp to mitre) get a fan on the outer side.
@@ -286,10 +297,12 @@ std::shared_ptr<Mesh> VectorLine::BuildMesh() const {
                 int steps = std::max(1, int(std::ceil(std::abs(sweep) / 0.3f)));
                 float along = s.start + s.length;
                 int centre = vertex(s.b, along, 0.5f);
-                int prevV = vertex(s.b + Vector2{std::cos(a0), std::sin(a0)} * half, along, sign > 0 ? 1.0f : 0.0f);
+                int prevV = vertex(s.b + Vector2{std::cos(a0), std::sin(a0)} * half, along,
+                                   sign > 0 ? 1.0f : 0.0f);
                 for (int k = 1; k <= steps; ++k) {
                     float a = a0 + sweep * k / steps;
-                    int v = vertex(s.b + Vector2{std::cos(a), std::sin(a)} * half, along, sign > 0 ? 1.0f : 0.0f);
+                    int v = vertex(s.b + Vector2{std::cos(a), std::sin(a)} * half, along,
+                                   sign > 0 ? 1.0f : 0.0f);
                     triangle(centre, prevV, v);
                     prevV = v;
                 }

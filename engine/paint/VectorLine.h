@@ -20,7 +20,7 @@ enum class LineType {
 };
 
 enum class LineJoin {
-    Weld,   // mitred corners (falling back to round at very sharp turns)
+    Weld,  // mitred corners (falling back to round at very sharp turns)
     Round,
 };
 

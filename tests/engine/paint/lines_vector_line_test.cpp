@@ -39,7 +39,9 @@ TEST(VectorLine, SplinesPassThroughTheirControlPoints) {
     ASSERT_EQ(loop.points.size(), 41u);
     EXPECT_TRUE(loop.closed);
     EXPECT_TRUE(loop.points.front() == loop.points.back());
-    for (int k = 0; k < 4; ++k) EXPECT_TRUE(Vector2::ApproxEquals(loop.points[size_t(k) * 10], square[size_t(k)], 1e-4f)) << k;
+    for (int k = 0; k < 4; ++k)
+        EXPECT_TRUE(Vector2::ApproxEquals(loop.points[size_t(k) * 10], square[size_t(k)], 1e-4f))
+            << k;
     // The loop bulges out between corners, like any Catmull-Rom through a square.
     EXPECT_LT(loop.points[5].y, 0);
 
@@ -84,7 +86,8 @@ TEST(VectorLine, DrawsWidthJoinsAndTextureRepeats) {
     // A half-opaque texture repeated every width x textureScale gives dashes: 80 px / 8 px = 10.
     Texture2D dash(8, 8);
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) dash.SetPixel(x, y, x < 4 ? Color{1, 1, 1, 1} : Color{1, 1, 1, 0});
+        for (int x = 0; x < 8; ++x)
+            dash.SetPixel(x, y, x < 4 ? Color{1, 1, 1, 1} : Color{1, 1, 1, 0});
     dash.Apply();
     dash.filterMode = FilterMode::Point;
     auto tex = std::make_shared<Texture2D>(dash);

@@ -70,7 +70,8 @@ double Area(const Mesh& m, int submesh) {
     const auto& tris = m.GetTriangles(submesh);
     const auto& v = m.vertices();
     for (size_t i = 0; i + 2 < tris.size(); i += 3)
-        a += Vector3::Cross(v[tris[i + 1]] - v[tris[i]], v[tris[i + 2]] - v[tris[i]]).magnitude() / 2;
+        a += Vector3::Cross(v[tris[i + 1]] - v[tris[i]], v[tris[i + 2]] - v[tris[i]]).magnitude() /
+             2;
     return a;
 }
 
@@ -89,7 +90,8 @@ bool Closed(const Mesh& m) {
     // Collinear splits leave T-junctions, so compare lengths covered instead of edge counts.
     std::map<std::pair<K, K>, int> balance;
     for (auto& [e, c] : edges) {
-        auto& slot = e.first < e.second ? balance[{e.first, e.second}] : balance[{e.second, e.first}];
+        auto& slot =
+            e.first < e.second ? balance[{e.first, e.second}] : balance[{e.second, e.first}];
         slot += e.first < e.second ? c : -c;
     }
     for (auto& [e, c] : balance)
@@ -116,7 +118,8 @@ TEST(MeshSlicer, BoxSplitsIntoTwoClosedPartsWhoseVolumesSum) {
         {"facing down", Matrix4x4::identity, Plane(Vector3{0, -1, 0}, Vector3{0, 0.2f, 0}), 0.7},
         {"through edges and corners", Matrix4x4::identity,
          Plane(Vector3{1, 1, 0}, Vector3{0, 0, 0}), 0.5},
-        {"oblique", Matrix4x4::identity, Plane(Vector3{0.3f, 1, 0.7f}, Vector3{0.1f, 0.05f, 0}), -1},
+        {"oblique", Matrix4x4::identity, Plane(Vector3{0.3f, 1, 0.7f}, Vector3{0.1f, 0.05f, 0}),
+         -1},
         {"placed, turned and scaled",
          Matrix4x4::TRS(Vector3{10, 2, 0}, Quaternion::Euler(0, 0, 30), Vector3{2, 2, 2}),
          Plane(Vector3{0, 1, 0}, Vector3{10, 2, 0}), 0.5},

@@ -28,7 +28,8 @@ void ExpectColor(const Color& c, float r, float g, float b, float a, const std::
 
 TEST(SvgDocument, FillsAreInheritedAndOverridden) {
     LogCapture capture;
-    SvgDocument doc = ParseOk(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+    SvgDocument doc =
+        ParseOk(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
       <rect id="default" width="1" height="1"/>
       <g fill="red">
         <rect id="inherits" width="1" height="1"/>
@@ -128,8 +129,7 @@ TEST(SvgDocument, BasicShapesGiveTheirOutlines) {
 
     const SvgShape* e = doc.FindById("e");
     ASSERT_NE(e, nullptr);
-    for (Vector2 q : e->contours[0].points)
-        EXPECT_NEAR(q.x * q.x / 400 + q.y * q.y / 25, 1, 1e-3);
+    for (Vector2 q : e->contours[0].points) EXPECT_NEAR(q.x * q.x / 400 + q.y * q.y / 25, 1, 1e-3);
 
     // rx alone sets ry too; both clamp to half the size, so the ends are half circles.
     const SvgShape* r = doc.FindById("rounded");
@@ -201,8 +201,8 @@ TEST(SvgDocument, UnknownAndHiddenElementsAreSkipped) {
 
 TEST(SvgDocument, MalformedInputIsAnErrorNotACrash) {
     LogCapture capture;
-    for (const char* text : {"", "<svg><g></svg>", "<html/>", "not xml at all", "<svg",
-                             "<?xml version=\"1.0\"?>"}) {
+    for (const char* text :
+         {"", "<svg><g></svg>", "<html/>", "not xml at all", "<svg", "<?xml version=\"1.0\"?>"}) {
         std::string error;
         EXPECT_FALSE(SvgDocument::Parse(text, {}, &error).has_value()) << text;
         EXPECT_FALSE(error.empty()) << text;

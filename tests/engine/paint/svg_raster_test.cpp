@@ -79,14 +79,20 @@ TEST(ShapeRasterizer, CoverageIsExactAreaPerPixel) {
     };
     const Case cases[] = {
         {"clockwise", {Rect4(1, 1, 5, 5, false)}, SvgFillRule::NonZero, 16},
-        {"nonzero keeps a same-way inner ring", {Rect4(0, 0, 10, 10), Rect4(3, 3, 7, 7)},
-         SvgFillRule::NonZero, 100},
+        {"nonzero keeps a same-way inner ring",
+         {Rect4(0, 0, 10, 10), Rect4(3, 3, 7, 7)},
+         SvgFillRule::NonZero,
+         100},
         {"even-odd opens it", {Rect4(0, 0, 10, 10), Rect4(3, 3, 7, 7)}, SvgFillRule::EvenOdd, 84},
-        {"opposite ring is a hole", {Rect4(0, 0, 10, 10), Rect4(3, 3, 7, 7, false)},
-         SvgFillRule::NonZero, 84},
+        {"opposite ring is a hole",
+         {Rect4(0, 0, 10, 10), Rect4(3, 3, 7, 7, false)},
+         SvgFillRule::NonZero,
+         84},
         {"clipped to the target", {Rect4(-5, -5, 4, 30)}, SvgFillRule::NonZero, 4 * 16},
         {"right of the target", {Rect4(14, 2, 40, 4)}, SvgFillRule::NonZero, 2 * 2},
-        {"triangle", {SvgContour{{{1, 1}, {13, 2.5f}, {4, 12.3f}}, false}}, SvgFillRule::NonZero,
+        {"triangle",
+         {SvgContour{{{1, 1}, {13, 2.5f}, {4, 12.3f}}, false}},
+         SvgFillRule::NonZero,
          Shoelace({{1, 1}, {13, 2.5f}, {4, 12.3f}})},
         {"nothing visible", {Rect4(20, 20, 30, 30)}, SvgFillRule::NonZero, 0},
     };
@@ -108,7 +114,8 @@ TEST(ShapeRasterizer, FillsColoursAndZoneMasksIntoTextures) {
     </svg>)svg");
     ASSERT_TRUE(doc);
     // A 64 x 64 texture, document upright: the document's top is the texture's top rows.
-    SvgTransform toTex = SvgTransform::FitRect(doc->viewBox, Rect{0, 0, 64, 64}, SvgFit::Meet, true);
+    SvgTransform toTex =
+        SvgTransform::FitRect(doc->viewBox, Rect{0, 0, 64, 64}, SvgFit::Meet, true);
     Texture2D tex(64, 64);
     ASSERT_TRUE(ShapeRasterizer::DrawDocument(tex, *doc, toTex));
     Color topLeft = tex.GetPixel(5, 60), bottomLeft = tex.GetPixel(5, 5);
@@ -155,7 +162,8 @@ TEST(ShapeRasterizer, DottedOutlineHasTheExpectedDots) {
 
     auto dots = ShapeRasterizer::DotPositions(square, true, 20);
     ASSERT_EQ(dots.size(), 20u);
-    for (size_t i = 1; i < dots.size(); ++i) EXPECT_NEAR(Vector2::Distance(dots[i - 1], dots[i]), 20, 1e-3);
+    for (size_t i = 1; i < dots.size(); ++i)
+        EXPECT_NEAR(Vector2::Distance(dots[i - 1], dots[i]), 20, 1e-3);
     // Closed loops spread the dots evenly; open lines start at 0 and step by the spacing.
     EXPECT_EQ(ShapeRasterizer::DotPositions(square, true, 30).size(), 13u);
     EXPECT_EQ(ShapeRasterizer::DotPositions({{0, 0}, {100, 0}}, false, 30).size(), 4u);
@@ -176,13 +184,13 @@ TEST(ShapeRasterizer, BadTargetsAreRefusedNotCrashed) {
     RgbaBuffer empty;
     EXPECT_FALSE(ShapeRasterizer::FillShape(empty, {Rect4(0, 0, 1, 1)}, SvgFillRule::NonZero,
                                             Color{1, 1, 1, 1}, {}));
-    EXPECT_EQ(ShapeRasterizer::DrawDottedOutline(empty, {{0, 0}, {5, 5}}, false, 1, 1,
-                                                 Color{1, 1, 1, 1}),
-              -1);
+    EXPECT_EQ(
+        ShapeRasterizer::DrawDottedOutline(empty, {{0, 0}, {5, 5}}, false, 1, 1, Color{1, 1, 1, 1}),
+        -1);
     RgbaBuffer ok(4, 4);
-    EXPECT_EQ(ShapeRasterizer::DrawDottedOutline(ok, {{0, 0}, {5, 5}}, false, 0, 1,
-                                                 Color{1, 1, 1, 1}),
-              -1);
+    EXPECT_EQ(
+        ShapeRasterizer::DrawDottedOutline(ok, {{0, 0}, {5, 5}}, false, 0, 1, Color{1, 1, 1, 1}),
+        -1);
     EXPECT_EQ(ShapeRasterizer::ZoneMask({}, 0, 16, {}), nullptr);
     EXPECT_EQ(ShapeRasterizer::ZoneMask({}, 1 << 15, 1 << 15, {}), nullptr);
     CoverageMask m;

@@ -11,7 +11,9 @@ using namespace engine;
 
 namespace {
 
-SvgContour Ring(std::initializer_list<Vector2> pts) { return SvgContour{pts, true}; }
+SvgContour Ring(std::initializer_list<Vector2> pts) {
+    return SvgContour{pts, true};
+}
 
 SvgContour Square(float x, float y, float s, bool ccw = true) {
     if (ccw) return Ring({{x, y}, {x + s, y}, {x + s, y + s}, {x, y + s}});
@@ -54,25 +56,49 @@ TEST(Tessellator, AreaMatchesThePolygonAreaWithHoles) {
          {Ring({{0, 0}, {10, 0}, {10, 4}, {4, 4}, {4, 10}, {0, 10}})},
          SvgFillRule::NonZero,
          64},
-        {"hole wound the other way", {Square(0, 0, 10), Square(3, 3, 4, false)},
-         SvgFillRule::NonZero, 84},
-        {"hole wound the same way, even-odd", {Square(0, 0, 10), Square(3, 3, 4)},
-         SvgFillRule::EvenOdd, 84},
-        {"same winding under nonzero is no hole", {Square(0, 0, 10), Square(3, 3, 4)},
-         SvgFillRule::NonZero, 100},
-        {"island in a hole", {Square(0, 0, 10), Square(1, 1, 8), Square(3, 3, 4)},
-         SvgFillRule::EvenOdd, 100 - 64 + 16},
-        {"two holes side by side", {Square(0, 0, 10), Square(1, 1, 3, false), Square(6, 6, 3, false)},
-         SvgFillRule::NonZero, 100 - 9 - 9},
-        {"holes sharing a column", {Square(0, 0, 10), Square(6, 1, 3, false), Square(6, 6, 3, false)},
-         SvgFillRule::NonZero, 100 - 9 - 9},
+        {"hole wound the other way",
+         {Square(0, 0, 10), Square(3, 3, 4, false)},
+         SvgFillRule::NonZero,
+         84},
+        {"hole wound the same way, even-odd",
+         {Square(0, 0, 10), Square(3, 3, 4)},
+         SvgFillRule::EvenOdd,
+         84},
+        {"same winding under nonzero is no hole",
+         {Square(0, 0, 10), Square(3, 3, 4)},
+         SvgFillRule::NonZero,
+         100},
+        {"island in a hole",
+         {Square(0, 0, 10), Square(1, 1, 8), Square(3, 3, 4)},
+         SvgFillRule::EvenOdd,
+         100 - 64 + 16},
+        {"two holes side by side",
+         {Square(0, 0, 10), Square(1, 1, 3, false), Square(6, 6, 3, false)},
+         SvgFillRule::NonZero,
+         100 - 9 - 9},
+        {"holes sharing a column",
+         {Square(0, 0, 10), Square(6, 1, 3, false), Square(6, 6, 3, false)},
+         SvgFillRule::NonZero,
+         100 - 9 - 9},
         {"two separate squares", {Square(0, 0, 1), Square(5, 5, 2)}, SvgFillRule::NonZero, 5},
         {"duplicates and collinear points",
-         {Ring({{0, 0}, {0, 0}, {5, 0}, {10, 0}, {10, 0}, {10, 5}, {10, 10}, {5, 10}, {0, 10},
-                {0, 5}, {0, 0}})},
-         SvgFillRule::NonZero, 100},
-        {"hole touching a bridge line", {Square(0, 0, 10), Square(2, 2, 2, false), Square(6, 2, 2, false)},
-         SvgFillRule::NonZero, 92},
+         {Ring({{0, 0},
+                {0, 0},
+                {5, 0},
+                {10, 0},
+                {10, 0},
+                {10, 5},
+                {10, 10},
+                {5, 10},
+                {0, 10},
+                {0, 5},
+                {0, 0}})},
+         SvgFillRule::NonZero,
+         100},
+        {"hole touching a bridge line",
+         {Square(0, 0, 10), Square(2, 2, 2, false), Square(6, 2, 2, false)},
+         SvgFillRule::NonZero,
+         92},
     };
     for (const Case& c : cases) {
         TriangleMesh2D m = Tessellator::Fill(c.contours, c.rule);
