@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+// Registers the AudioClip loader with Resources (".wav"; also ".mp3" paths whose bytes are WAV,
+// since the game names its sounds that way) and AudioSource / AudioListener with the
+// TypeRegistry. The host calls it once at start-up; calling again is harmless.
+void RegisterAudioTypes();
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+// Registers the colliders and Rigidbody with the TypeRegistry (templates create them by name:
+// "SphereCollider", "BoxCollider", "CapsuleCollider", "MeshCollider", "Rigidbody"). The host
+// calls it once at start-up; calling again is harmless.
+void RegisterPhysicsTypes();
+
+}  // namespace engine
