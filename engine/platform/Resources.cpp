@@ -9,6 +9,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/JsonAsset.h"
 #include "engine/platform/TextAsset.h"
+#include "engine/platform/detail/ZipPackage.h"
 
 namespace engine {
 
@@ -25,11 +26,19 @@ struct LoaderEntry {
     Resources::Loader load;
 };
 
+using platform_detail::ZipPackage;
+
+struct CacheEntry {
+    std::shared_ptr<Object> asset;
+    const ZipPackage* package = nullptr;  // the package it came from, if any
+};
+
 struct Registry {
     std::mutex mutex;
     std::vector<fs::path> roots;
-    std::vector<LoaderEntry> loaders;  // in registration order
-    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Object>> cache;
+    std::vector<std::shared_ptr<ZipPackage>> packages;  // searched before the roots
+    std::vector<LoaderEntry> loaders;                   // in registration order
+    std::map<std::pair<std::type_index, std::string>, CacheEntry> cache;
     std::deque<std::shared_ptr<ResourceRequest>> pending;
 
     Registry() { AddBuiltins(); }
@@ -129,11 +138,26 @@ std::vector<Candidate> CandidatesFor(const Registry& r, const std::string& path,
     return out;
 }
 
-std::optional<fs::path> FindFile(const std::vector<fs::path>& roots, const std::string& path) {
+// Where a resource path was found: in a package, or as a file under a root.
+struct Location {
+    std::shared_ptr<ZipPackage> package;
+    fs::path file;
+
+    std::string origin(const std::string& path) const {
+        return package ? package->file().string() + ":" + path : file.string();
+    }
+    std::optional<std::string> Read(const std::string& path, std::string* error) const {
+        return package ? package->Read(path, error) : AtomicFile::Read(file, error);
+    }
+};
+
+std::optional<Location> FindFile(const Registry& r, const std::string& path) {
+    for (const auto& package : r.packages)
+        if (package->Contains(path)) return Location{package, {}};
     std::error_code ec;
-    for (const auto& root : roots) {
+    for (const auto& root : r.roots) {
         fs::path file = root / path;
-        if (fs::is_regular_file(file, ec)) return file;
+        if (fs::is_regular_file(file, ec)) return Location{nullptr, file};
     }
     return std::nullopt;
 }
@@ -188,12 +212,12 @@ std::shared_ptr<Object> Resources::Load(std::string_view requested, std::type_in
     AssetSource source;
     Loader load;
     std::type_index loadedType = type;
+    std::optional<Location> file;
     {
         std::lock_guard lock(r.mutex);
-        std::optional<fs::path> file;
         const LoaderEntry* entry = nullptr;
         for (const Candidate& c : CandidatesFor(r, *path, type)) {
-            file = FindFile(r.roots, c.path);
+            file = FindFile(r, c.path);
             if (file) {
                 entry = c.loader;
                 source.path = c.path;
@@ -205,14 +229,14 @@ std::shared_ptr<Object> Resources::Load(std::string_view requested, std::type_in
             return nullptr;
         }
         auto cached = r.cache.find({entry->type, source.path});
-        if (cached != r.cache.end()) return cached->second;
+        if (cached != r.cache.end()) return cached->second.asset;
         load = entry->load;
         loadedType = entry->type;
-        source.origin = file->string();
+        source.origin = file->origin(source.path);
     }
 
     std::string error;
-    std::optional<std::string> data = AtomicFile::Read(source.origin, &error);
+    std::optional<std::string> data = file->Read(source.path, &error);
     if (!data) {
         log().error("cannot read {}: {}", source.path, error.empty() ? "file vanished" : error);
         return nullptr;
@@ -233,8 +257,9 @@ std::shared_ptr<Object> Resources::Load(std::string_view requested, std::type_in
     }
     std::lock_guard lock(r.mutex);
     // Another thread may have loaded it meanwhile: keep one copy.
-    auto [it, inserted] = r.cache.try_emplace({loadedType, source.path}, asset);
-    return it->second;
+    auto [it, inserted] =
+        r.cache.try_emplace({loadedType, source.path}, CacheEntry{asset, file->package.get()});
+    return it->second.asset;
 }
 
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path, std::type_index type) {
@@ -260,7 +285,7 @@ bool Resources::Exists(std::string_view requested) {
     if (!path) return false;
     Registry& r = GetRegistry();
     std::lock_guard lock(r.mutex);
-    return FindFile(r.roots, *path).has_value();
+    return FindFile(r, *path).has_value();
 }
 
 size_t Resources::UnloadUnusedAssets() {
@@ -271,8 +296,8 @@ size_t Resources::UnloadUnusedAssets() {
         {
             std::lock_guard lock(r.mutex);
             for (auto it = r.cache.begin(); it != r.cache.end();) {
-                if (it->second.use_count() == 1) {
-                    unused.push_back(std::move(it->second));
+                if (it->second.asset.use_count() == 1) {
+                    unused.push_back(std::move(it->second.asset));
                     it = r.cache.erase(it);
                 } else {
                     ++it;
@@ -300,7 +325,7 @@ void Resources::UnloadAsset(std::string_view requested) {
                      (cached.size() > path->size() && cached.starts_with(*path) &&
                       cached.rfind('.') == path->size());
         if (match) {
-            dropped.push_back(std::move(it->second));
+            dropped.push_back(std::move(it->second.asset));
             it = r.cache.erase(it);
         } else {
             ++it;
@@ -321,6 +346,55 @@ size_t Resources::cachedCount() {
     return r.cache.size();
 }
 
+bool Resources::MountPackage(const fs::path& file, std::string password) {
+    std::string error;
+    auto package = ZipPackage::Open(file, std::move(password), &error);
+    if (!package) {
+        log().error("cannot open asset package {}: {}", file.string(), error);
+        return false;
+    }
+    UnmountPackage(file);
+    Registry& r = GetRegistry();
+    std::lock_guard lock(r.mutex);
+    r.packages.push_back(std::move(package));
+    return true;
+}
+
+void Resources::UnmountPackage(const fs::path& file) {
+    Registry& r = GetRegistry();
+    std::vector<std::shared_ptr<Object>> dropped;
+    std::shared_ptr<ZipPackage> removed;
+    std::lock_guard lock(r.mutex);
+    for (auto it = r.packages.begin(); it != r.packages.end(); ++it)
+        if ((*it)->file() == file) {
+            removed = *it;
+            r.packages.erase(it);
+            break;
+        }
+    if (!removed) return;
+    // Later loads must not be answered from a package that is gone.
+    for (auto it = r.cache.begin(); it != r.cache.end();) {
+        if (it->second.package == removed.get()) {
+            dropped.push_back(std::move(it->second.asset));
+            it = r.cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Resources::UnmountAllPackages() {
+    for (const auto& file : packages()) UnmountPackage(file);
+}
+
+std::vector<fs::path> Resources::packages() {
+    Registry& r = GetRegistry();
+    std::lock_guard lock(r.mutex);
+    std::vector<fs::path> out;
+    for (const auto& p : r.packages) out.push_back(p->file());
+    return out;
+}
+
 void Resources::InstallAsCoreResolver() {
     // ADAPTER: core's template asset-resolver hook is not on main yet. Once it is,
     // install a function here that maps (path, type) to Resources::Load.
@@ -331,8 +405,10 @@ void Resources::ResetForTests() {
     decltype(r.cache) dropped;
     std::deque<std::shared_ptr<ResourceRequest>> pending;
     std::lock_guard lock(r.mutex);
+    std::vector<std::shared_ptr<ZipPackage>> packages;
     dropped.swap(r.cache);
     pending.swap(r.pending);
+    packages.swap(r.packages);
     r.roots.clear();
     r.loaders.clear();
     r.AddBuiltins();

@@ -36,6 +36,16 @@ public:
     static void SetRoots(std::vector<std::filesystem::path> roots);
     static std::vector<std::filesystem::path> roots();
 
+    // Asset packages (bundle mode): ZIP archives whose entry names are resource
+    // paths, searched before the roots, latest mounted last. The password, when
+    // the entries are encrypted, is never logged. False (and a log) when the
+    // archive cannot be opened.
+    static bool MountPackage(const std::filesystem::path& file, std::string password = "");
+    // Drops a package and the cached assets read from it (holders keep theirs).
+    static void UnmountPackage(const std::filesystem::path& file);
+    static void UnmountAllPackages();
+    static std::vector<std::filesystem::path> packages();
+
     // Registers (or replaces) the loader of `T`. Extensions include the dot.
     template <class T>
     static void RegisterLoader(std::string typeName, std::vector<std::string> extensions,
@@ -81,7 +91,7 @@ public:
     // Makes templates resolve their asset paths through Resources.
     static void InstallAsCoreResolver();
 
-    // Back to the start-up state: no roots, empty cache, only built-in loaders.
+    // Back to the start-up state: no roots or packages, empty cache, built-in loaders only.
     static void ResetForTests();
 };
 
