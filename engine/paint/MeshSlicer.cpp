@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <set>
 #include <tuple>
 #include <unordered_map>
 
@@ -33,6 +34,36 @@ PosKey Key(Vector3 p) {
     return {p.x, p.y, p.z};
 }
 
+// Merges points closer than a tolerance into one node, so cut loops close across seams whose
+// copies of a vertex differ in the last bits.
+class Welder {
+public:
+    explicit Welder(double tolerance) : tol_(tolerance > 0 ? tolerance : 1e-12) {}
+
+    int Node(Vector3 p) {
+        auto cell = [&](float v) { return int64_t(std::floor(double(v) / tol_)); };
+        int64_t cx = cell(p.x), cy = cell(p.y), cz = cell(p.z);
+        for (int64_t dx = -1; dx <= 1; ++dx)
+            for (int64_t dy = -1; dy <= 1; ++dy)
+                for (int64_t dz = -1; dz <= 1; ++dz) {
+                    auto it = cells_.find({cx + dx, cy + dy, cz + dz});
+                    if (it == cells_.end()) continue;
+                    for (int id : it->second)
+                        if ((nodes_[size_t(id)] - p).magnitude() <= tol_) return id;
+                }
+        nodes_.push_back(p);
+        int id = int(nodes_.size()) - 1;
+        cells_[{cx, cy, cz}].push_back(id);
+        return id;
+    }
+    Vector3 Position(int id) const { return nodes_[size_t(id)]; }
+
+private:
+    double tol_;
+    std::vector<Vector3> nodes_;
+    std::map<std::tuple<int64_t, int64_t, int64_t>, std::vector<int>> cells_;
+};
+
 // The attributes present on the source mesh, gathered per vertex.
 struct Source {
     const Mesh& mesh;
@@ -59,8 +90,11 @@ struct Source {
 // One output part under construction.
 class Part {
 public:
-    Part(const Source& src, int submeshes)
-        : src_(src), remap_(src.mesh.vertices().size(), -1), subs_(size_t(submeshes) + 1) {}
+    Part(const Source& src, int submeshes, double weldTolerance)
+        : src_(src),
+          remap_(src.mesh.vertices().size(), -1),
+          subs_(size_t(submeshes) + 1),
+          welder_(weldTolerance) {}
 
     int Original(int i) {
         if (remap_[i] < 0) remap_[i] = Push(src_.At(i));
@@ -82,10 +116,9 @@ public:
     }
     // An edge of this part lying in the plane; edges seen twice are inner edges and cancel.
     void PlaneEdge(int a, int b) {
-        PosKey ka = Key(pos_[size_t(a)]), kb = Key(pos_[size_t(b)]);
-        if (ka == kb) return;
-        auto key = ka < kb ? std::make_pair(ka, kb) : std::make_pair(kb, ka);
-        auto [it, inserted] = planeEdges_.emplace(key, 1);
+        int na = welder_.Node(pos_[size_t(a)]), nb = welder_.Node(pos_[size_t(b)]);
+        if (na == nb) return;
+        auto [it, inserted] = planeEdges_.emplace(std::minmax(na, nb), 1);
         if (!inserted) planeEdges_.erase(it);
     }
     size_t triangles() const { return triangles_; }
@@ -124,30 +157,25 @@ private:
     std::vector<Vector2> uv_, uv2_;
     std::vector<Color> col_;
     std::vector<std::vector<int>> subs_;
-    std::map<std::pair<PosKey, PosKey>, int> planeEdges_;
+    Welder welder_;
+    std::map<std::pair<int, int>, int> planeEdges_;
     size_t triangles_ = 0;
 };
 
 void Part::Cap(Vector3 outward, Vector3 origin, Vector3 axisU, Vector3 axisV, int capSubmesh) {
     if (planeEdges_.empty()) return;
     // Chain the boundary edges into loops over their end positions.
-    std::map<PosKey, std::vector<PosKey>> adjacent;
+    std::map<int, std::vector<int>> adjacent;
     for (const auto& [edge, count] : planeEdges_) {
         adjacent[edge.first].push_back(edge.second);
         adjacent[edge.second].push_back(edge.first);
     }
-    std::map<std::pair<PosKey, PosKey>, bool> used;
-    auto take = [&](const PosKey& a, const PosKey& b) {
-        auto key = a < b ? std::make_pair(a, b) : std::make_pair(b, a);
-        bool& u = used[key];
-        if (u) return false;
-        u = true;
-        return true;
-    };
+    std::set<std::pair<int, int>> used;
+    auto take = [&](int a, int b) { return used.insert(std::minmax(a, b)).second; };
     std::vector<SvgContour> loops;
     std::map<std::pair<float, float>, Vector3> lift;  // 2-D point back to its 3-D position
-    auto project = [&](const PosKey& k) {
-        Vector3 p{std::get<0>(k), std::get<1>(k), std::get<2>(k)};
+    auto project = [&](int node) {
+        Vector3 p = welder_.Position(node);
         Vector2 q{Vector3::Dot(p, axisU), Vector3::Dot(p, axisV)};
         lift.emplace(std::make_pair(q.x, q.y), p);
         return q;
@@ -157,19 +185,22 @@ void Part::Cap(Vector3 outward, Vector3 origin, Vector3 axisU, Vector3 axisV, in
         SvgContour loop;
         loop.closed = true;
         loop.points.push_back(project(edge.first));
-        PosKey start = edge.first, cur = edge.second;
+        int start = edge.first, cur = edge.second;
         while (cur != start) {
             loop.points.push_back(project(cur));
             bool advanced = false;
-            for (const PosKey& next : adjacent[cur]) {
+            for (int next : adjacent[cur]) {
                 if (take(cur, next)) {
                     cur = next;
                     advanced = true;
                     break;
                 }
             }
-            if (!advanced) break;  // an open chain (non-manifold input): close it as it is
+            if (!advanced) break;
         }
+        // An open chain comes from an open surface (a sheet, a shell): it encloses nothing,
+        // so it gets no cut face.
+        if (cur != start) continue;
         if (loop.points.size() >= 3) loops.push_back(std::move(loop));
     }
     TriangleMesh2D tri = Tessellator::Fill(loops, SvgFillRule::EvenOdd);
@@ -305,7 +336,7 @@ MeshSliceResult MeshSlicer::Slice(const Mesh& mesh, const Matrix4x4& localToWorl
         side[size_t(i)] = dist[size_t(i)] > eps ? 1 : (dist[size_t(i)] < -eps ? -1 : 0);
 
     Source src(mesh);
-    Part pos(src, submeshes), neg(src, submeshes);
+    Part pos(src, submeshes, eps * 10), neg(src, submeshes, eps * 10);
     std::unordered_map<uint64_t, VertexData> cutCache;
     // The point where edge (a, b) crosses the plane, computed from the end that sorts first by
     // position so that copies of an edge (split vertices) give bit-identical points.

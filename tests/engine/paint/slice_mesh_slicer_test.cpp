@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -217,6 +218,41 @@ TEST(MeshSlicer, CapOfARingHasItsHole) {
     EXPECT_TRUE(Closed(*r.negative));
 }
 
+TEST(MeshSlicer, SphereWithASeamGetsItsCap) {
+    // A UV sphere whose seam copies differ in the last bits (sin 2 pi is not 0 in floats).
+    const int rings = 24, segs = 32;
+    std::vector<Vector3> v;
+    std::vector<int> t;
+    for (int r = 0; r <= rings; ++r)
+        for (int s = 0; s <= segs; ++s) {
+            float th = 3.14159265f * r / rings, ph = 2 * 3.14159265f * s / segs;
+            v.push_back({std::sin(th) * std::cos(ph), std::cos(th), std::sin(th) * std::sin(ph)});
+        }
+    for (int r = 0; r < rings; ++r)
+        for (int s = 0; s < segs; ++s) {
+            int a = r * (segs + 1) + s, b = a + 1, c = a + segs + 1, d = c + 1;
+            for (auto tri : {std::array<int, 3>{a, b, c}, std::array<int, 3>{b, d, c}}) {
+                Vector3 f = Vector3::Cross(v[tri[1]] - v[tri[0]], v[tri[2]] - v[tri[0]]);
+                if (f.sqrMagnitude() < 1e-12f) continue;  // pole slivers
+                if (Vector3::Dot(f, v[tri[0]] + v[tri[1]] + v[tri[2]]) < 0)
+                    std::swap(tri[1], tri[2]);
+                t.insert(t.end(), tri.begin(), tri.end());
+            }
+        }
+    Mesh sphere("sphere");
+    sphere.SetVertices(v);
+    sphere.SetTriangles(t);
+    double total = Volume(sphere);
+    MeshSliceResult r = MeshSlicer::Slice(sphere, Plane(Vector3{0, 1, 0}, Vector3{0, 0.3f, 0}));
+    ASSERT_TRUE(r.positive && r.negative);
+    EXPECT_FALSE(r.positive->GetTriangles(r.capSubmesh).empty());
+    EXPECT_NEAR(Volume(*r.positive) + Volume(*r.negative), total, 1e-4);
+    // Spherical cap of height 0.7: pi h^2 (3 - h) / 3, a little less for the faceted sphere.
+    double cap = 3.14159265 * 0.49 * 2.3 / 3;
+    EXPECT_NEAR(Volume(*r.positive), cap * total / (4 * 3.14159265 / 3), 0.02);
+    EXPECT_NEAR(Area(*r.positive, r.capSubmesh), Area(*r.negative, r.capSubmesh), 1e-4);
+}
+
 TEST(MeshSlicer, MissingPlaneGivesOneSideAndBadInputNothing) {
     MeshBuilder b;
     b.Box({-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f});
@@ -258,5 +294,19 @@ TEST(MeshSlicer, MissingPlaneGivesOneSideAndBadInputNothing) {
     MeshSliceResult s = MeshSlicer::Slice(sheet, Plane(Vector3{0, 1, 0}, 0));
     ASSERT_TRUE(s.positive && s.negative);
     EXPECT_NEAR(Area(*s.positive, 0) + Area(*s.negative, 0), 4, 1e-5);
+    // A curved open shell cut across: the cut is an arc, not a loop, so no cut face.
+    MeshBuilder shell;
+    for (int k = 0; k < 8; ++k) {
+        float a0 = 3.14159265f * k / 8, a1 = 3.14159265f * (k + 1) / 8;
+        Vector3 p0{std::cos(a0), -1, std::sin(a0)}, p1{std::cos(a1), -1, std::sin(a1)};
+        Vector3 mid = Vector3{std::cos((a0 + a1) / 2), 0, std::sin((a0 + a1) / 2)};
+        shell.Quad(p0, p1, p1 + Vector3{0, 2, 0}, p0 + Vector3{0, 2, 0}, mid);
+    }
+    auto open = shell.Build();
+    MeshSliceResult o = MeshSlicer::Slice(*open, Plane(Vector3{0, 1, 0}, Vector3{0, 0.5f, 0}));
+    ASSERT_TRUE(o.positive && o.negative);
+    EXPECT_TRUE(o.positive->GetTriangles(o.capSubmesh).empty());
+    EXPECT_TRUE(o.negative->GetTriangles(o.capSubmesh).empty());
+    EXPECT_NEAR(Area(*o.positive, 0) * 3, Area(*o.negative, 0), 1e-4);
     EXPECT_GE(capture.Count(LogLevel::Warning), 6u);
 }
