@@ -5,7 +5,9 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/core/AssetResolver.h"
 #include "engine/core/Log.h"
+#include "engine/core/Template.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/JsonAsset.h"
 #include "engine/platform/TextAsset.h"
@@ -73,6 +75,9 @@ void Registry::AddBuiltins() {
               {".txt", ".json", ".bytes", ".xml", ".csv", ".yaml", ".html", ".htm", ".fnt"},
               LoadText});
     Register({typeid(JsonAsset), "JsonAsset", {".json"}, LoadJson});
+    Register({typeid(Template), "Template", {".prefab"}, [](const AssetSource& s) {
+                  return std::shared_ptr<Object>(Template::Parse(s.data, s.name));
+              }});
 }
 
 Registry& GetRegistry() {
@@ -396,8 +401,8 @@ std::vector<fs::path> Resources::packages() {
 }
 
 void Resources::InstallAsCoreResolver() {
-    // ADAPTER: core's template asset-resolver hook is not on main yet. Once it is,
-    // install a function here that maps (path, type) to Resources::Load.
+    AssetResolver::Install(
+        [](std::string_view path, std::type_index type) { return Resources::Load(path, type); });
 }
 
 void Resources::ResetForTests() {

@@ -27,7 +27,8 @@ struct AssetSource {
 // content roots. Each asset type has a loader registered with its extensions
 // (text and JSON are built in; render, audio and core register theirs). Loaded
 // assets are cached by path and type until unloaded. A missing or unreadable
-// asset is logged and answered with null.
+// asset is logged and answered with null. Templates (".prefab") load as
+// core's `Template`.
 class Resources {
 public:
     using Loader = std::function<std::shared_ptr<Object>(const AssetSource&)>;
@@ -88,7 +89,7 @@ public:
     // Called by the host once a frame: finishes the loads started before it.
     static void Update();
 
-    // Makes templates resolve their asset paths through Resources.
+    // Makes core (templates, scene templates) load assets through Resources.
     static void InstallAsCoreResolver();
 
     // Back to the start-up state: no roots or packages, empty cache, built-in loaders only.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/AssetResolver.h"
 #include "engine/core/Log.h"
+#include "engine/core/Template.h"
 #include "engine/platform/JsonAsset.h"
 #include "engine/platform/TextAsset.h"
 #include "TempFolder.h"
@@ -139,6 +141,21 @@ TEST_F(ResourcesTest, LoaderFailureIsContained) {
     TempFolder::WriteFile(content / "Prefab/Bad.prefab", "throw");
     EXPECT_FALSE(Resources::Load<FakeTemplate>("Prefab/Bad"));
     EXPECT_TRUE(log.Contains("bad template", LogLevel::Error));
+}
+
+TEST_F(ResourcesTest, CoreLoadsTemplatesAndTheirAssetsThroughResources) {
+    TempFolder::WriteFile(content / "Prefab/UI/View/SplashView.prefab",
+                          R"({"root": {"name": "SplashView"}})");
+    TempFolder::WriteFile(content / "Prefab/UI/View/Broken.prefab", R"({"root": {"name": )");
+    Resources::InstallAsCoreResolver();
+    auto view = AssetResolver::Load<Template>("Prefab/UI/View/SplashView");
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->roots().size(), 1u);
+    EXPECT_EQ(view->roots()[0].name, "SplashView");
+    EXPECT_EQ(Resources::Load<Template>("Prefab/UI/View/SplashView.prefab"), view);
+    EXPECT_TRUE(AssetResolver::Load<TextAsset>("LocalData/Data"));
+    EXPECT_FALSE(AssetResolver::Load<Template>("Prefab/UI/View/Broken"));
+    AssetResolver::Install(nullptr);
 }
 
 TEST_F(ResourcesTest, AsyncLoadsFinishOnALaterFrame) {
