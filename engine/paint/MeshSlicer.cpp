@@ -41,7 +41,9 @@ public:
     explicit Welder(double tolerance) : tol_(tolerance > 0 ? tolerance : 1e-12) {}
 
     int Node(Vector3 p) {
-        auto cell = [&](float v) { return int64_t(std::floor(double(v) / tol_)); };
+        auto cell = [&](float v) {
+            return int64_t(std::clamp(std::floor(double(v) / tol_), -4e18, 4e18));
+        };
         int64_t cx = cell(p.x), cy = cell(p.y), cz = cell(p.z);
         for (int64_t dx = -1; dx <= 1; ++dx)
             for (int64_t dy = -1; dy <= 1; ++dy)

@@ -24,6 +24,13 @@ struct RasterTarget {
     uint8_t* At(int x, int y) const {
         return data + (size_t(y) * size_t(width) + size_t(x)) * size_t(channels);
     }
+    // Pixel bounds from real coordinates, clamped before conversion (far-off or huge values
+    // must not overflow an int).
+    static int ClampToInt(double v, int lo, int hi) {
+        if (!(v > lo)) return lo;  // NaN too
+        return v >= hi ? hi : int(v);
+    }
+
     // Straight-alpha blend of `color` with the given alpha (colour alpha times coverage).
     void Blend(int x, int y, const Color& color, float alpha, RasterBlend mode) const;
 };

@@ -181,10 +181,10 @@ int DotsInto(Target& t, const std::vector<Vector2>& polyline, bool closed, float
     for (Vector2 p : polyline) pts.push_back(toPixels.Apply(p));
     std::vector<Vector2> dots = ShapeRasterizer::DotPositions(pts, closed, spacing);
     for (Vector2 d : dots) {
-        int xa = std::max(0, int(std::floor(d.x - radius - 1)));
-        int xb = std::min(t.width - 1, int(std::ceil(d.x + radius + 1)));
-        int ya = std::max(0, int(std::floor(d.y - radius - 1)));
-        int yb = std::min(t.height - 1, int(std::ceil(d.y + radius + 1)));
+        int xa = Target::ClampToInt(std::floor(double(d.x) - radius - 1), 0, t.width);
+        int xb = Target::ClampToInt(std::ceil(double(d.x) + radius + 1), -1, t.width - 1);
+        int ya = Target::ClampToInt(std::floor(double(d.y) - radius - 1), 0, t.height);
+        int yb = Target::ClampToInt(std::ceil(double(d.y) + radius + 1), -1, t.height - 1);
         for (int y = ya; y <= yb; ++y)
             for (int x = xa; x <= xb; ++x) {
                 float dist = std::hypot(x + 0.5f - d.x, y + 0.5f - d.y);
@@ -292,17 +292,16 @@ std::vector<Vector2> ShapeRasterizer::DotPositions(const std::vector<Vector2>& p
     if (closed && pts.size() > 1 && !(pts.front() == pts.back())) pts.push_back(pts.front());
     double length = 0;
     for (size_t i = 1; i < pts.size(); ++i) length += Vector2::Distance(pts[i - 1], pts[i]);
+    if (!std::isfinite(length)) return dots;
     if (length <= 0) return {pts.front()};
-    size_t count;
+    // Capped against absurd requests (a tiny spacing along a huge outline), in double so the
+    // conversion cannot overflow.
+    constexpr double kMaxDots = double(1 << 20);
     double step = spacing;
-    if (closed) {
-        count = std::max<size_t>(1, size_t(std::llround(length / spacing)));
-        step = length / double(count);
-    } else {
-        count = size_t(std::floor(length / spacing + 1e-9)) + 1;
-    }
-    // Guard against absurd requests (a tiny spacing along a huge outline).
-    count = std::min<size_t>(count, size_t(1) << 20);
+    double wanted = closed ? std::max(1.0, std::round(length / spacing))
+                           : std::floor(length / spacing + 1e-9) + 1;
+    size_t count = size_t(std::min(wanted, kMaxDots));
+    if (closed) step = length / double(count);
     dots.reserve(count);
     size_t seg = 1;
     double segStart = 0;

@@ -176,8 +176,9 @@ private:
         for (uint32_t i = 0; i < pts_.size(); ++i) cells_[CellIndex(pts_[i])].push_back(i);
     }
 
-    int Col(double x) const { return std::clamp(int((x - minX_) / cellW_), 0, cols_ - 1); }
-    int Row(double y) const { return std::clamp(int((y - minY_) / cellH_), 0, rows_ - 1); }
+    // Clamped in double first: a tiny cell size must not overflow the conversion.
+    int Col(double x) const { return int(std::clamp((x - minX_) / cellW_, 0.0, cols_ - 1.0)); }
+    int Row(double y) const { return int(std::clamp((y - minY_) / cellH_, 0.0, rows_ - 1.0)); }
     size_t CellIndex(const P& p) const { return size_t(Row(p.y)) * cols_ + Col(p.x); }
 
     bool IsEar(uint32_t a, uint32_t b, uint32_t c) const {

@@ -142,19 +142,23 @@ bool DrawInto(const VectorLine& line, RasterTarget& target, const SvgTransform& 
         minX = std::min({minX, s.a.x, s.b.x}), maxX = std::max({maxX, s.a.x, s.b.x});
         minY = std::min({minY, s.a.y, s.b.y}), maxY = std::max({maxY, s.a.y, s.b.y});
     }
-    int x0 = std::max(0, int(std::floor(minX - reach))),
-        x1 = std::min(target.width, int(std::ceil(maxX + reach)));
-    int y0 = std::max(0, int(std::floor(minY - reach))),
-        y1 = std::min(target.height, int(std::ceil(maxY + reach)));
+    auto lo = [&](float v, int limit) {
+        return RasterTarget::ClampToInt(std::floor(double(v) - reach), 0, limit);
+    };
+    auto hi = [&](float v, int limit) {
+        return RasterTarget::ClampToInt(std::ceil(double(v) + reach), 0, limit);
+    };
+    int x0 = lo(minX, target.width), x1 = hi(maxX, target.width);
+    int y0 = lo(minY, target.height), y1 = hi(maxY, target.height);
     if (x1 <= x0 || y1 <= y0) return true;
     int w = x1 - x0, h = y1 - y0;
     std::vector<Sample> samples(size_t(w) * size_t(h));
     for (int i = 0; i < int(segs.size()); ++i) {
         const Segment& s = segs[size_t(i)];
-        int sx0 = std::max(x0, int(std::floor(std::min(s.a.x, s.b.x) - reach)));
-        int sx1 = std::min(x1, int(std::ceil(std::max(s.a.x, s.b.x) + reach)));
-        int sy0 = std::max(y0, int(std::floor(std::min(s.a.y, s.b.y) - reach)));
-        int sy1 = std::min(y1, int(std::ceil(std::max(s.a.y, s.b.y) + reach)));
+        int sx0 = std::max(x0, lo(std::min(s.a.x, s.b.x), target.width));
+        int sx1 = std::min(x1, hi(std::max(s.a.x, s.b.x), target.width));
+        int sy0 = std::max(y0, lo(std::min(s.a.y, s.b.y), target.height));
+        int sy1 = std::min(y1, hi(std::max(s.a.y, s.b.y), target.height));
         for (int y = sy0; y < sy1; ++y)
             for (int x = sx0; x < sx1; ++x)
                 Evaluate(segs, i, Vector2{x + 0.5f, y + 0.5f}, half, line.joins,

@@ -166,5 +166,8 @@ TEST(VectorLine, BadInputIsRefusedNotCrashed) {
     EXPECT_TRUE(broken.Draw(img));
     RgbaBuffer empty;
     EXPECT_FALSE(broken.Draw(empty));
+    VectorLine huge("huge", {{-1e30f, 5}, {1e30f, 5}}, nullptr, 1e30f);
+    EXPECT_TRUE(huge.Draw(img));
+    EXPECT_EQ(img.At(3, 3).a, 255);
     EXPECT_GE(capture.Count(LogLevel::Error), 2u);
 }

@@ -205,4 +205,11 @@ TEST(ShapeRasterizer, BadTargetsAreRefusedNotCrashed) {
     EXPECT_TRUE(ShapeRasterizer::FillShape(ok, {SvgContour{{{nan, 0}, {1, nan}, {2, 2}}, true}},
                                            SvgFillRule::NonZero, Color{1, 1, 1, 1}, {}));
     for (Color32 c : ok.pixels) EXPECT_EQ(c.a, 0);
+    // Coordinates far beyond any int, and a line longer than float range.
+    EXPECT_TRUE(ShapeRasterizer::FillShape(ok, {Rect4(-1e30f, -1e30f, 1e30f, 1e30f)},
+                                           SvgFillRule::NonZero, Color{1, 1, 1, 1}, {}));
+    EXPECT_EQ(ok.At(2, 2).a, 255);
+    EXPECT_GE(ShapeRasterizer::DrawDottedOutline(ok, {{-3e38f, 0}, {3e38f, 0}}, false, 1e30f, 1,
+                                                 Color{1, 1, 1, 1}),
+              0);
 }
