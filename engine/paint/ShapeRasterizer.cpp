@@ -266,6 +266,7 @@ std::shared_ptr<Texture2D> ShapeRasterizer::ZoneMask(const std::vector<const Svg
         return nullptr;
     auto tex = std::make_shared<Texture2D>(width, height, TextureFormat::RGBA32);
     tex->name = "ZoneMask";
+    tex->wrapMode = TextureWrapMode::Clamp;  // a mask must not bleed in from the far edge
     Target t;
     if (!View(*tex, "ZoneMask", t)) return nullptr;
     // Transparent white, so edge pixels blend to white rather than towards black.
