@@ -74,7 +74,7 @@ bool WildcardName(std::string_view pattern, std::string_view name) {
 }
 
 std::vector<fs::directory_entry> SortedEntries(const fs::path& folder) {
-    std::vector<fs::directory_entry> entries(fs::directory_iterator(folder), fs::directory_iterator());
+    std::vector<fs::directory_entry> entries{fs::directory_iterator(folder), fs::directory_iterator()};
     std::sort(entries.begin(), entries.end(),
               [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
     return entries;
