@@ -50,6 +50,15 @@ std::string HomeFolder() {
     return ".";
 }
 
+// Folders given on the command line may be relative; later code must not depend
+// on the working folder staying the same.
+std::string Absolute(std::string path) {
+    if (path.empty()) return path;
+    std::error_code ec;
+    std::filesystem::path abs = std::filesystem::absolute(path, ec);
+    return ec ? path : abs.lexically_normal().string();
+}
+
 }  // namespace
 
 std::string Application::DefaultPersistentDataPath() {
@@ -82,7 +91,7 @@ std::string Application::persistentDataPath() {
 void Application::SetPersistentDataPath(std::string path) {
     State& s = GetState();
     std::lock_guard lock(s.mutex);
-    s.v.persistentOverride = std::move(path);
+    s.v.persistentOverride = Absolute(std::move(path));
 }
 
 std::string Application::streamingAssetsPath() {
@@ -94,7 +103,7 @@ std::string Application::streamingAssetsPath() {
 void Application::SetStreamingAssetsPath(std::string path) {
     State& s = GetState();
     std::lock_guard lock(s.mutex);
-    s.v.streamingAssets = std::move(path);
+    s.v.streamingAssets = Absolute(std::move(path));
 }
 
 std::string Application::version() {

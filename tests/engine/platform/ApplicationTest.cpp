@@ -60,6 +60,12 @@ TEST(ApplicationTest, OverriddenDataFolderIsCreatedAndUsed) {
     EXPECT_TRUE(std::filesystem::is_directory(dir));
     Application::ResetForTests();
     EXPECT_EQ(Application::persistentDataPath(), Application::DefaultPersistentDataPath());
+
+    Application::SetPersistentDataPath("relative/data");
+    EXPECT_EQ(Application::persistentDataPath(),
+              (std::filesystem::current_path() / "relative/data").string());
+    std::filesystem::remove_all("relative");
+    Application::ResetForTests();
 }
 
 TEST(ApplicationTest, ReportsAndroidAndRecordsSettings) {

@@ -1,5 +1,10 @@
 #include "engine/platform/WebRequest.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -215,6 +220,55 @@ TEST_F(WebRequestTest, LogsNeverShowTheQuery) {
     SendAndPoll(WebRequest::Get(url), outcome);
     EXPECT_TRUE(log.Contains("/json failed", LogLevel::Warning));
     EXPECT_FALSE(log.Contains("SECRETKEY"));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A listening socket whose accept queue is full drops new connection attempts,
+// which a client sees as a connection that never comes about.
+class FullListener {
+public:
+    FullListener() {
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        listen(listener_, 0);
+        socklen_t len = sizeof addr;
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        for (int i = 0; i < 4; ++i) {  // fill the queue; later attempts hang
+            int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+            fillers_.push_back(fd);
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    ~FullListener() {
+        for (int fd : fillers_) close(fd);
+        close(listener_);
+    }
+    int port() const { return port_; }
+
+private:
+    int listener_ = -1;
+    int port_ = 0;
+    std::vector<int> fillers_;
+};
+
+TEST(WebRequestConnectTest, AConnectionThatNeverComesAboutIsAConnectTimeOut) {
+    FullListener full;
+    auto request = WebRequest::Get("http://127.0.0.1:" + std::to_string(full.port()) + "/");
+    request->SetConnectTimeout(0.3);
+    request->SetTimeout(5);
+    LogCapture quiet;
+    request->SendBlocking(5);
+    EXPECT_EQ(request->error(), WebRequestError::ConnectTimedOut) << request->errorMessage();
 }
 
 }  // namespace
