@@ -31,13 +31,13 @@ public:
 
     template <class R = void, class... A>
     R Call(const std::string& method, A&&... args) const {
-        return Unbox<R>(JavaBridge::CallMethod(instance_, method, {ToJava(std::forward<A>(args))...}),
-                        method);
+        return Unbox<R>(
+            JavaBridge::CallMethod(instance_, method, {ToJava(std::forward<A>(args))...}), method);
     }
     template <class R = void, class... A>
     R CallStatic(const std::string& method, A&&... args) const {
-        return Unbox<R>(JavaBridge::CallStatic(className_, method, {ToJava(std::forward<A>(args))...}),
-                        method);
+        return Unbox<R>(
+            JavaBridge::CallStatic(className_, method, {ToJava(std::forward<A>(args))...}), method);
     }
     template <class R>
     R Get(const std::string& field) const {
@@ -85,8 +85,14 @@ private:
     std::string className_;
 };
 
-inline JavaValue ToJava(const AndroidJavaObject& object) { return ToJava(object.instance()); }
-inline JavaValue ToJava(AndroidJavaObject& object) { return ToJava(object.instance()); }
-inline JavaValue ToJava(AndroidJavaObject&& object) { return ToJava(object.instance()); }
+inline JavaValue ToJava(const AndroidJavaObject& object) {
+    return ToJava(object.instance());
+}
+inline JavaValue ToJava(AndroidJavaObject& object) {
+    return ToJava(object.instance());
+}
+inline JavaValue ToJava(AndroidJavaObject&& object) {
+    return ToJava(object.instance());
+}
 
 }  // namespace engine

@@ -23,7 +23,8 @@ class AndroidJavaProxy {
 public:
     using Handler = std::function<JavaValue(const JavaArgs& args)>;
 
-    explicit AndroidJavaProxy(std::string javaInterface) : javaInterface_(std::move(javaInterface)) {}
+    explicit AndroidJavaProxy(std::string javaInterface)
+        : javaInterface_(std::move(javaInterface)) {}
     virtual ~AndroidJavaProxy() = default;
     AndroidJavaProxy(const AndroidJavaProxy&) = delete;
     AndroidJavaProxy& operator=(const AndroidJavaProxy&) = delete;
@@ -37,7 +38,9 @@ public:
 
 protected:
     // Set up in the constructor, before the proxy is handed out.
-    void On(std::string method, Handler handler) { handlers_[std::move(method)] = std::move(handler); }
+    void On(std::string method, Handler handler) {
+        handlers_[std::move(method)] = std::move(handler);
+    }
 
 private:
     std::string javaInterface_;

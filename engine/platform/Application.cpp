@@ -41,7 +41,7 @@ State& GetState() {
 
 std::string HomeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
-    struct passwd pw{};
+    struct passwd pw {};
     struct passwd* result = nullptr;
     char buffer[4096];
     if (getpwuid_r(getuid(), &pw, buffer, sizeof buffer, &result) == 0 && result &&
@@ -75,8 +75,8 @@ std::string Application::DefaultPersistentDataPath() {
 std::string Application::persistentDataPath() {
     State& s = GetState();
     std::lock_guard lock(s.mutex);
-    std::string path = s.v.persistentOverride.empty() ? DefaultPersistentDataPath()
-                                                    : s.v.persistentOverride;
+    std::string path =
+        s.v.persistentOverride.empty() ? DefaultPersistentDataPath() : s.v.persistentOverride;
     if (path != s.v.createdFolder) {
         std::error_code ec;
         std::filesystem::create_directories(path, ec);
@@ -130,8 +130,12 @@ void Application::SetIdentifier(std::string identifier) {
     s.v.identifier = std::move(identifier);
 }
 
-RuntimePlatform Application::platform() { return RuntimePlatform::Android; }
-bool Application::isMobilePlatform() { return true; }
+RuntimePlatform Application::platform() {
+    return RuntimePlatform::Android;
+}
+bool Application::isMobilePlatform() {
+    return true;
+}
 
 int Application::targetFrameRate() {
     State& s = GetState();

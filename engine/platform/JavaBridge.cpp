@@ -11,7 +11,9 @@ namespace engine {
 
 namespace {
 
-Logger& log() { return Log::Get("JavaBridge"); }
+Logger& log() {
+    return Log::Get("JavaBridge");
+}
 
 // The thread Java callbacks arrive on: one queue, run in order.
 class JavaThread {
@@ -176,18 +178,19 @@ JavaValue JavaBridge::CallStatic(const std::string& className, const std::string
     auto def = GetRegistry().Find(className);
     auto it = def->staticMethods.find(method);
     if (it == def->staticMethods.end())
-        throw AndroidJavaException("java.lang.NoSuchMethodError: static " + className + "." + method);
+        throw AndroidJavaException("java.lang.NoSuchMethodError: static " + className + "." +
+                                   method);
     return it->second(args);
 }
 
 JavaValue JavaBridge::CallMethod(const std::shared_ptr<JavaInstance>& self,
                                  const std::string& method, const JavaArgs& args) {
-    if (!self)
-        throw AndroidJavaException("java.lang.NullPointerException: " + method + " on null");
+    if (!self) throw AndroidJavaException("java.lang.NullPointerException: " + method + " on null");
     auto def = GetRegistry().Find(self->className());
     auto it = def->methods.find(method);
     if (it == def->methods.end())
-        throw AndroidJavaException("java.lang.NoSuchMethodError: " + self->className() + "." + method);
+        throw AndroidJavaException("java.lang.NoSuchMethodError: " + self->className() + "." +
+                                   method);
     return it->second(*self, args);
 }
 
@@ -226,7 +229,9 @@ void JavaBridge::InvokeProxy(std::shared_ptr<AndroidJavaProxy> proxy, std::strin
     });
 }
 
-void JavaBridge::WaitForJavaThread() { GetJavaThread().Drain(); }
+void JavaBridge::WaitForJavaThread() {
+    GetJavaThread().Drain();
+}
 
 void JavaBridge::ResetForTests() {
     WaitForJavaThread();

@@ -38,7 +38,7 @@ struct JavaClassDef {
     using StaticMethod = std::function<JavaValue(const JavaArgs& args)>;
     using Method = std::function<JavaValue(JavaInstance& self, const JavaArgs& args)>;
 
-    std::string name;  // the Java name, "com.example.Service" (inner classes with '$')
+    std::string name;         // the Java name, "com.example.Service" (inner classes with '$')
     Constructor constructor;  // none: only the no-argument constructor exists
     std::map<std::string, StaticMethod> staticMethods;
     std::map<std::string, Method> methods;
@@ -61,11 +61,12 @@ public:
 
     // What AndroidJavaObject and AndroidJavaClass call. All throw
     // AndroidJavaException for unknown classes, methods and fields.
-    static std::shared_ptr<JavaInstance> NewObject(const std::string& className, const JavaArgs& args);
+    static std::shared_ptr<JavaInstance> NewObject(const std::string& className,
+                                                   const JavaArgs& args);
     static JavaValue CallStatic(const std::string& className, const std::string& method,
                                 const JavaArgs& args);
-    static JavaValue CallMethod(const std::shared_ptr<JavaInstance>& self, const std::string& method,
-                                const JavaArgs& args);
+    static JavaValue CallMethod(const std::shared_ptr<JavaInstance>& self,
+                                const std::string& method, const JavaArgs& args);
     static JavaValue GetStatic(const std::string& className, const std::string& field);
     static void SetStatic(const std::string& className, const std::string& field, JavaValue value);
 

@@ -25,25 +25,46 @@ using JavaArgs = std::vector<JavaValue>;
 // The Java name of a value's kind, for messages ("int", "java.lang.String", ...).
 std::string JavaTypeName(const JavaValue& value);
 
-inline JavaValue ToJava(std::nullptr_t) { return nullptr; }
-inline JavaValue ToJava(bool v) { return v; }
-inline JavaValue ToJava(int v) { return v; }
-inline JavaValue ToJava(std::int64_t v) { return v; }
-inline JavaValue ToJava(long long v) { return static_cast<std::int64_t>(v); }
-inline JavaValue ToJava(float v) { return v; }
-inline JavaValue ToJava(double v) { return v; }
-inline JavaValue ToJava(const char* v) { return v ? JavaValue(std::string(v)) : JavaValue(nullptr); }
-inline JavaValue ToJava(std::string v) { return v; }
-inline JavaValue ToJava(std::string_view v) { return std::string(v); }
+inline JavaValue ToJava(std::nullptr_t) {
+    return nullptr;
+}
+inline JavaValue ToJava(bool v) {
+    return v;
+}
+inline JavaValue ToJava(int v) {
+    return v;
+}
+inline JavaValue ToJava(std::int64_t v) {
+    return v;
+}
+inline JavaValue ToJava(long long v) {
+    return static_cast<std::int64_t>(v);
+}
+inline JavaValue ToJava(float v) {
+    return v;
+}
+inline JavaValue ToJava(double v) {
+    return v;
+}
+inline JavaValue ToJava(const char* v) {
+    return v ? JavaValue(std::string(v)) : JavaValue(nullptr);
+}
+inline JavaValue ToJava(std::string v) {
+    return v;
+}
+inline JavaValue ToJava(std::string_view v) {
+    return std::string(v);
+}
 inline JavaValue ToJava(std::shared_ptr<JavaInstance> v) {
     return v ? JavaValue(std::move(v)) : JavaValue(nullptr);
 }
 template <class P>
-    requires std::is_base_of_v<AndroidJavaProxy, P>
-JavaValue ToJava(std::shared_ptr<P> v) {
+requires std::is_base_of_v<AndroidJavaProxy, P> JavaValue ToJava(std::shared_ptr<P> v) {
     return v ? JavaValue(std::shared_ptr<AndroidJavaProxy>(std::move(v))) : JavaValue(nullptr);
 }
-inline JavaValue ToJava(JavaValue v) { return v; }
+inline JavaValue ToJava(JavaValue v) {
+    return v;
+}
 
 // Unboxes a value as `T`, as Java would convert it: the same kind, or a
 // widening of a number (int to long, float to double, ...). Java null reads

@@ -35,7 +35,9 @@ void Put(const std::string& key, ordered_json value) {
 
 }  // namespace
 
-void PlayerPrefs::SetInt(const std::string& key, int value) { Put(key, ordered_json(value)); }
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Put(key, ordered_json(value));
+}
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     return Store().Read([&](const ordered_json& values) {
@@ -84,8 +86,14 @@ void PlayerPrefs::DeleteAll() {
     });
 }
 
-bool PlayerPrefs::Save() { return Store().Save(); }
-void PlayerPrefs::Reload() { Store().Reload(); }
-std::filesystem::path PlayerPrefs::filePath() { return Store().filePath(); }
+bool PlayerPrefs::Save() {
+    return Store().Save();
+}
+void PlayerPrefs::Reload() {
+    Store().Reload();
+}
+std::filesystem::path PlayerPrefs::filePath() {
+    return Store().filePath();
+}
 
 }  // namespace engine

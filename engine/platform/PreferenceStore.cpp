@@ -12,8 +12,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path file)
     : store_(std::make_unique<JsonFileStore>("PreferenceStore",
                                              [file = std::move(file)] { return file; })) {}
 
-PreferenceStore::PreferenceStore(std::unique_ptr<JsonFileStore> store)
-    : store_(std::move(store)) {}
+PreferenceStore::PreferenceStore(std::unique_ptr<JsonFileStore> store) : store_(std::move(store)) {}
 
 PreferenceStore::~PreferenceStore() = default;
 
@@ -84,9 +83,17 @@ std::string PreferenceStore::GetString(const std::string& key,
     });
 }
 
-void PreferenceStore::Load() { store_->Load(); }
-void PreferenceStore::Reload() { store_->Reload(); }
-bool PreferenceStore::Save() { return store_->Save(); }
-std::filesystem::path PreferenceStore::filePath() const { return store_->filePath(); }
+void PreferenceStore::Load() {
+    store_->Load();
+}
+void PreferenceStore::Reload() {
+    store_->Reload();
+}
+bool PreferenceStore::Save() {
+    return store_->Save();
+}
+std::filesystem::path PreferenceStore::filePath() const {
+    return store_->filePath();
+}
 
 }  // namespace engine

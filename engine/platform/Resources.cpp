@@ -19,7 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Logger& log() { return Log::Get("Resources"); }
+Logger& log() {
+    return Log::Get("Resources");
+}
 
 struct LoaderEntry {
     std::type_index type;
@@ -326,9 +328,9 @@ void Resources::UnloadAsset(std::string_view requested) {
     for (auto it = r.cache.begin(); it != r.cache.end();) {
         // The path as cached carries its extension; a bare path names all of them.
         const std::string& cached = it->first.second;
-        bool match = cached == *path ||
-                     (cached.size() > path->size() && cached.starts_with(*path) &&
-                      cached.rfind('.') == path->size());
+        bool match =
+            cached == *path || (cached.size() > path->size() && cached.starts_with(*path) &&
+                                cached.rfind('.') == path->size());
         if (match) {
             dropped.push_back(std::move(it->second.asset));
             it = r.cache.erase(it);

@@ -14,7 +14,9 @@ namespace engine {
 
 namespace {
 
-Logger& log() { return Log::Get("WebRequest"); }
+Logger& log() {
+    return Log::Get("WebRequest");
+}
 
 void EnsureCurl() {
     static std::once_flag once;
@@ -31,7 +33,8 @@ std::string RedactedUrl(const std::string& url) {
     size_t scheme = out.find("://");
     size_t at = out.find('@', scheme == std::string::npos ? 0 : scheme + 3);
     size_t slash = out.find('/', scheme == std::string::npos ? 0 : scheme + 3);
-    if (scheme != std::string::npos && at != std::string::npos && (slash == std::string::npos || at < slash))
+    if (scheme != std::string::npos && at != std::string::npos &&
+        (slash == std::string::npos || at < slash))
         out.erase(scheme + 3, at - scheme - 2);
     return out;
 }
@@ -45,7 +48,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+    while (!s.empty() &&
+           (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
         s.remove_suffix(1);
     return s;
 }
@@ -54,12 +58,18 @@ std::string_view Trim(std::string_view s) {
 
 const char* ToString(WebRequestError error) {
     switch (error) {
-        case WebRequestError::None: return "None";
-        case WebRequestError::ConnectionFailed: return "ConnectionFailed";
-        case WebRequestError::ConnectTimedOut: return "ConnectTimedOut";
-        case WebRequestError::TimedOut: return "TimedOut";
-        case WebRequestError::Aborted: return "Aborted";
-        case WebRequestError::HttpError: return "HttpError";
+        case WebRequestError::None:
+            return "None";
+        case WebRequestError::ConnectionFailed:
+            return "ConnectionFailed";
+        case WebRequestError::ConnectTimedOut:
+            return "ConnectTimedOut";
+        case WebRequestError::TimedOut:
+            return "TimedOut";
+        case WebRequestError::Aborted:
+            return "Aborted";
+        case WebRequestError::HttpError:
+            return "HttpError";
     }
     return "?";
 }
@@ -180,8 +190,10 @@ public:
             if (sp != std::string_view::npos) {
                 std::string_view rest = line.substr(sp + 1);
                 size_t sp2 = rest.find(' ');
-                r->responseCode_ = std::strtol(std::string(rest.substr(0, sp2)).c_str(), nullptr, 10);
-                r->reasonPhrase_ = sp2 == std::string_view::npos ? "" : std::string(Trim(rest.substr(sp2 + 1)));
+                r->responseCode_ =
+                    std::strtol(std::string(rest.substr(0, sp2)).c_str(), nullptr, 10);
+                r->reasonPhrase_ =
+                    sp2 == std::string_view::npos ? "" : std::string(Trim(rest.substr(sp2 + 1)));
             }
         } else if (size_t colon = line.find(':'); colon != std::string_view::npos) {
             r->responseHeaders_.emplace_back(std::string(Trim(line.substr(0, colon))),
@@ -190,7 +202,8 @@ public:
         return size * count;
     }
 
-    static int OnProgress(void* self, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t) {
+    static int OnProgress(void* self, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t,
+                          curl_off_t) {
         auto* r = static_cast<WebRequest*>(self);
         r->downloadTotal_ = dlTotal;
         r->downloadNow_ = dlNow;
@@ -242,8 +255,12 @@ void WebRequest::SetBody(std::string body) {
     hasBody_ = true;
 }
 
-void WebRequest::SetTimeout(double seconds) { timeout_ = seconds; }
-void WebRequest::SetConnectTimeout(double seconds) { connectTimeout_ = seconds; }
+void WebRequest::SetTimeout(double seconds) {
+    timeout_ = seconds;
+}
+void WebRequest::SetConnectTimeout(double seconds) {
+    connectTimeout_ = seconds;
+}
 
 void WebRequest::OnCompleted(std::function<void(WebRequest&)> callback) {
     if (callback) callbacks_.push_back(std::move(callback));
@@ -273,7 +290,8 @@ void* WebRequest::CreateHandle(double timeoutCapSeconds) {
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
 
     double timeout = timeout_;
-    if (timeoutCapSeconds > 0) timeout = timeout > 0 ? std::min(timeout, timeoutCapSeconds) : timeoutCapSeconds;
+    if (timeoutCapSeconds > 0)
+        timeout = timeout > 0 ? std::min(timeout, timeoutCapSeconds) : timeoutCapSeconds;
     if (timeout > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(timeout));
     if (connectTimeout_ > 0)
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(connectTimeout_));
@@ -352,7 +370,8 @@ void WebRequest::DeliverCompletion() {
         try {
             cb(*this);
         } catch (const std::exception& e) {
-            log().error("completion callback of {} {} threw: {}", method_, RedactedUrl(url_), e.what());
+            log().error("completion callback of {} {} threw: {}", method_, RedactedUrl(url_),
+                        e.what());
         }
     }
 }
@@ -411,8 +430,12 @@ float WebRequest::downloadProgress() const {
     return total > 0 ? static_cast<float>(std::min(1.0, static_cast<double>(now) / total)) : 0.0f;
 }
 
-void WebRequest::Poll(int waitMilliseconds) { WebRequestDriver::Get().Poll(waitMilliseconds); }
-size_t WebRequest::activeCount() { return WebRequestDriver::Get().activeCount(); }
+void WebRequest::Poll(int waitMilliseconds) {
+    WebRequestDriver::Get().Poll(waitMilliseconds);
+}
+size_t WebRequest::activeCount() {
+    return WebRequestDriver::Get().activeCount();
+}
 void WebRequest::SetMaxConnectionsPerHost(long connections) {
     WebRequestDriver::Get().SetMaxConnectionsPerHost(connections);
 }

@@ -1,7 +1,7 @@
 #include "engine/platform/detail/JsonFileStore.h"
 
-#include "engine/platform/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 
 namespace engine::platform_detail {
 
@@ -73,8 +73,9 @@ void JsonFileStore::LoadFrom(const fs::path& path) {
         Log::Get(owner_).error("{} is corrupt or truncated; starting empty (no copy could be kept)",
                                path.string());
     else
-        Log::Get(owner_).error("{} is corrupt or truncated; starting empty; the old file is kept as {}",
-                               path.string(), aside.string());
+        Log::Get(owner_).error(
+            "{} is corrupt or truncated; starting empty; the old file is kept as {}", path.string(),
+            aside.string());
 }
 
 bool JsonFileStore::SaveLocked() {

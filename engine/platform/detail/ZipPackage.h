@@ -15,8 +15,8 @@ namespace engine::platform_detail {
 // by name, never written out, so an odd entry name cannot reach other files.
 class ZipPackage {
 public:
-    static std::shared_ptr<ZipPackage> Open(const std::filesystem::path& file,
-                                            std::string password, std::string* error);
+    static std::shared_ptr<ZipPackage> Open(const std::filesystem::path& file, std::string password,
+                                            std::string* error);
     ~ZipPackage();
     ZipPackage(const ZipPackage&) = delete;
     ZipPackage& operator=(const ZipPackage&) = delete;

@@ -29,9 +29,13 @@ protected:
         JavaBridge::ResetForTests();
         JavaClassDef device;
         device.name = kDeviceInfo;
-        device.methods["CountryCode"] = [](JavaInstance&, const JavaArgs&) -> JavaValue { return "US"; };
+        device.methods["CountryCode"] = [](JavaInstance&, const JavaArgs&) -> JavaValue {
+            return "US";
+        };
         device.methods["TimeZone"] = [](JavaInstance&, const JavaArgs&) -> JavaValue { return 8; };
-        device.methods["Carrier"] = [](JavaInstance&, const JavaArgs&) -> JavaValue { return nullptr; };
+        device.methods["Carrier"] = [](JavaInstance&, const JavaArgs&) -> JavaValue {
+            return nullptr;
+        };
         JavaBridge::RegisterClass(device);
 
         // The SDK singleton, its settings object and a configuration handed to listeners.
@@ -159,7 +163,8 @@ TEST_F(JavaBridgeTest, StaticCallsAndChainedObjectsReachTheJavaSide) {
 
 TEST_F(JavaBridgeTest, ProxyCallbacksArriveOnTheJavaThreadInOrder) {
     AndroidJavaObject sdk = AndroidJavaClass(kSdk).CallStatic<AndroidJavaObject>(
-        "getInstance", AndroidJavaClass(JavaBridge::kPlayerClass).GetStatic<AndroidJavaObject>("currentActivity"));
+        "getInstance",
+        AndroidJavaClass(JavaBridge::kPlayerClass).GetStatic<AndroidJavaObject>("currentActivity"));
     auto listener = std::make_shared<InitListener>();
     sdk.Call("initializeSdk", "RewardedAdUnitId,InterstitialAdUnitId", listener);
     JavaBridge::WaitForJavaThread();
@@ -183,9 +188,9 @@ TEST_F(JavaBridgeTest, AFailingProxyIsLoggedAndTheJavaThreadGoesOn) {
     auto listener = std::make_shared<InitListener>();
     JavaBridge::InvokeProxy(listener, "onUnknownCallback", {});
     JavaBridge::InvokeProxy(listener, "onSdkInitialized", {42});  // not an object
-    JavaBridge::InvokeProxy(listener, "onSdkInitialized",
-                            {JavaBridge::NewObject("com.example.mediation.ConsentState",
-                                                   {std::string("UNKNOWN")})});
+    JavaBridge::InvokeProxy(
+        listener, "onSdkInitialized",
+        {JavaBridge::NewObject("com.example.mediation.ConsentState", {std::string("UNKNOWN")})});
     JavaBridge::WaitForJavaThread();
     EXPECT_TRUE(log.Contains("onUnknownCallback", LogLevel::Error));
     EXPECT_TRUE(log.Contains("ClassCastException", LogLevel::Error));

@@ -6,10 +6,10 @@
 
 #include <vector>
 
+#include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PreferenceStore.h"
-#include "TempFolder.h"
 
 namespace engine {
 namespace {
@@ -90,7 +90,8 @@ TEST_F(PlayerPrefsTest, ReadingAnotherTypeGivesTheDefault) {
 
 TEST_F(PlayerPrefsTest, FloatsAndIntLimitsRoundTripExactly) {
     const std::vector<float> floats = {0.1f, -1e-30f, 123456.789f, 3.4028235e38f, 1.17549435e-38f};
-    for (size_t i = 0; i < floats.size(); ++i) PlayerPrefs::SetFloat("f" + std::to_string(i), floats[i]);
+    for (size_t i = 0; i < floats.size(); ++i)
+        PlayerPrefs::SetFloat("f" + std::to_string(i), floats[i]);
     PlayerPrefs::SetInt("max", 2147483647);
     PlayerPrefs::SetInt("min", -2147483647 - 1);
     PlayerPrefs::Save();
@@ -104,10 +105,10 @@ TEST_F(PlayerPrefsTest, FloatsAndIntLimitsRoundTripExactly) {
 // A damaged file must neither crash the game nor be silently overwritten.
 TEST_F(PlayerPrefsTest, CorruptOrTruncatedFileReadsEmptyAndIsKeptAside) {
     const std::vector<std::string> damaged = {
-        "",                         // emptied by a crash
-        "{\"coins\": 12, \"na",     // truncated
-        "not json at all",          //
-        "[1, 2, 3]",                // JSON, but not a store
+        "",                             // emptied by a crash
+        "{\"coins\": 12, \"na",         // truncated
+        "not json at all",              //
+        "[1, 2, 3]",                    // JSON, but not a store
         std::string("\0\xff\xfe{", 4),  // binary garbage
     };
     for (const std::string& content : damaged) {
@@ -144,13 +145,15 @@ TEST_F(PlayerPrefsTest, SaveLeavesNoTemporaryAndIgnoresOneLeftByACrash) {
     PlayerPrefs::SetInt("a", 2);
     ASSERT_TRUE(PlayerPrefs::Save());
     EXPECT_FALSE(fs::exists(data / "playerprefs.json.tmp"));
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(stat(file().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u) << "the file holds personal data";
 }
 
 TEST_F(PlayerPrefsTest, TextThatIsNotUtf8DoesNotStopTheSave) {
-    PlayerPrefs::SetString("bad", "a\xff" "b");
+    PlayerPrefs::SetString("bad",
+                           "a\xff"
+                           "b");
     PlayerPrefs::SetInt("good", 3);
     ASSERT_TRUE(PlayerPrefs::Save());
     Restart();

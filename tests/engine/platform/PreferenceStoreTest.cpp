@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/Application.h"
 #include "TempFolder.h"
+#include "engine/platform/Application.h"
 
 namespace engine {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/TextAsset.h"
-#include "TempFolder.h"
 
 namespace engine {
 namespace {
@@ -35,7 +35,8 @@ protected:
         Resources::ResetForTests();
         Resources::SetRoots({content.path()});
         TempFolder::WriteFile(content / "Shared/which.txt", "loose");
-        WriteZip(folder / "main.zip", {{"Shared/which.txt", "packaged"}, {"Only/inside.json", "{}"}});
+        WriteZip(folder / "main.zip",
+                 {{"Shared/which.txt", "packaged"}, {"Only/inside.json", "{}"}});
     }
     void TearDown() override { Resources::ResetForTests(); }
 

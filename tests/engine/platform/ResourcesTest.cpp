@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "TempFolder.h"
 #include "engine/core/AssetResolver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/platform/JsonAsset.h"
 #include "engine/platform/TextAsset.h"
-#include "TempFolder.h"
 
 namespace engine {
 namespace {
@@ -80,7 +80,8 @@ TEST_F(ResourcesTest, ExtensionsWithSeveralDotsMatchAPathWrittenInFull) {
     });
     TempFolder::WriteFile(content / "Meshes/hand.mesh.json", "{}");
     EXPECT_TRUE(Resources::Load<FakeTemplate>("Meshes/hand.mesh.json"));
-    EXPECT_EQ(Resources::Load<FakeTemplate>("Meshes/hand"), Resources::Load<FakeTemplate>("Meshes/hand.mesh.json"));
+    EXPECT_EQ(Resources::Load<FakeTemplate>("Meshes/hand"),
+              Resources::Load<FakeTemplate>("Meshes/hand.mesh.json"));
 }
 
 TEST_F(ResourcesTest, MissingOrBrokenAssetsAreLoggedAndNull) {
@@ -94,9 +95,13 @@ TEST_F(ResourcesTest, MissingOrBrokenAssetsAreLoggedAndNull) {
 TEST_F(ResourcesTest, PathsCannotLeaveTheContentRoots) {
     TempFolder::WriteFile(content.path().parent_path() / "outside.txt", "secret");
     const std::string outside = "../" + content.path().filename().string() + "/../outside";
-    const std::vector<std::string> refused = {
-        outside, "../outside.txt", "LocalData/../../outside", "/etc/hostname",
-        "LocalData\\Data", "", std::string("LocalData/Data\0x", 16)};
+    const std::vector<std::string> refused = {outside,
+                                              "../outside.txt",
+                                              "LocalData/../../outside",
+                                              "/etc/hostname",
+                                              "LocalData\\Data",
+                                              "",
+                                              std::string("LocalData/Data\0x", 16)};
     for (const std::string& path : refused) {
         SCOPED_TRACE(path);
         log.Clear();

@@ -10,9 +10,9 @@
 #include <chrono>
 #include <thread>
 
-#include "support/LocalServer.h"
 #include "TempFolder.h"
 #include "engine/core/Log.h"
+#include "support/LocalServer.h"
 
 namespace engine {
 namespace {
@@ -188,7 +188,8 @@ TEST_F(WebRequestTest, RedirectsAreFollowedAndLocalFilesRead) {
     TempFolder folder;
     TempFolder::WriteFile(folder / "assetVersion.txt", "{\"assetGameVersions\":[]}");
     Outcome fileOutcome;
-    auto file = SendAndPoll(WebRequest::Get("file://" + (folder / "assetVersion.txt").string()), fileOutcome);
+    auto file = SendAndPoll(WebRequest::Get("file://" + (folder / "assetVersion.txt").string()),
+                            fileOutcome);
     EXPECT_EQ(file->error(), WebRequestError::None) << file->errorMessage();
     EXPECT_EQ(file->text(), "{\"assetGameVersions\":[]}");
 }
