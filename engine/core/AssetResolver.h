@@ -15,7 +15,8 @@ namespace engine {
 // null (logged once per path by the caller).
 class AssetResolver {
 public:
-    using Function = std::function<std::shared_ptr<Object>(std::string_view path, std::type_index type)>;
+    using Function =
+        std::function<std::shared_ptr<Object>(std::string_view path, std::type_index type)>;
 
     static void Install(Function resolver);  // nullptr uninstalls
     static bool IsInstalled();

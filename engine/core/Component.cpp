@@ -11,17 +11,26 @@ namespace engine {
 Component::Component() = default;
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
-std::string Component::GetTypeName() const { return TypeRegistry::NameOf(typeid(*this)); }
+std::string Component::GetTypeName() const {
+    return TypeRegistry::NameOf(typeid(*this));
+}
 
-const std::string& Component::tag() const { return gameObject_->tag(); }
-bool Component::CompareTag(const std::string& t) const { return gameObject_->CompareTag(t); }
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
+bool Component::CompareTag(const std::string& t) const {
+    return gameObject_->CompareTag(t);
+}
 
 void Component::OnDestroyRequested(float delay) {
     if (dynamic_cast<Transform*>(this)) {
-        Log::Get("Component").error("a Transform cannot be destroyed on its own ('{}')",
-                                    gameObject_ ? gameObject_->name : std::string());
+        Log::Get("Component")
+            .error("a Transform cannot be destroyed on its own ('{}')",
+                   gameObject_ ? gameObject_->name : std::string());
         return;
     }
     auto& w = detail::World::Get();
@@ -35,8 +44,9 @@ void Component::OnDestroyRequested(float delay) {
 
 void Component::OnDestroyImmediateRequested() {
     if (dynamic_cast<Transform*>(this)) {
-        Log::Get("Component").error("a Transform cannot be destroyed on its own ('{}')",
-                                    gameObject_ ? gameObject_->name : std::string());
+        Log::Get("Component")
+            .error("a Transform cannot be destroyed on its own ('{}')",
+                   gameObject_ ? gameObject_->name : std::string());
         return;
     }
     Lifecycle::DestroyComponentNow(this);

@@ -10,7 +10,9 @@
 namespace engine {
 
 namespace {
-Logger& log() { return Log::Get("GameObject"); }
+Logger& log() {
+    return Log::Get("GameObject");
+}
 }  // namespace
 
 GameObject::GameObject(std::string n) : Object(std::move(n)) {}
@@ -167,6 +169,8 @@ void GameObject::OnDestroyRequested(float delay) {
     w.pendingDestroy.push_back(Ref<Object>(this));
 }
 
-void GameObject::OnDestroyImmediateRequested() { Lifecycle::DestroyNow(this); }
+void GameObject::OnDestroyImmediateRequested() {
+    Lifecycle::DestroyNow(this);
+}
 
 }  // namespace engine

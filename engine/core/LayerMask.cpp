@@ -11,7 +11,8 @@ namespace {
 
 struct Table {
     std::mutex mutex;
-    std::array<std::string, 32> names{"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
+    std::array<std::string, 32> names{"Default", "TransparentFX", "Ignore Raycast",
+                                      "",        "Water",         "UI"};
 };
 
 Table& T() {

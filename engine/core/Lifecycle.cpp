@@ -39,7 +39,9 @@ void World::Compact() {
 
 namespace {
 
-Logger& log() { return Log::Get("Lifecycle"); }
+Logger& log() {
+    return Log::Get("Lifecycle");
+}
 
 }  // namespace
 

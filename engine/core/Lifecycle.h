@@ -34,7 +34,8 @@ public:
     // Runs `fn` as a callback of `owner`: exceptions are caught and logged with the owner's
     // name and `what` (e.g. "Update"). Returns false when it threw. Other layers use it for
     // their own callbacks (UI events, tween callbacks) so one failure never stops a frame.
-    static bool Guard(const Component* owner, std::string_view what, const std::function<void()>& fn);
+    static bool Guard(const Component* owner, std::string_view what,
+                      const std::function<void()>& fn);
 
     // Number of behaviours currently awake (tests).
     static size_t BehaviourCount();

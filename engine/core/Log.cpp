@@ -36,11 +36,16 @@ LogState& State() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return spdlog::level::debug;
-        case LogLevel::Info: return spdlog::level::info;
-        case LogLevel::Warning: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
-        case LogLevel::Fatal: return spdlog::level::critical;
+        case LogLevel::Debug:
+            return spdlog::level::debug;
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warning:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
+        case LogLevel::Fatal:
+            return spdlog::level::critical;
     }
     return spdlog::level::info;
 }
@@ -65,15 +70,26 @@ Logger& Log::Get(std::string_view name) {
     std::lock_guard lock(s.mutex);
     auto it = s.loggers.find(name);
     if (it == s.loggers.end())
-        it = s.loggers.emplace(std::string(name), std::make_unique<Logger>(std::string(name))).first;
+        it =
+            s.loggers.emplace(std::string(name), std::make_unique<Logger>(std::string(name))).first;
     return *it->second;
 }
 
-void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
-bool Log::IsEnabled() { return State().enabled; }
-void Log::SetLevel(LogLevel minimum) { State().level = static_cast<int>(minimum); }
-LogLevel Log::GetLevel() { return static_cast<LogLevel>(State().level.load()); }
-void Log::SetPrintEnabled(bool print) { State().print = print; }
+void Log::SetEnabled(bool enabled) {
+    State().enabled = enabled;
+}
+bool Log::IsEnabled() {
+    return State().enabled;
+}
+void Log::SetLevel(LogLevel minimum) {
+    State().level = static_cast<int>(minimum);
+}
+LogLevel Log::GetLevel() {
+    return static_cast<LogLevel>(State().level.load());
+}
+void Log::SetPrintEnabled(bool print) {
+    State().print = print;
+}
 
 void Log::SetCaptureHook(CaptureHook hook) {
     LogState& s = State();
@@ -109,8 +125,12 @@ void Debug::LogError(std::string_view message) {
     if (IsConsoleEnabled())
         engine::Log::Dispatch(LogRecord{"Console", LogLevel::Error, std::string(message), true});
 }
-void Debug::SetConsoleEnabled(bool enabled) { State().console = enabled; }
-bool Debug::IsConsoleEnabled() { return State().console; }
+void Debug::SetConsoleEnabled(bool enabled) {
+    State().console = enabled;
+}
+bool Debug::IsConsoleEnabled() {
+    return State().console;
+}
 
 struct LogCapture::State {
     mutable std::mutex mutex;

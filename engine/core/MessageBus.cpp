@@ -22,7 +22,9 @@ Bus& B() {
     return *b;
 }
 
-Logger& log() { return Log::Get("MessageBus"); }
+Logger& log() {
+    return Log::Get("MessageBus");
+}
 
 }  // namespace
 

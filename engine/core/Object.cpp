@@ -70,7 +70,9 @@ ObjectTable& Table() {
 
 Object::Object() : instanceId_(++Table().nextId), handle_(Table().Acquire()) {}
 
-Object::Object(std::string n) : Object() { name = std::move(n); }
+Object::Object(std::string n) : Object() {
+    name = std::move(n);
+}
 
 Object::Object(const Object& other) : Object(other.name) {}
 
@@ -79,7 +81,9 @@ Object& Object::operator=(const Object& other) {
     return *this;
 }
 
-Object::~Object() { Table().Release(handle_); }
+Object::~Object() {
+    Table().Release(handle_);
+}
 
 bool Object::IsAlive(ObjectHandle h) {
     if (h.generation == 0) return false;
@@ -87,7 +91,9 @@ bool Object::IsAlive(ObjectHandle h) {
     return s && s->generation.load(std::memory_order_acquire) == h.generation;
 }
 
-size_t Object::LiveCount() { return Table().live.load(); }
+size_t Object::LiveCount() {
+    return Table().live.load();
+}
 
 void Object::Destroy(Object* obj, float delay) {
     if (obj) obj->OnDestroyRequested(delay);
@@ -97,7 +103,11 @@ void Object::DestroyImmediate(Object* obj) {
     if (obj) obj->OnDestroyImmediateRequested();
 }
 
-void Object::OnDestroyRequested(float) { MarkDestroying(); }
-void Object::OnDestroyImmediateRequested() { MarkDestroying(); }
+void Object::OnDestroyRequested(float) {
+    MarkDestroying();
+}
+void Object::OnDestroyImmediateRequested() {
+    MarkDestroying();
+}
 
 }  // namespace engine

@@ -35,7 +35,8 @@ public:
     // Destroys a scene object at the end of the frame in which `delay` seconds (scaled time) have
     // passed; a GameObject leaves its parent at once when the delay is 0. Null is ignored.
     static void Destroy(Object* obj, float delay = 0.0f);
-    // Destroys now (runs OnDisable/OnDestroy and frees). Not from inside the object's own callbacks.
+    // Destroys now (runs OnDisable/OnDestroy and frees). Not from inside the object's own
+    // callbacks.
     static void DestroyImmediate(Object* obj);
 
     // Is `handle` still naming a live object? (What Ref<T> asks.)

@@ -43,7 +43,9 @@ using detail::RoutineState;
 
 namespace {
 
-Logger& log() { return Log::Get("Routine"); }
+Logger& log() {
+    return Log::Get("Routine");
+}
 
 std::vector<std::shared_ptr<RoutineState>>& All() {
     static auto* list = new std::vector<std::shared_ptr<RoutineState>>();
@@ -221,7 +223,9 @@ RoutineHandle Routines::Start(Behaviour* owner, Routine routine) {
     return RoutineHandle(s);
 }
 
-void Routines::Stop(const RoutineHandle& handle) { StopState(handle.state()); }
+void Routines::Stop(const RoutineHandle& handle) {
+    StopState(handle.state());
+}
 
 void Routines::StopAll(const Behaviour* owner) {
     auto list = All();  // stopping wakes waiters; iterate a copy
@@ -241,12 +245,18 @@ bool Ready(RoutineState& s, int frame) {
     if (s.kind == WaitKind::EndOfFrame || s.kind == WaitKind::Routine) return false;
     if (frame <= s.yieldFrame) return false;
     switch (s.kind) {
-        case WaitKind::NextFrame: return true;
-        case WaitKind::Seconds: return Time::timeAsDouble() + 1e-9 >= s.due;
-        case WaitKind::Realtime: return Time::realtimeSinceStartupAsDouble() + 1e-9 >= s.due;
-        case WaitKind::Until: return s.predicate && s.predicate();
-        case WaitKind::While: return !s.predicate || !s.predicate();
-        default: return false;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::Seconds:
+            return Time::timeAsDouble() + 1e-9 >= s.due;
+        case WaitKind::Realtime:
+            return Time::realtimeSinceStartupAsDouble() + 1e-9 >= s.due;
+        case WaitKind::Until:
+            return s.predicate && s.predicate();
+        case WaitKind::While:
+            return !s.predicate || !s.predicate();
+        default:
+            return false;
     }
 }
 
@@ -287,8 +297,12 @@ void TickWhere(bool endOfFrame) {
 
 }  // namespace
 
-void Routines::Tick() { TickWhere(false); }
-void Routines::TickEndOfFrame() { TickWhere(true); }
+void Routines::Tick() {
+    TickWhere(false);
+}
+void Routines::TickEndOfFrame() {
+    TickWhere(true);
+}
 
 size_t Routines::RunningCount() {
     size_t n = 0;
@@ -312,6 +326,8 @@ void Behaviour::StopCoroutine(const RoutineHandle& handle) {
     if (s && s->owner.Get() == this) StopState(s);
 }
 
-void Behaviour::StopAllCoroutines() { Routines::StopAll(this); }
+void Behaviour::StopAllCoroutines() {
+    Routines::StopAll(this);
+}
 
 }  // namespace engine

@@ -110,13 +110,23 @@ struct WaitInstruction {
     void await_resume() const noexcept {}
 };
 
-inline WaitInstruction NextFrame() { return {WaitKind::NextFrame}; }
+inline WaitInstruction NextFrame() {
+    return {WaitKind::NextFrame};
+}
 // Scaled time: never ends while the time scale is 0.
-inline WaitInstruction WaitForSeconds(float s) { return {WaitKind::Seconds, s}; }
-inline WaitInstruction WaitForSecondsRealtime(float s) { return {WaitKind::Realtime, s}; }
+inline WaitInstruction WaitForSeconds(float s) {
+    return {WaitKind::Seconds, s};
+}
+inline WaitInstruction WaitForSecondsRealtime(float s) {
+    return {WaitKind::Realtime, s};
+}
 // After rendering, before the frame's deferred destruction.
-inline WaitInstruction EndOfFrame() { return {WaitKind::EndOfFrame}; }
-inline WaitInstruction WaitForEndOfFrame() { return EndOfFrame(); }
+inline WaitInstruction EndOfFrame() {
+    return {WaitKind::EndOfFrame};
+}
+inline WaitInstruction WaitForEndOfFrame() {
+    return EndOfFrame();
+}
 // Checked once a frame, after Update, from the next frame on.
 inline WaitInstruction WaitUntil(std::function<bool()> p) {
     return {WaitKind::Until, 0, std::move(p)};

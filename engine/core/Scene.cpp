@@ -8,7 +8,9 @@
 namespace engine {
 
 namespace {
-Logger& log() { return Log::Get("SceneManager"); }
+Logger& log() {
+    return Log::Get("SceneManager");
+}
 }  // namespace
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
@@ -38,7 +40,9 @@ bool SceneManager::LoadScene(const std::string& name) {
     return true;
 }
 
-bool SceneManager::HasPendingLoad() { return detail::World::Get().hasPendingScene; }
+bool SceneManager::HasPendingLoad() {
+    return detail::World::Get().hasPendingScene;
+}
 
 void SceneManager::ProcessPendingLoad() {
     auto& w = detail::World::Get();

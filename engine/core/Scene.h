@@ -48,6 +48,8 @@ public:
 };
 
 // Shorthand, as game code writes it.
-inline void DontDestroyOnLoad(GameObject* obj) { SceneManager::DontDestroyOnLoad(obj); }
+inline void DontDestroyOnLoad(GameObject* obj) {
+    SceneManager::DontDestroyOnLoad(obj);
+}
 
 }  // namespace engine

@@ -20,22 +20,34 @@ float Num(const json& j, const char* key, size_t index, float fallback) {
 
 }  // namespace
 
-void to_json(json& j, const Vector2& v) { j = json::array({v.x, v.y}); }
-void from_json(const json& j, Vector2& v) { v = {Num(j, "x", 0, 0), Num(j, "y", 1, 0)}; }
-void to_json(json& j, const Vector2Int& v) { j = json::array({v.x, v.y}); }
+void to_json(json& j, const Vector2& v) {
+    j = json::array({v.x, v.y});
+}
+void from_json(const json& j, Vector2& v) {
+    v = {Num(j, "x", 0, 0), Num(j, "y", 1, 0)};
+}
+void to_json(json& j, const Vector2Int& v) {
+    j = json::array({v.x, v.y});
+}
 void from_json(const json& j, Vector2Int& v) {
     v.x = int(Num(j, "x", 0, 0));
     v.y = int(Num(j, "y", 1, 0));
 }
-void to_json(json& j, const Vector3& v) { j = json::array({v.x, v.y, v.z}); }
+void to_json(json& j, const Vector3& v) {
+    j = json::array({v.x, v.y, v.z});
+}
 void from_json(const json& j, Vector3& v) {
     v = {Num(j, "x", 0, 0), Num(j, "y", 1, 0), Num(j, "z", 2, 0)};
 }
-void to_json(json& j, const Vector4& v) { j = json::array({v.x, v.y, v.z, v.w}); }
+void to_json(json& j, const Vector4& v) {
+    j = json::array({v.x, v.y, v.z, v.w});
+}
 void from_json(const json& j, Vector4& v) {
     v = {Num(j, "x", 0, 0), Num(j, "y", 1, 0), Num(j, "z", 2, 0), Num(j, "w", 3, 0)};
 }
-void to_json(json& j, const Quaternion& q) { j = json::array({q.x, q.y, q.z, q.w}); }
+void to_json(json& j, const Quaternion& q) {
+    j = json::array({q.x, q.y, q.z, q.w});
+}
 void from_json(const json& j, Quaternion& q) {
     bool euler = (j.is_array() && j.size() == 3) || (j.is_object() && !j.contains("w"));
     if (euler) {
@@ -45,28 +57,34 @@ void from_json(const json& j, Quaternion& q) {
                 .normalized();
     }
 }
-void to_json(json& j, const Color& c) { j = json::array({c.r, c.g, c.b, c.a}); }
+void to_json(json& j, const Color& c) {
+    j = json::array({c.r, c.g, c.b, c.a});
+}
 void from_json(const json& j, Color& c) {
     if (j.is_string()) {
         std::string s = j.get<std::string>();
         unsigned r = 0, g = 0, b = 0, a = 255;
         bool ok = s.size() >= 7 && s[0] == '#' &&
                   (s.size() == 7 ? std::sscanf(s.c_str() + 1, "%2x%2x%2x", &r, &g, &b) == 3
-                                 : s.size() == 9 &&
-                                       std::sscanf(s.c_str() + 1, "%2x%2x%2x%2x", &r, &g, &b, &a) == 4);
+                                 : s.size() == 9 && std::sscanf(s.c_str() + 1, "%2x%2x%2x%2x", &r,
+                                                                &g, &b, &a) == 4);
         if (!ok) throw json::type_error::create(302, "a colour text is #RRGGBB or #RRGGBBAA", &j);
         c = Color{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
         return;
     }
     c = Color{Num(j, "r", 0, 0), Num(j, "g", 1, 0), Num(j, "b", 2, 0), Num(j, "a", 3, 1)};
 }
-void to_json(json& j, const Color32& c) { j = json::array({c.r, c.g, c.b, c.a}); }
+void to_json(json& j, const Color32& c) {
+    j = json::array({c.r, c.g, c.b, c.a});
+}
 void from_json(const json& j, Color32& c) {
     auto b = [](float v) { return uint8_t(v < 0 ? 0 : v > 255 ? 255 : v); };
     c = Color32{b(Num(j, "r", 0, 0)), b(Num(j, "g", 1, 0)), b(Num(j, "b", 2, 0)),
                 b(Num(j, "a", 3, 255))};
 }
-void to_json(json& j, const Rect& r) { j = json::array({r.x, r.y, r.width, r.height}); }
+void to_json(json& j, const Rect& r) {
+    j = json::array({r.x, r.y, r.width, r.height});
+}
 void from_json(const json& j, Rect& r) {
     r.x = Num(j, "x", 0, 0);
     r.y = Num(j, "y", 1, 0);
@@ -131,9 +149,9 @@ void ReadPersistentCalls(PersistentCallList& out, const json& value, TemplateRea
             else if (a.is_string())
                 call.arg.value = a.get<std::string>();
             else if (a.is_object() && a.contains("object"))
-                call.arg.value = Ref<Object>(ResolveReference(
-                    a["object"], reader, !a.contains("component"),
-                    [](const Object*) { return true; }));
+                call.arg.value =
+                    Ref<Object>(ResolveReference(a["object"], reader, !a.contains("component"),
+                                                 [](const Object*) { return true; }));
         }
         out.calls.push_back(std::move(call));
     }
@@ -154,7 +172,8 @@ void PersistentCallList::Invoke() const {
             info = TypeRegistry::Find(call.component);
         }
         if (!self || (!info && self != go)) {
-            log.error("call '{}': no component '{}' on '{}'", call.operation, call.component, go->name);
+            log.error("call '{}': no component '{}' on '{}'", call.operation, call.component,
+                      go->name);
             continue;
         }
         // The registered type of the actual component may add operations to the named base.

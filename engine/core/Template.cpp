@@ -16,7 +16,9 @@ using nlohmann::json;
 
 namespace {
 
-Logger& log() { return Log::Get("Template"); }
+Logger& log() {
+    return Log::Get("Template");
+}
 
 struct ParseError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -129,8 +131,10 @@ private:
 
     GameObject* Create(const Template::Node& n, Transform* parent) {
         GameObject* go = GameObject::Create(n.name);
-        if (!parent) go->SetActive(false);  // the root stays inactive until fields are in
-        else go->SetActive(n.active);
+        if (!parent)
+            go->SetActive(false);  // the root stays inactive until fields are in
+        else
+            go->SetActive(n.active);
         if (parent) go->transform()->SetParent(parent, false);
         go->SetTag(n.tag);
         go->SetLayer(ResolveLayer(n.layer, n.name));
@@ -185,8 +189,10 @@ public:
 GameObject* CloneTree(const GameObject* src, Transform* parent, LiveMap& map,
                       std::vector<std::pair<const Component*, Component*>>& pairs) {
     GameObject* go = GameObject::Create(src->name);
-    if (!parent) go->SetActive(false);
-    else go->SetActive(src->activeSelf());
+    if (!parent)
+        go->SetActive(false);
+    else
+        go->SetActive(src->activeSelf());
     if (parent) go->transform()->SetParent(parent, false);
     go->SetTag(src->tag());
     go->SetLayer(src->layer());

@@ -95,15 +95,16 @@ void InstallSceneTemplates();
 
 namespace detail {
 // Copy of `original`'s tree; `component` (in it) is mapped to its copy in *mapped.
-GameObject* InstantiateMapped(const GameObject* original, Transform* parent, bool worldPositionStays,
-                              const Object* component, Object** mapped);
+GameObject* InstantiateMapped(const GameObject* original, Transform* parent,
+                              bool worldPositionStays, const Object* component, Object** mapped);
 }  // namespace detail
 
 template <class T>
 T* Instantiate(const T* original, Transform* parent, bool worldPositionStays) {
     if (!original) return nullptr;
     Object* mapped = nullptr;
-    detail::InstantiateMapped(original->gameObject(), parent, worldPositionStays, original, &mapped);
+    detail::InstantiateMapped(original->gameObject(), parent, worldPositionStays, original,
+                              &mapped);
     return dynamic_cast<T*>(mapped);
 }
 

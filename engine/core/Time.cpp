@@ -30,12 +30,24 @@ Clock& C() {
 float Time::deltaTime() {
     return float(C().inFixed ? C().fixedDelta.load() : C().delta.load());
 }
-float Time::unscaledDeltaTime() { return float(C().unscaledDelta); }
-float Time::time() { return float(timeAsDouble()); }
-double Time::timeAsDouble() { return C().inFixed ? C().fixedTime.load() : C().time.load(); }
-float Time::unscaledTime() { return float(C().unscaledTime); }
-float Time::fixedTime() { return float(C().fixedTime); }
-float Time::realtimeSinceStartup() { return float(realtimeSinceStartupAsDouble()); }
+float Time::unscaledDeltaTime() {
+    return float(C().unscaledDelta);
+}
+float Time::time() {
+    return float(timeAsDouble());
+}
+double Time::timeAsDouble() {
+    return C().inFixed ? C().fixedTime.load() : C().time.load();
+}
+float Time::unscaledTime() {
+    return float(C().unscaledTime);
+}
+float Time::fixedTime() {
+    return float(C().fixedTime);
+}
+float Time::realtimeSinceStartup() {
+    return float(realtimeSinceStartupAsDouble());
+}
 double Time::realtimeSinceStartupAsDouble() {
     Clock& c = C();
     {
@@ -44,14 +56,30 @@ double Time::realtimeSinceStartupAsDouble() {
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - c.start).count();
 }
-int Time::frameCount() { return C().frame; }
-float Time::timeScale() { return float(C().scale); }
-void Time::SetTimeScale(float s) { C().scale = std::max(0.0f, s); }
-float Time::fixedDeltaTime() { return float(C().fixedDelta); }
-void Time::SetFixedDeltaTime(float s) { C().fixedDelta = std::max(0.0001f, s); }
-float Time::maximumDeltaTime() { return float(C().maxDelta); }
-void Time::SetMaximumDeltaTime(float s) { C().maxDelta = std::max(0.0001f, s); }
-bool Time::inFixedTimeStep() { return C().inFixed; }
+int Time::frameCount() {
+    return C().frame;
+}
+float Time::timeScale() {
+    return float(C().scale);
+}
+void Time::SetTimeScale(float s) {
+    C().scale = std::max(0.0f, s);
+}
+float Time::fixedDeltaTime() {
+    return float(C().fixedDelta);
+}
+void Time::SetFixedDeltaTime(float s) {
+    C().fixedDelta = std::max(0.0001f, s);
+}
+float Time::maximumDeltaTime() {
+    return float(C().maxDelta);
+}
+void Time::SetMaximumDeltaTime(float s) {
+    C().maxDelta = std::max(0.0001f, s);
+}
+bool Time::inFixedTimeStep() {
+    return C().inFixed;
+}
 
 void Time::BeginFrame(float unscaledDelta) {
     Clock& c = C();
@@ -85,7 +113,9 @@ void Time::BeginFixedStep() {
     c.inFixed = true;
 }
 
-void Time::EndFixedStep() { C().inFixed = false; }
+void Time::EndFixedStep() {
+    C().inFixed = false;
+}
 
 void Time::SetRealtimeSource(std::function<double()> source) {
     Clock& c = C();

@@ -8,15 +8,15 @@ namespace engine {
 // Scaled values follow timeScale (0 stops them); unscaled values do not. Readable from any thread.
 class Time {
 public:
-    static float deltaTime();          // scaled; fixedDeltaTime inside FixedUpdate
+    static float deltaTime();  // scaled; fixedDeltaTime inside FixedUpdate
     static float unscaledDeltaTime();
-    static float time();               // scaled seconds since start (fixedTime inside FixedUpdate)
+    static float time();  // scaled seconds since start (fixedTime inside FixedUpdate)
     static double timeAsDouble();
     static float unscaledTime();
     static float fixedTime();
     static float realtimeSinceStartup();  // from the host's real clock (simulated when headless)
     static double realtimeSinceStartupAsDouble();
-    static int frameCount();             // frames begun so far; the first frame is 1
+    static int frameCount();  // frames begun so far; the first frame is 1
     static float timeScale();
     static void SetTimeScale(float scale);  // negative values are clamped to 0
     static float fixedDeltaTime();

@@ -7,7 +7,9 @@
 namespace engine {
 
 namespace {
-Logger& log() { return Log::Get("Transform"); }
+Logger& log() {
+    return Log::Get("Transform");
+}
 }  // namespace
 
 Transform::Transform() = default;
@@ -119,7 +121,9 @@ void Transform::SetSiblingIndex(int index) {
     AttachTo(p, index);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? int(parent_->children_.size()) : 0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(parent_ ? int(parent_->children_.size()) : 0);
+}
 
 void Transform::DetachChildren() {
     auto kids = children_;
@@ -221,8 +225,7 @@ void Transform::CopyHierarchyFrom(Transform& old) {
     localRotation_ = old.localRotation_;
     localScale_ = old.localScale_;
     parent_ = old.parent_;
-    if (parent_)
-        std::replace(parent_->children_.begin(), parent_->children_.end(), &old, this);
+    if (parent_) std::replace(parent_->children_.begin(), parent_->children_.end(), &old, this);
     children_ = std::move(old.children_);
     old.children_.clear();
     old.parent_ = nullptr;

@@ -105,7 +105,7 @@ private:
     friend struct detail::World;
     void AttachTo(Transform* parent, int index);  // raw link, no pose change
     void DetachFromParent();
-    void CopyHierarchyFrom(Transform& old);       // takes over parent/children (replacement)
+    void CopyHierarchyFrom(Transform& old);  // takes over parent/children (replacement)
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

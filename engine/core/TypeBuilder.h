@@ -47,7 +47,8 @@ struct FieldCodec {
             } else if (!v.is_string()) {
                 reader.Error("an asset is named by its resource path");
             } else {
-                dst = std::dynamic_pointer_cast<U>(reader.LoadAsset(v.get<std::string>(), typeid(U)));
+                dst =
+                    std::dynamic_pointer_cast<U>(reader.LoadAsset(v.get<std::string>(), typeid(U)));
             }
         } else if constexpr (std::is_same_v<M, PersistentCallList>) {
             ReadPersistentCalls(dst, v, reader);
@@ -109,7 +110,8 @@ bool ArgAs(const OperationArg& arg, A& out) {
         return false;
     } else if constexpr (std::is_pointer_v<D>) {
         using U = std::remove_pointer_t<D>;
-        if (auto* r = std::get_if<Ref<Object>>(&arg.value)) return out = dynamic_cast<U*>(r->Get()), true;
+        if (auto* r = std::get_if<Ref<Object>>(&arg.value))
+            return out = dynamic_cast<U*>(r->Get()), true;
         return std::holds_alternative<std::monostate>(arg.value) ? (out = nullptr, true) : false;
     } else {
         static_assert(sizeof(D) == 0, "operation arguments: bool, int, float, std::string, T*");
@@ -169,8 +171,9 @@ public:
 
     template <class C>
     TypeBuilder& Operation(std::string name, void (C::*fn)()) {
-        info_->operations.push_back(
-            {std::move(name), [fn](Object& self, const OperationArg&) { (static_cast<T&>(self).*fn)(); }});
+        info_->operations.push_back({std::move(name), [fn](Object& self, const OperationArg&) {
+                                         (static_cast<T&>(self).*fn)();
+                                     }});
         return *this;
     }
 

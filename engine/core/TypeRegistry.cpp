@@ -27,7 +27,9 @@ Registry& R() {
     return *r;
 }
 
-Logger& log() { return Log::Get("TypeRegistry"); }
+Logger& log() {
+    return Log::Get("TypeRegistry");
+}
 
 }  // namespace
 

@@ -42,10 +42,10 @@ struct OperationInfo {
 struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
-    std::function<std::unique_ptr<Object>()> create;       // null for abstract types
-    std::function<bool(const Object*)> isInstance;          // dynamic type test (subclasses too)
+    std::function<std::unique_ptr<Object>()> create;  // null for abstract types
+    std::function<bool(const Object*)> isInstance;    // dynamic type test (subclasses too)
     bool isComponent = false;
-    const TypeInfo* base = nullptr;                         // registered base: fields inherited
+    const TypeInfo* base = nullptr;  // registered base: fields inherited
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
 

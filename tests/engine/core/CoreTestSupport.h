@@ -73,7 +73,9 @@ protected:
     void Note(const char* what) { journal.push_back(id + ":" + what); }
 };
 
-inline std::vector<std::string>& CoreTest::journal() { return Probe::journal; }
+inline std::vector<std::string>& CoreTest::journal() {
+    return Probe::journal;
+}
 
 inline std::vector<std::string> TakeJournal() {
     auto j = std::move(Probe::journal);

@@ -7,7 +7,9 @@ using namespace coretest;
 
 namespace {
 
-bool Near(Vector3 a, Vector3 b) { return Vector3::ApproxEquals(a, b, 1e-4f); }
+bool Near(Vector3 a, Vector3 b) {
+    return Vector3::ApproxEquals(a, b, 1e-4f);
+}
 
 struct Base : Behaviour {};
 struct Derived : Base {};

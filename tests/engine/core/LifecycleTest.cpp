@@ -42,8 +42,8 @@ TEST_F(LifecycleTest, OrderAcrossComponentsOverAWholeLife) {
     go->SetActive(true);
     EXPECT_EQ(TakeJournal(), (J{"A:Awake", "A:OnEnable", "B:Awake", "B:OnEnable"}));
     Step();
-    EXPECT_EQ(TakeJournal(), (J{"A:Start", "B:Start", "A:Update", "B:Update", "A:LateUpdate",
-                                "B:LateUpdate"}));
+    EXPECT_EQ(TakeJournal(),
+              (J{"A:Start", "B:Start", "A:Update", "B:Update", "A:LateUpdate", "B:LateUpdate"}));
     Step();
     EXPECT_EQ(TakeJournal(), (J{"A:Update", "B:Update", "A:LateUpdate", "B:LateUpdate"}));
     Object::Destroy(go);

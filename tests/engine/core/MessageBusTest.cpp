@@ -26,8 +26,9 @@ using MessageBusTest = CoreTest;
 TEST_F(MessageBusTest, TypedArgumentsAndMismatchLogged) {
     LogCapture cap;
     std::string seen;
-    MessageBus::Subscribe<int, std::string, float>(
-        "three", [&](int a, std::string b, float c) { seen = std::to_string(a) + b + std::to_string(int(c)); });
+    MessageBus::Subscribe<int, std::string, float>("three", [&](int a, std::string b, float c) {
+        seen = std::to_string(a) + b + std::to_string(int(c));
+    });
     int zero = 0;
     MessageBus::Subscribe<>("zero", [&] { ++zero; });
     MessageBus::Broadcast("three", 1, std::string("x"), 2.0f);
@@ -46,11 +47,13 @@ TEST_F(MessageBusTest, ReentrantBroadcastAndChangesDuringBroadcast) {
         order.push_back("a" + std::to_string(depth));
         if (depth == 0) {
             MessageBus::Unsubscribe(second);  // removed before its turn: not called
-            MessageBus::Subscribe<int>("ping", [&](int d) { order.push_back("late" + std::to_string(d)); });
+            MessageBus::Subscribe<int>("ping",
+                                       [&](int d) { order.push_back("late" + std::to_string(d)); });
             MessageBus::Broadcast("ping", 1);  // re-entrant
         }
     });
-    second = MessageBus::Subscribe<int>("ping", [&](int d) { order.push_back("b" + std::to_string(d)); });
+    second = MessageBus::Subscribe<int>("ping",
+                                        [&](int d) { order.push_back("b" + std::to_string(d)); });
     MessageBus::Broadcast("ping", 0);
     // The nested broadcast sees the late handler; the outer one does not.
     EXPECT_EQ(order, (std::vector<std::string>{"a0", "a1", "late1"}));
@@ -69,7 +72,8 @@ TEST_F(MessageBusTest, OverrideBoundMemberHandlerRemovesAndDiesWithOwner) {
     EXPECT_EQ(v->got, (std::vector<std::string>{"splash-on"}));
     v->Listen();
     EXPECT_EQ(MessageBus::ListenerCount("ShowBanner"), 1u);
-    MessageBus::Subscribe<bool>("ShowBanner", [](bool) {}, v);
+    MessageBus::Subscribe<bool>(
+        "ShowBanner", [](bool) {}, v);
     Object::DestroyImmediate(go);
     EXPECT_EQ(MessageBus::ListenerCount("ShowBanner"), 0u);
     MessageBus::Broadcast("ShowBanner", true);  // nothing dangling is reached

@@ -11,7 +11,9 @@ namespace {
 // A host whose routines write what they pass into a journal with the frame number.
 struct Host : Behaviour {
     std::vector<std::string> seen;
-    void Mark(const std::string& s) { seen.push_back(s + "@" + std::to_string(Time::frameCount())); }
+    void Mark(const std::string& s) {
+        seen.push_back(s + "@" + std::to_string(Time::frameCount()));
+    }
 
     Routine Waits(WaitInstruction (*make)(), std::string tag) {
         Mark(tag + "-begin");
@@ -54,7 +56,9 @@ struct Host : Behaviour {
     }
 };
 
-Host* MakeHost() { return GameObject::Create("Host")->AddComponent<Host>(); }
+Host* MakeHost() {
+    return GameObject::Create("Host")->AddComponent<Host>();
+}
 
 }  // namespace
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+// Runs the game without a window: fixed 1/60 s frames on a simulated clock (real time advances
+// by the frame time too, so runs are deterministic), as many as asked. Tests and the game's
+// --headless mode use it. Frames stop early once Application::Quit was asked for.
+class HeadlessHost {
+public:
+    struct Options {
+        float frameDelta = 1.0f / 60.0f;
+        bool setUpEngine = true;  // run SetUpEngine() on construction
+    };
+
+    HeadlessHost();
+    explicit HeadlessHost(Options options);
+    ~HeadlessHost();
+    HeadlessHost(const HeadlessHost&) = delete;
+    HeadlessHost& operator=(const HeadlessHost&) = delete;
+
+    void RunFrame();
+    // Returns the number of frames run.
+    int RunFrames(int count);
+    // Runs until `done` answers true (checked after each frame) or maxFrames ran; true if done.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames);
+
+    int framesRun() const { return frames_; }
+    double realtime() const { return realtime_; }
+    float frameDelta() const { return options_.frameDelta; }
+
+    // Application events, delivered to every active behaviour.
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+    // OnApplicationQuit to everyone, then every object destroyed.
+    void Shutdown();
+
+private:
+    Options options_;
+    double realtime_ = 0;
+    int frames_ = 0;
+    bool shutDown_ = false;
+};
+
+}  // namespace engine
