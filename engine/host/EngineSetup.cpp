@@ -2,7 +2,6 @@
 
 #include "engine/core/AssetResolver.h"
 #include "engine/core/MainThread.h"
-#include "engine/core/Template.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Resources.h"
 

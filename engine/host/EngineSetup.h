@@ -3,8 +3,7 @@
 namespace engine {
 
 // Start-up of the engine layers, called once by every host before the first frame: registers
-// the core's types, the template loader (".prefab") with Resources, makes Resources the core's
-// asset resolver and marks the calling thread as the main thread. Idempotent. Later layers add
+// the core's types, makes Resources (which loads ".prefab" templates) the core's asset resolver and marks the calling thread as the main thread. Idempotent. Later layers add
 // their own Register...Types() call here.
 void SetUpEngine();
 
