@@ -10,9 +10,6 @@ namespace engine {
 void SetUpEngine() {
     MainThread::MarkCurrent();
     TypeRegistry::RegisterCoreTypes();
-    Resources::RegisterLoader<Template>("Template", {".prefab"}, [](const AssetSource& s) {
-        return Template::Parse(s.data, s.name);
-    });
     Resources::InstallAsCoreResolver();
     if (!AssetResolver::IsInstalled())
         AssetResolver::Install([](std::string_view path, std::type_index type) {
