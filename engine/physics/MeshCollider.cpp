@@ -4,10 +4,15 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/ShapeMath.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 
 namespace engine {
 
 std::shared_ptr<Mesh> MeshCollider::sharedMesh() const {
+    // Until a mesh is given, the object's own mesh is the collision mesh.
+    if (!meshAssigned_ && gameObject()) {
+        if (auto* filter = gameObject()->GetComponent<MeshFilter>()) return filter->sharedMesh();
+    }
     return mesh_;
 }
 

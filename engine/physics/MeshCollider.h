@@ -15,6 +15,8 @@ class Mesh;
 // mesh edited at run time stays in step. `convex` is recorded only: casts always use the
 // triangles. Faces are one-sided unless Physics::queriesHitBackfaces() is set. Skinned meshes
 // are cast in the pose of the mesh given, so callers bake the current pose when it matters.
+// Until a mesh is set, it uses the mesh of the object's MeshFilter (as one added at run time
+// to a drawn object expects).
 class MeshCollider : public Collider {
 public:
     std::shared_ptr<Mesh> sharedMesh() const;

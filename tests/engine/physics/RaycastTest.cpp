@@ -6,6 +6,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshFilter.h"
 
 using namespace engine;
 using physicstest::PhysicsTest;
@@ -138,6 +139,16 @@ TEST_F(PhysicsTest, MeshColliderFollowsItsTransformAndMeshEdits) {
     ASSERT_TRUE(Physics::Raycast(Vector3{2.5f, 2.5f, 0}, Vector3{0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 6, 1e-4f);
     EXPECT_NEAR(hit.textureCoord.x, 2.5f / 6 + 0.5f, 1e-5f);
+}
+
+TEST_F(PhysicsTest, MeshColliderAddedAtRunTimeTakesTheObjectsMesh) {
+    auto* filter = Make<MeshFilter>("Hull", {0, 0, 5});
+    filter->SetSharedMesh(Quad());
+    auto* mesh = filter->gameObject()->AddComponent<MeshCollider>();
+    EXPECT_EQ(mesh->sharedMesh(), filter->sharedMesh());
+    EXPECT_TRUE(Physics::Raycast(Vector3{0, 0, 0}, Vector3{0, 0, 1}));
+    mesh->SetSharedMesh(nullptr);  // an explicit "no mesh" sticks
+    EXPECT_FALSE(Physics::Raycast(Vector3{0, 0, 0}, Vector3{0, 0, 1}));
 }
 
 TEST_F(PhysicsTest, MirroredMeshStillHitsFromTheFront) {
