@@ -263,7 +263,11 @@ void WebRequest::SetConnectTimeout(double seconds) {
 }
 
 void WebRequest::OnCompleted(std::function<void(WebRequest&)> callback) {
-    if (callback) callbacks_.push_back(std::move(callback));
+    if (!callback) return;
+    if (delivered_ && done_)
+        callback(*this);  // the completion has been delivered already
+    else
+        callbacks_.push_back(std::move(callback));
 }
 
 void* WebRequest::CreateHandle(double timeoutCapSeconds) {

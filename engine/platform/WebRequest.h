@@ -55,7 +55,8 @@ public:
     // Seconds for making the connection; 0 leaves libcurl's default.
     void SetConnectTimeout(double seconds);
     // Runs on the thread that calls `Poll` once the request has finished,
-    // whatever the outcome (aborted requests too). Exactly once.
+    // whatever the outcome (aborted requests too). Exactly once; at once when
+    // the completion has been delivered already.
     void OnCompleted(std::function<void(WebRequest&)> callback);
 
     // Starts the request (main thread). A request is sent once.
