@@ -257,6 +257,9 @@ std::shared_ptr<Object> Resources::Load(std::string_view requested, std::type_in
     } catch (const std::exception& e) {
         log().error("loading {} failed: {}", source.path, e.what());
         return nullptr;
+    } catch (...) {
+        log().error("loading {} failed", source.path);
+        return nullptr;
     }
     if (!asset) {
         log().error("{} could not be loaded", source.path);
