@@ -241,6 +241,29 @@ TEST_F(InputTest, HandlersChangedDuringADispatch) {
     EXPECT_EQ(log, (Log{"first", "first", "added"}));
 }
 
+TEST_F(InputTest, InstalledStagePlaysAScriptFromTheNextFrame) {
+    engine::InputStage::Install();
+    engine::InputStage::Install();
+    EXPECT_EQ(engine::FrameStages::Names(engine::FramePhase::Input),
+              (std::vector<std::string>{"Input"}));
+    for (int i = 0; i < 5; ++i) engine::Time::BeginFrame(1.0f / 60.0f);  // the game ran a while
+
+    auto script = std::make_shared<TouchScript>();
+    script->Drag(1, 0, {0, 0}, {0, 90}, 3);
+    engine::InputStage::Play(script);
+    Recorder rec;
+    int frames = 0;
+    while (engine::InputStage::IsPlaying() && frames < 20) {
+        engine::Time::BeginFrame(1.0f / 60.0f);
+        engine::FrameStages::Run(engine::FramePhase::Input);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 5);
+    EXPECT_EQ(rec.log, (Log{"TouchStart:0", "SwipeStart:0", "Swipe:0", "Swipe:0", "Swipe:0",
+                            "SwipeEnd:0", "TouchUp:0"}));
+    EXPECT_EQ(rec.Of(GestureEvent::SwipeStart).at(0).position, (Vector2{0, 30}));
+}
+
 class PickTest : public InputTest {
 protected:
     void SetUp() override {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FrameStages.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Time.h"
 #include "engine/input/Gestures.h"
@@ -30,6 +31,8 @@ protected:
         engine::Screen::ResetForTests();
         engine::Screen::SetSize(1080, 1920);
         engine::Time::Reset();
+        engine::InputStage::StopScript();
+        engine::FrameStages::Clear();
     }
 
     // One frame: the clock, then the input step with the script's events of that frame.
