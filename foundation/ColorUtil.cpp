@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
+
+#include "engine/core/Log.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
 
 #include "foundation/ColorFold.h"
 
@@ -65,6 +71,47 @@ void ColorUtil::AddColor(std::span<Color> c1, std::span<const Color> c2) {
 
 void ColorUtil::AddColorRows(std::span<const Color32* const> layers, std::span<Color32> out) {
     ColorFold::Fold(layers, out);
+}
+
+std::shared_ptr<engine::Texture2D> ColorUtil::GetGrayTex(const engine::Texture2D& ori,
+                                                      std::vector<Color>& colorCount) {
+    colorCount.clear();
+    if (!ori.isReadable()) {
+        engine::Log::Get("ColorUtil").error("GetGrayTex: texture '{}' is not readable", ori.name);
+        return nullptr;
+    }
+    auto out = std::make_shared<engine::Texture2D>(ori.width(), ori.height(),
+                                                   engine::TextureFormat::RGBA32, false);
+    out->wrapMode = engine::TextureWrapMode::Clamp;
+    out->filterMode = engine::FilterMode::Point;
+    const std::vector<Color> src = ori.GetPixels();  // row by row from the bottom
+    std::vector<Color> grey(src.size());
+    std::unordered_set<uint32_t> seen;
+    for (size_t i = 0; i < src.size(); ++i) {
+        // Source colours come from bytes, so equal components are equal bytes.
+        const Color32 c = static_cast<Color32>(src[i]);
+        const uint32_t key = c.r | (c.g << 8) | (c.b << 16) | (static_cast<uint32_t>(c.a) << 24);
+        if (seen.insert(key).second) colorCount.push_back(src[i]);
+        grey[i] = GetFitGray(src[i]);
+        grey[i].a = 0.5f;
+    }
+    out->SetPixels(grey);
+    out->Apply();
+    return out;
+}
+
+std::shared_ptr<engine::Texture2D> ColorUtil::TextureToTexture2D(const engine::Texture& texture) {
+    const int w = texture.width(), h = texture.height();
+    auto out = std::make_shared<engine::Texture2D>(w, h, engine::TextureFormat::RGBA32, false);
+    engine::RenderTexture* previous = engine::RenderTexture::active;
+    std::shared_ptr<engine::RenderTexture> temp = engine::RenderTexture::GetTemporary(w, h, 32);
+    engine::Graphics::Blit(&texture, temp.get());
+    engine::RenderTexture::active = temp.get();
+    out->ReadPixels(engine::Rect{0, 0, static_cast<float>(w), static_cast<float>(h)}, 0, 0);
+    out->Apply();
+    engine::RenderTexture::active = previous;
+    engine::RenderTexture::ReleaseTemporary(temp);
+    return out;
 }
 
 std::optional<std::vector<uint8_t>> ColorUtil::ConvertColor32ArrayToByteArray(

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -9,6 +10,11 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
+
+namespace engine {
+class Texture;
+class Texture2D;
+}  // namespace engine
 
 // Colour helpers: HTML colour text, grey versions for pickers, and the alpha-over blend that folds
 // a finger's paint layers into one image. The blend keeps no state and allocates nothing, so the
@@ -52,6 +58,16 @@ public:
     // `out.size()` pixels. Allocation-free and safe to run on several threads at once.
     static void AddColorRows(std::span<const engine::Color32* const> layers,
                              std::span<engine::Color32> out);
+
+    // A new RGBA texture of `ori`'s size (no mipmaps, clamped, point-filtered) whose every pixel
+    // is GetFitGray of the source pixel with alpha 0.5; `colorCount` becomes the distinct colours
+    // of `ori` in first-seen order (rows from the bottom). Null, logged, for an unreadable source.
+    // Main thread only.
+    static std::shared_ptr<engine::Texture2D> GetGrayTex(const engine::Texture2D& ori,
+                                                         std::vector<engine::Color>& colorCount);
+    // A readable RGBA copy of any texture (render targets included), drawn through a temporary
+    // render target. Main thread only.
+    static std::shared_ptr<engine::Texture2D> TextureToTexture2D(const engine::Texture& texture);
 
     // 4 bytes per colour (r, g, b, a) in order; nothing for an empty array.
     static std::optional<std::vector<uint8_t>> ConvertColor32ArrayToByteArray(

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/WebRequest.h"
+#include "foundation/UtilSet.h"
 #include "foundation/Utf8.h"
 
 namespace fs = std::filesystem;
@@ -283,4 +286,52 @@ std::string FileUtil::DecodeText(std::span<const uint8_t> bytes) {
         Utf8::Append(out, u);
     }
     return out;
+}
+
+engine::Routine FileUtil::ShearOutFile(std::string sourcePath, std::string destPath) {
+    if (IsFile(destPath)) fs::remove(destPath);
+    std::error_code ec;
+    fs::copy_file(sourcePath, destPath, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(destPath, ignored);  // no partial target: the caller sees a missing file
+        throw fs::filesystem_error("cannot copy file", fs::path(sourcePath), fs::path(destPath), ec);
+    }
+    co_return;
+}
+
+engine::Routine FileUtil::ReadOutFile(std::string path, std::function<void(const std::string&)> action) {
+    if (IsFile(path)) {
+        std::string text = DecodeText(ReadAll(path));
+        if (action) action(text);
+    }
+    co_return;
+}
+
+std::shared_ptr<engine::WebRequest> FileUtil::DownloadSync(const std::string& path,
+                                                           double timeoutSeconds) {
+    auto www = engine::WebRequest::Get(UtilSet::GetWWWPath(path));
+    www->Send();
+    YieldToStop(www, timeoutSeconds);
+    return www;
+}
+
+void FileUtil::YieldToStop(const std::shared_ptr<engine::WebRequest>& www, double timeoutSeconds) {
+    if (!www) return;
+    // The request has no time-out of its own, so the wait is bounded here: the whole launch would
+    // otherwise hang on a server that never answers.
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(std::max(0.0, timeoutSeconds)));
+    while (!www->isDone() && std::chrono::steady_clock::now() < deadline) engine::WebRequest::Poll(10);
+    if (!www->isDone()) {
+        engine::Log::Get("FileUtil").warning("DownloadSync: no answer from {} within {} s", www->url(),
+                                             timeoutSeconds);
+        www->Abort();
+    }
+    engine::WebRequest::Poll(0);  // hand over the completion
+}
+
+engine::Routine FileUtil::DownloadEnumerator(std::shared_ptr<engine::WebRequest> www) {
+    if (www && !www->isDone()) co_await engine::WaitUntil([www] { return www->isDone(); });
 }

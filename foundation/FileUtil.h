@@ -3,12 +3,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Routine.h"
+
+namespace engine {
+class WebRequest;
+}
 
 // File and folder operations on the device's file system. Stateless and lock-free: every
 // operation may run on any thread (the finger save writes from worker tasks). File-system errors
@@ -20,6 +27,28 @@
 // rounded down.
 class FileUtil {
 public:
+    // Unpacking from the application package (this platform reads it directly). Each is a
+    // routine for the caller to start or co_await; both finish in their first step.
+    // Deletes `destPath` when it exists and copies `sourcePath` there. A failed copy raises inside
+    // the routine (the routine host logs it) and leaves no half-written target behind.
+    static engine::Routine ShearOutFile(std::string sourcePath, std::string destPath);
+    // Calls `action` with the whole text of `path` when the file exists; nothing otherwise.
+    static engine::Routine ReadOutFile(std::string path, std::function<void(const std::string&)> action);
+
+    // The longest DownloadSync waits by default.
+    static constexpr double kDownloadSyncTimeoutSeconds = 30.0;
+    // Fetches `path` (through UtilSet::GetWWWPath) and waits on the calling thread until the
+    // request is done, at most `timeoutSeconds`: a request still running then is aborted. Returns
+    // the finished request (its bytes, text and error).
+    static std::shared_ptr<engine::WebRequest> DownloadSync(
+        const std::string& path, double timeoutSeconds = kDownloadSyncTimeoutSeconds);
+    // Steps the request on the calling thread until it is done or `timeoutSeconds` have passed,
+    // then aborts it if it is still running.
+    static void YieldToStop(const std::shared_ptr<engine::WebRequest>& www,
+                            double timeoutSeconds = kDownloadSyncTimeoutSeconds);
+    // A routine that waits until `www` is done.
+    static engine::Routine DownloadEnumerator(std::shared_ptr<engine::WebRequest> www);
+
     // Creates the folder part of `pathName` with its parents; nothing for an empty path, a bare
     // file name or an existing folder.
     static void CreateFolderForFile(const std::string& pathName);

@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/MessageBus.h"
+#include "engine/core/Transform.h"
 #include "foundation/ArgumentException.h"
 #include "foundation/Digest.h"
 #include "foundation/TextFormatter.h"
@@ -76,6 +78,20 @@ void UtilSet::DoMethod(bool condition, const std::function<void()>& a,
     if (!a || !b) return;
     if (condition) a();
     else b();
+}
+
+void UtilSet::Broadcast(const std::string& evt, std::span<const std::any> args) {
+    using engine::MessageBus;
+    switch (args.size()) {
+        case 1: MessageBus::Broadcast(evt, args[0]); break;
+        case 2: MessageBus::Broadcast(evt, args[0], args[1]); break;
+        case 3: MessageBus::Broadcast(evt, args[0], args[1], args[2]); break;
+        default: MessageBus::Broadcast(evt); break;
+    }
+}
+
+void UtilSet::Translate(engine::Transform* target, float speed) {
+    if (target) target->Translate(engine::Vector3::up * speed);
 }
 
 void UtilSet::CheckDebugEnable(bool enbale) { engine::Debug::SetConsoleEnabled(enbale); }

@@ -1,15 +1,22 @@
 #pragma once
 
+#include <any>
 #include <functional>
+#include <span>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "foundation/RandomGenerator.h"
 
+namespace engine {
+class Transform;
+}
+
 // Small shared helpers: file and text digests, path fixes, byte-size texts, seeded generators,
 // the (start, length) normalisation of the array and string toolkits, and one-line conveniences.
-// All may run on any thread except CheckDebugEnable, which switches the engine console.
+// All may run on any thread except Broadcast, CheckDebugEnable and Translate, which use the
+// engine on the main thread.
 class UtilSet {
 public:
     // MD5 of the file's bytes, 32 lower-case hex digits. Throws std::runtime_error
@@ -39,6 +46,14 @@ public:
     // Runs `a` when `condition`, else `b`; nothing unless both are set.
     static void DoMethod(bool condition, const std::function<void()>& a,
                          const std::function<void()>& b);
+
+    // Broadcasts `evt` on the message bus with 1, 2 or 3 arguments (each a std::any, so listeners
+    // subscribe with std::any parameters) when `args` holds exactly that many; with no argument
+    // when it is empty or longer than 3.
+    static void Broadcast(const std::string& evt, std::span<const std::any> args);
+
+    // Moves `target` by `speed` along its own up axis.
+    static void Translate(engine::Transform* target, float speed);
 
     // Switches the engine console on or off.
     static void CheckDebugEnable(bool enbale = true);

@@ -4,6 +4,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
 #include "foundation/ColorFold.h"
 #include "foundation/ColorUtil.h"
 #include "foundation/Extend.h"
@@ -171,4 +173,39 @@ TEST(ColorUtil, Color32ArrayToBytes) {
     EXPECT_EQ(ColorUtil::ConvertColor32ArrayToByteArray({}), std::nullopt);
     const Color32 px[] = {{1, 2, 3, 4}, {5, 6, 7, 8}};
     EXPECT_EQ(ColorUtil::ConvertColor32ArrayToByteArray(px), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST(ColorUtil, GreyTextureAndDistinctColours) {
+    engine::Texture2D src(2, 2);
+    src.SetPixels32(std::vector<Color32>{{0, 0, 0, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}, {255, 0, 0, 10}});
+    src.Apply();
+    std::vector<Color> colours{{9, 9, 9, 9}};
+    auto grey = ColorUtil::GetGrayTex(src, colours);
+    ASSERT_TRUE(grey);
+    EXPECT_EQ(grey->width(), 2);
+    EXPECT_EQ(grey->wrapMode, engine::TextureWrapMode::Clamp);
+    EXPECT_EQ(grey->filterMode, engine::FilterMode::Point);
+    ASSERT_EQ(colours.size(), 3u);  // first-seen order, duplicates dropped
+    EXPECT_EQ(static_cast<Color32>(colours[2]), (Color32{255, 0, 0, 10}));
+    const Color32 black = grey->GetPixels32()[0], white = grey->GetPixels32()[1];
+    EXPECT_EQ(black, (Color32{70, 70, 70, 128}));
+    EXPECT_EQ(white, (Color32{224, 224, 224, 128}));
+
+    engine::Texture2D unreadable(1, 1);
+    unreadable.Apply(false, true);
+    EXPECT_EQ(ColorUtil::GetGrayTex(unreadable, colours), nullptr);
+    EXPECT_TRUE(colours.empty());
+}
+
+TEST(ColorUtil, TextureToTexture2DCopiesARenderTarget) {
+    engine::RenderTexture target(3, 2, 0);
+    target.Clear(false, true, Color{1, 0, 0, 1});
+    engine::RenderTexture* before = engine::RenderTexture::active;
+    auto copy = ColorUtil::TextureToTexture2D(target);
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->isReadable());
+    EXPECT_EQ(copy->width(), 3);
+    EXPECT_EQ(copy->height(), 2);
+    EXPECT_EQ(copy->GetPixels32()[5], (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(engine::RenderTexture::active, before);
 }

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "foundation/FileUtil.h"
 
 namespace fs = std::filesystem;
@@ -178,4 +179,26 @@ TEST_F(FileUtilTest, WorkerThreadsWriteTheirOwnFiles) {
         });
     for (auto& w : workers) w.join();
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Slurp(P("Fingers/" + std::to_string(i) + ".png")), std::string(100, char('0' + i)));
+}
+
+TEST_F(FileUtilTest, ShearOutFileReplacesTheTargetAtOnce) {
+    Put(P("pkg/main.bundle"), "new");
+    Put(P("store/main.bundle"), "old and longer");
+    EXPECT_TRUE(engine::Routine::RunToEnd(FileUtil::ShearOutFile(P("pkg/main.bundle"), P("store/main.bundle"))));
+    EXPECT_EQ(Slurp(P("store/main.bundle")), "new");
+
+    // A missing source raises inside the routine and leaves no target behind.
+    EXPECT_FALSE(engine::Routine::RunToEnd(FileUtil::ShearOutFile(P("pkg/none"), P("store/main.bundle"))));
+    EXPECT_FALSE(fs::exists(P("store/main.bundle")));
+}
+
+TEST_F(FileUtilTest, ReadOutFileHandsOverTheText) {
+    Put(P("list.txt"), "a\nb");
+    std::string got = "unset";
+    EXPECT_TRUE(engine::Routine::RunToEnd(FileUtil::ReadOutFile(P("list.txt"), [&](const std::string& t) { got = t; })));
+    EXPECT_EQ(got, "a\nb");
+    got = "unset";
+    EXPECT_TRUE(engine::Routine::RunToEnd(FileUtil::ReadOutFile(P("none.txt"), [&](const std::string& t) { got = t; })));
+    EXPECT_EQ(got, "unset");
+    EXPECT_TRUE(engine::Routine::RunToEnd(FileUtil::ReadOutFile(P("list.txt"), nullptr)));
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "foundation/ArgumentException.h"
 #include "foundation/NumbersUtil.h"
 #include "foundation/StringExtensions.h"
@@ -40,7 +41,9 @@ TEST(TextFormatter, CompositeForms) {
 }
 
 TEST(TextFormatter, MalformedFormatsKeepTheTextAndNullFormatRaises) {
+    engine::LogCapture log;
     EXPECT_EQ(TextFormatter::Format("{1}", 5), "{1}");
+    EXPECT_TRUE(log.Contains("Malformed format text: {1}", engine::LogLevel::Error));
     EXPECT_EQ(TextFormatter::Format("a{0", 5), "a{0");
     EXPECT_EQ(TextFormatter::Format("}x{0}", 5), "}x5");
     EXPECT_THROW(TextFormatter::Format(std::string_view(), 1), ArgumentException);
