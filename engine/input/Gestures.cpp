@@ -253,8 +253,11 @@ GestureHandlerId Gestures::Add(GestureEvent event, std::function<void(const Gest
     if (!ValidEvent(event) || !fn) return 0;
     auto& list = ListOf(event);
     if (!method.empty()) {
+        // An entry whose owner is gone never matches: a new object may sit at its address.
         for (const auto& h : list)
-            if (h->alive && h->object == object && h->method == method) return h->id;
+            if (h->alive && (!h->hasOwner || h->owner) && h->object == object &&
+                h->method == method)
+                return h->id;
     }
     auto h = std::make_shared<Handler>();
     h->fn = std::move(fn);

@@ -2,6 +2,8 @@
 // subscriptions, picking and world points.
 #include "engine/input/Gestures.h"
 
+#include <optional>
+
 #include "InputFixture.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -219,6 +221,25 @@ TEST_F(InputTest, DestroyedSubscriberIsNotCalled) {
     RunScript(s);  // a call would touch freed memory (the sanitizer build catches it)
     EXPECT_EQ(ownedCalls, 0);
     EXPECT_EQ(Gestures::HandlerCount(GestureEvent::TouchStart), 0u);
+}
+
+struct Listener : engine::Object {
+    void On(const Gesture&) { ++calls; }
+    int calls = 0;
+};
+
+TEST_F(InputTest, NewSubscriberAtADeadOnesAddressIsSubscribed) {
+    std::optional<Listener> slot;
+    slot.emplace();
+    Gestures::Subscribe(GestureEvent::TouchStart, &*slot, &Listener::On);
+    slot.reset();
+    slot.emplace();  // same storage, a new object
+    Gestures::Subscribe(GestureEvent::TouchStart, &*slot, &Listener::On);
+    TouchScript s;
+    s.Tap(1, 0, {10, 10});
+    RunScript(s);
+    EXPECT_EQ(slot->calls, 1);
+    EXPECT_EQ(Gestures::HandlerCount(GestureEvent::TouchStart), 1u);
 }
 
 TEST_F(InputTest, HandlersChangedDuringADispatch) {
