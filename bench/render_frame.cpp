@@ -1,118 +1,166 @@
-// One frame of a 20 000-triangle textured scene at 720 x 1440 on one core.
+// One rendered frame at 720 x 1440 on one core: 20 000 textured triangles through the whole
+// pipeline (camera, mesh renderer, lit material, light) and, beside it, the rasteriser core on
+// plain buffers.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
 
 namespace {
 
-using engine::RasterVertex;
+using namespace engine;
 
 constexpr int kW = 720, kH = 1440;
+constexpr float kPi = 3.14159265f;
 
-// A curved sheet of 100 x 100 quads seen in perspective, filling the screen, plus a checker
-// texture: every pixel is shaded about once, as a close-up of the hand would be.
-struct RawScene {
-    std::vector<RasterVertex> verts;
-    std::vector<uint32_t> indices;
-    std::vector<uint32_t> texels;
-    engine::RasterTexture tex;
-
-    explicit RawScene(bool lit) {
-        const int n = 100;
-        const float fov = 60.0f * 3.14159265f / 180.0f;
-        const float f = 1.0f / std::tan(fov / 2), aspect = float(kW) / kH;
-        const float zn = 0.3f, zf = 100.0f;
-        for (int j = 0; j <= n; ++j) {
-            for (int i = 0; i <= n; ++i) {
-                float s = float(i) / n, t = float(j) / n;
-                float wx = (s - 0.5f) * 2.2f, wy = (t - 0.5f) * 4.4f;
-                float wz = 2.5f + 0.6f * std::sin(s * 3.0f) + 0.5f * t;
-                RasterVertex v;
-                v.x = wx * f / aspect;
-                v.y = wy * f;
-                v.z = wz * (zf + zn) / (zf - zn) - 2 * zf * zn / (zf - zn);
-                v.w = wz;
-                v.u = s * 4;
-                v.v = t * 8;
-                if (lit) {
-                    float l = 0.4f + 0.6f * std::fabs(std::cos(s * 3.0f));
-                    v.r = v.g = l;
-                    v.b = l * 0.9f;
-                }
-                verts.push_back(v);
-            }
-        }
-        for (int j = 0; j < n; ++j) {
-            for (int i = 0; i < n; ++i) {
-                uint32_t a = j * (n + 1) + i, b = a + 1, c = a + n + 1, d = c + 1;
-                // Clockwise as seen from the camera.
-                indices.insert(indices.end(), {a, c, d, a, d, b});
-            }
-        }
-        const int ts = 256;
-        texels.resize(ts * ts);
-        for (int y = 0; y < ts; ++y)
-            for (int x = 0; x < ts; ++x)
-                texels[y * ts + x] = ((x / 32 + y / 32) & 1) ? engine::PackRGBA(230, 120, 140, 255)
-                                                             : engine::PackRGBA(250, 240, 235, 255);
-        tex.texels = texels.data();
-        tex.width = tex.height = ts;
-        tex.bilinear = true;
-    }
-};
-
-void RenderRaw(benchmark::State& state, bool lit) {
-    RawScene scene(lit);
-    std::vector<uint32_t> color(kW * kH);
-    std::vector<float> depth(kW * kH);
-    engine::Rasterizer r;
-    r.SetTarget({color.data(), depth.data(), kW, kH});
-    engine::RasterState rs;
-    rs.texture = &scene.tex;
-    for (auto _ : state) {
-        r.Clear(true, true, engine::PackRGBA(40, 40, 60, 255), 1.0f);
-        r.stats = {};
-        r.DrawTriangles(scene.verts.data(), scene.verts.size(), scene.indices.data(),
-                        scene.indices.size(), rs);
-        benchmark::DoNotOptimize(color.data());
-    }
-    state.counters["triangles"] = double(r.stats.trianglesDrawn);
-    state.counters["pixels"] = double(r.stats.pixelsWritten);
+std::shared_ptr<Texture2D> Checker(int size) {
+    auto t = std::make_shared<Texture2D>(size, size);
+    std::vector<Color32> px(size * size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            px[y * size + x] = ((x / 32 + y / 32) & 1) ? Color32{230, 120, 140, 255}
+                                                       : Color32{250, 240, 235, 255};
+    t->SetPixels32(px);
+    t->Apply();
+    return t;
 }
 
-void BM_RasterUnlitTextured(benchmark::State& s) { RenderRaw(s, false); }
-void BM_RasterLitTextured(benchmark::State& s) { RenderRaw(s, true); }
-BENCHMARK(BM_RasterUnlitTextured)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RasterLitTextured)->Unit(benchmark::kMillisecond);
+// A curved sheet of 100 x 100 quads (20 000 triangles) that fills the view: every pixel is
+// shaded about once, the heaviest case for a full-screen close-up.
+std::shared_ptr<Mesh> Sheet() {
+    const int n = 100;
+    std::vector<Vector3> v, nrm;
+    std::vector<Vector2> uv;
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i) {
+            const float s = float(i) / n, t = float(j) / n;
+            v.push_back({(s - 0.5f) * 2.2f, (t - 0.5f) * 4.4f,
+                         2.5f + 0.6f * std::sin(s * 3.0f) + 0.5f * t});
+            nrm.push_back(Vector3{-0.6f * std::cos(s * 3.0f), 0, -1}.normalized());
+            uv.push_back({s * 4, t * 8});
+        }
+    std::vector<int> tri;
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            const int a = j * (n + 1) + i, b = a + 1, c = a + n + 1, d = c + 1;
+            tri.insert(tri.end(), {a, c, d, a, d, b});  // clockwise seen from the camera
+        }
+    auto m = std::make_shared<Mesh>("Sheet");
+    m->SetVertices(v);
+    m->SetNormals(nrm);
+    m->SetUV(uv);
+    m->SetTriangles(tri);
+    return m;
+}
+
+// A sphere of 100 x 100 segments (19 800 triangles) over part of the view: half of it faces
+// away, as with a hand or a character in the frame.
+std::shared_ptr<Mesh> Sphere() {
+    const int n = 100;
+    std::vector<Vector3> v, nrm;
+    std::vector<Vector2> uv;
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i) {
+            const float th = kPi * j / n, ph = 2 * kPi * i / n;
+            const Vector3 p{std::sin(th) * std::cos(ph), -std::cos(th), std::sin(th) * std::sin(ph)};
+            v.push_back(p);
+            nrm.push_back(p);
+            uv.push_back({float(i) / n * 4, float(j) / n * 2});
+        }
+    std::vector<int> tri;
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            const int a = j * (n + 1) + i, b = a + 1, c = a + n + 1, d = c + 1;
+            if (j != 0) tri.insert(tri.end(), {a, d, c});
+            if (j != n - 1) tri.insert(tri.end(), {a, b, d});
+        }
+    auto m = std::make_shared<Mesh>("Sphere");
+    m->SetVertices(v);
+    m->SetNormals(nrm);
+    m->SetUV(uv);
+    m->SetTriangles(tri);
+    return m;
+}
+
+void RenderScene(benchmark::State& state, std::shared_ptr<Mesh> mesh, Vector3 meshPos) {
+    Lifecycle::DestroyAll();
+    auto target = std::make_shared<RenderTexture>(kW, kH, 24);
+    GameObject* camGo = GameObject::Create("Camera");
+    Camera* cam = camGo->AddComponent<Camera>();
+    cam->targetTexture = target;
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    GameObject* lightGo = GameObject::Create("Light");
+    lightGo->AddComponent<Light>();
+    lightGo->transform()->SetEulerAngles({40, -20, 0});
+    GameObject* go = GameObject::Create("Model");
+    go->transform()->SetPosition(meshPos);
+    go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    auto mat = std::make_shared<Material>(Shader::Find("Standard"));
+    mat->SetMainTexture(Checker(256));
+    go->AddComponent<MeshRenderer>()->SetSharedMaterial(mat);
+    for (auto _ : state) {
+        RenderPipeline::RenderFrame();
+        benchmark::DoNotOptimize(target->colorBuffer().data());
+    }
+    state.counters["triangles"] = double(RenderPipeline::stats().trianglesIn);
+    state.counters["pixels"] = double(RenderPipeline::stats().pixelsWritten);
+    Lifecycle::DestroyAll();
+}
+
+void BM_FrameFullScreenSheet(benchmark::State& s) { RenderScene(s, Sheet(), {0, 0, 0}); }
+void BM_FrameSphereInView(benchmark::State& s) { RenderScene(s, Sphere(), {0, 0, 2.6f}); }
+BENCHMARK(BM_FrameFullScreenSheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameSphereInView)->Unit(benchmark::kMillisecond);
+
+// The rasteriser alone on the sheet, vertices already in clip space.
+void BM_RasterCoreSheet(benchmark::State& state) {
+    auto mesh = Sheet();
+    const Matrix4x4 vp = Matrix4x4::Perspective(60, float(kW) / kH, 0.3f, 1000);
+    std::vector<RasterVertex> verts;
+    for (size_t i = 0; i < mesh->vertices().size(); ++i) {
+        const Vector3 p = mesh->vertices()[i];
+        const Vector4 c = vp * Vector4{p.x, p.y, p.z, 1};
+        RasterVertex v;
+        v.x = c.x, v.y = c.y, v.z = c.z, v.w = c.w;
+        v.u = mesh->uv()[i].x, v.v = mesh->uv()[i].y;
+        v.r = v.g = v.b = 0.4f + 0.6f * std::fabs(mesh->normals()[i].z);
+        verts.push_back(v);
+    }
+    const std::vector<int>& tri = mesh->GetTriangles(0);
+    auto tex = Checker(256);
+    const TexelView view = tex->GetTexelView();
+    RasterTexture rt{reinterpret_cast<const PixelWord*>(view.data), view.width, view.height, true,
+                     false, false};
+    std::vector<uint32_t> color(kW * kH);
+    std::vector<float> depth(kW * kH);
+    Rasterizer r;
+    r.SetTarget({color.data(), depth.data(), kW, kH});
+    RasterState rs;
+    rs.texture = &rt;
+    for (auto _ : state) {
+        r.Clear(true, true, PackRGBA(40, 40, 60, 255), 1.0f);
+        r.DrawTriangles(verts.data(), verts.size(), reinterpret_cast<const uint32_t*>(tri.data()),
+                        tri.size(), rs);
+        benchmark::DoNotOptimize(color.data());
+    }
+}
+BENCHMARK(BM_RasterCoreSheet)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-
-namespace {
-void BM_RasterUntextured(benchmark::State& state) {
-    RawScene scene(false);
-    std::vector<uint32_t> color(kW * kH);
-    std::vector<float> depth(kW * kH);
-    engine::Rasterizer r;
-    r.SetTarget({color.data(), depth.data(), kW, kH});
-    engine::RasterState rs;
-    for (auto _ : state) {
-        r.Clear(true, true, engine::PackRGBA(40, 40, 60, 255), 1.0f);
-        r.DrawTriangles(scene.verts.data(), scene.verts.size(), scene.indices.data(),
-                        scene.indices.size(), rs);
-    }
-}
-void BM_Clear(benchmark::State& state) {
-    std::vector<uint32_t> color(kW * kH);
-    std::vector<float> depth(kW * kH);
-    engine::Rasterizer r;
-    r.SetTarget({color.data(), depth.data(), kW, kH});
-    for (auto _ : state) r.Clear(true, true, engine::PackRGBA(40, 40, 60, 255), 1.0f);
-}
-BENCHMARK(BM_RasterUntextured)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Clear)->Unit(benchmark::kMillisecond);
-}
 BENCHMARK_MAIN();

@@ -74,16 +74,20 @@ inline uint32_t LerpPacked(uint32_t a, uint32_t b, uint32_t w) {
     return rb | (ag << 8);
 }
 
-inline uint32_t SamplePoint(const SpanCtx& c, float u, float v) {
-    int x = WrapIndex(FixedFloor(u * c.twf) >> 8, c.tw, c.clampU, c.pow2);
-    int y = WrapIndex(FixedFloor(v * c.thf) >> 8, c.th, c.clampV, c.pow2);
+// Texel coordinates in 1/256 texel units (twf/thf hold the size times 256, so one conversion
+// gives texel and weight).
+inline uint32_t SamplePointFixed(const SpanCtx& c, int fu, int fv) {
+    int x = WrapIndex(fu >> 8, c.tw, c.clampU, c.pow2);
+    int y = WrapIndex(fv >> 8, c.th, c.clampV, c.pow2);
     return c.tex[static_cast<size_t>(y) * c.tw + x];
 }
 
-__attribute__((always_inline)) inline uint32_t SampleBilinear(const SpanCtx& c, float u, float v) {
-    // twf/thf hold the size times 256, so one conversion gives texel and weight.
-    const int fu = FixedFloor(u * c.twf) - 128;
-    const int fv = FixedFloor(v * c.thf) - 128;
+inline uint32_t SamplePoint(const SpanCtx& c, float u, float v) {
+    return SamplePointFixed(c, FixedFloor(u * c.twf), FixedFloor(v * c.thf));
+}
+
+// Bilinear between texel centres: the coordinates are taken half a texel back.
+__attribute__((always_inline)) inline uint32_t SampleBilinearFixed(const SpanCtx& c, int fu, int fv) {
     const int iu = fu >> 8, iv = fv >> 8;
     const uint32_t wu = static_cast<uint32_t>(fu & 255), wv = static_cast<uint32_t>(fv & 255);
     const int x0 = WrapIndex(iu, c.tw, c.clampU, c.pow2);
@@ -116,6 +120,10 @@ __attribute__((always_inline)) inline uint32_t SampleBilinear(const SpanCtx& c, 
 #else
     return LerpPacked(LerpPacked(r0[x0], r0[x1], wu), LerpPacked(r1[x0], r1[x1], wu), wv);
 #endif
+}
+
+inline uint32_t SampleBilinear(const SpanCtx& c, float u, float v) {
+    return SampleBilinearFixed(c, FixedFloor(u * c.twf) - 128, FixedFloor(v * c.thf) - 128);
 }
 
 inline uint32_t Modulate(uint32_t t, uint32_t fr, uint32_t fg, uint32_t fb, uint32_t fa) {
@@ -180,8 +188,8 @@ enum Slot { kDepth, kInvW, kU, kV, kR, kG, kB, kA, kSlots };
 // their per-pixel steps. Texture mode: 0 none, 1 point, 2 bilinear. Colour mode: 0 white,
 // 1 constant, 2 interpolated.
 template <bool Persp, int Tex, int Col, bool Blend>
-void Span(SpanCtx& out, int y, int x0, int x1, const float* a, const float* dx) {
-    const SpanCtx c = out;  // a local copy, so stores to the target cannot alias the settings
+__attribute__((always_inline)) inline void Span(const SpanCtx& c, int y, int x0, int x1,
+                                                const float* a, const float* dx, size_t& count) {
     float d = a[kDepth], iw = a[kInvW], u = a[kU], v = a[kV];
     float r = a[kR], g = a[kG], b = a[kB], al = a[kA];
     const float dd = dx[kDepth], diw = dx[kInvW], du = dx[kU], dv = dx[kV];
@@ -211,30 +219,398 @@ void Span(SpanCtx& out, int y, int x0, int x1, const float* a, const float* dx) 
         if (c.zWrite) zp[x] = d;
         ++written;
     }
+    count += written;
+}
+
+#if defined(__SSE2__)
+// 16-bit lanes [256 - w x 4 | w x 4] from one word.
+inline __m128i WeightPair(int w) {
+    const __m128i p = _mm_cvtsi32_si128((w << 16) | (256 - w));
+    return _mm_shuffle_epi32(_mm_unpacklo_epi16(p, p), 0x50);
+}
+
+// Bilinear sample from 1/256-texel coordinates; FastWrap: both axes repeat a power-of-two size.
+template <bool FastWrap>
+__attribute__((always_inline)) inline uint32_t SampleBilinearSse(const SpanCtx& c, int fu, int fv) {
+    const int iu = fu >> 8, iv = fv >> 8;
+    const int wu = fu & 255, wv = fv & 255;
+    int x0, x1, y0, y1;
+    if constexpr (FastWrap) {
+        x0 = iu & (c.tw - 1), x1 = (iu + 1) & (c.tw - 1);
+        y0 = iv & (c.th - 1), y1 = (iv + 1) & (c.th - 1);
+    } else {
+        x0 = WrapIndex(iu, c.tw, c.clampU, c.pow2), x1 = WrapIndex(iu + 1, c.tw, c.clampU, c.pow2);
+        y0 = WrapIndex(iv, c.th, c.clampV, c.pow2), y1 = WrapIndex(iv + 1, c.th, c.clampV, c.pow2);
+    }
+    const PixelWord* r0 = c.tex + static_cast<size_t>(y0) * c.tw;
+    const PixelWord* r1 = c.tex + static_cast<size_t>(y1) * c.tw;
+    const __m128i z = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    // [left | right] texels of each row in 16-bit lanes, weighted (256 - wu | wu).
+    const __m128i top = _mm_unpacklo_epi8(
+        _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(r0[x0])),
+                           _mm_cvtsi32_si128(static_cast<int>(r0[x1]))), z);
+    const __m128i bot = _mm_unpacklo_epi8(
+        _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(r1[x0])),
+                           _mm_cvtsi32_si128(static_cast<int>(r1[x1]))), z);
+    const __m128i W = WeightPair(wu);
+    const __m128i tp = _mm_mullo_epi16(top, W), bp = _mm_mullo_epi16(bot, W);
+    // [row 0 | row 1] after the horizontal step, then the vertical one (256 - wv | wv).
+    const __m128i rows = _mm_srli_epi16(
+        _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi64(tp, bp), _mm_unpackhi_epi64(tp, bp)), half), 8);
+    const __m128i V = WeightPair(wv);
+    const __m128i p = _mm_mullo_epi16(rows, V);
+    const __m128i r = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(p, _mm_unpackhi_epi64(p, p)), half), 8);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(r, r)));
+}
+
+// The same pixel loop with the attributes kept in two SSE registers: depth, 1/w, u, v and the
+// colour; one division, one conversion for both texture coordinates.
+template <bool Persp, int Tex, int Col, bool Blend, bool FastWrap>
+__attribute__((always_inline)) inline void SpanSse(const SpanCtx& c, int y, int x0, int x1,
+                                                   const float* a, const float* dx,
+                                                   size_t& count) {
+    __m128 A = _mm_loadu_ps(a);  // depth, 1/w, u, v
+    __m128 C = _mm_loadu_ps(a + kR);
+    const __m128 dA = _mm_loadu_ps(dx), dC = _mm_loadu_ps(dx + kR);
+    const __m128 texScale = _mm_set_ps(c.thf, c.twf, 0.0f, 0.0f);
+    const __m128i texBias = Tex == 2 ? _mm_set_epi32(128, 128, 0, 0) : _mm_setzero_si128();
+    const __m128 lo = _mm_set1_ps(-1.0e9f), hi = _mm_set1_ps(1.0e9f);
+    PixelWord* cp = c.color + static_cast<size_t>(y) * c.width;
+    float* zp = c.depth ? c.depth + static_cast<size_t>(y) * c.width : nullptr;
+    size_t written = 0;
+    for (int x = x0; x <= x1; ++x, A = _mm_add_ps(A, dA), C = _mm_add_ps(C, dC)) {
+        const float d = _mm_cvtss_f32(A);
+        if (c.zTest && !DepthPass(c.zFunc, d, zp[x])) continue;
+        const __m128 w = Persp ? _mm_div_ps(_mm_set1_ps(1.0f), _mm_shuffle_ps(A, A, 0x55))
+                               : _mm_set1_ps(1.0f);
+        uint32_t src = 0xFFFFFFFFu;
+        if constexpr (Tex != 0) {
+            __m128 f = _mm_mul_ps(Persp ? _mm_mul_ps(A, w) : A, texScale);
+            f = _mm_min_ps(_mm_max_ps(f, lo), hi);
+            __m128i t = _mm_cvttps_epi32(f);
+            t = _mm_add_epi32(t, _mm_castps_si128(_mm_cmpgt_ps(_mm_cvtepi32_ps(t), f)));
+            t = _mm_sub_epi32(t, texBias);
+            const int fu = _mm_cvtsi128_si32(_mm_shuffle_epi32(t, 0xAA));
+            const int fv = _mm_cvtsi128_si32(_mm_shuffle_epi32(t, 0xFF));
+            if constexpr (Tex == 1) src = SamplePointFixed(c, fu, fv);
+            else src = SampleBilinearSse<FastWrap>(c, fu, fv);
+        }
+        if constexpr (Col == 1) {
+            src = Modulate(src, c.factor[0], c.factor[1], c.factor[2], c.factor[3]);
+        } else if constexpr (Col == 2) {
+            const __m128 fc = _mm_mul_ps(Persp ? _mm_mul_ps(C, w) : C, _mm_set1_ps(256.0f));
+            __m128i fi = _mm_cvtps_epi32(
+                _mm_min_ps(_mm_max_ps(fc, _mm_setzero_ps()), _mm_set1_ps(256.0f)));
+            fi = _mm_packs_epi32(fi, fi);
+            const __m128i tx =
+                _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(src)), _mm_setzero_si128());
+            const __m128i m =
+                _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(tx, fi), _mm_set1_epi16(128)), 8);
+            src = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(m, m)));
+        }
+        if constexpr (Blend) {
+            if ((src >> 24) == 0) continue;
+            src = BlendOver(src, cp[x]);
+        } else {
+            src |= 0xFF000000u;
+        }
+        cp[x] = src;
+        if (c.zWrite) zp[x] = d;
+        ++written;
+    }
+    count += written;
+}
+#endif
+
+#if defined(__SSE2__)
+// ---- Four pixels at a time (SSE2) for opaque spans ----
+
+inline __m128i ClampIndex4(__m128i x, __m128i hi) {
+    const __m128i gt = _mm_cmpgt_epi32(x, hi);
+    x = _mm_or_si128(_mm_andnot_si128(gt, x), _mm_and_si128(gt, hi));
+    return _mm_andnot_si128(_mm_cmplt_epi32(x, _mm_setzero_si128()), x);
+}
+
+// Clamped, or wrapped by a power-of-two mask (the only repeat the fast path takes).
+inline __m128i WrapIndex4(__m128i x, bool clamp, __m128i maxIndex) {
+    return clamp ? ClampIndex4(x, maxIndex) : _mm_and_si128(x, maxIndex);
+}
+
+inline __m128i FixedFloor4(__m128 f) {
+    f = _mm_min_ps(_mm_max_ps(f, _mm_set1_ps(-1.0e9f)), _mm_set1_ps(1.0e9f));
+    const __m128i t = _mm_cvttps_epi32(f);
+    return _mm_add_epi32(t, _mm_castps_si128(_mm_cmpgt_ps(_mm_cvtepi32_ps(t), f)));
+}
+
+inline __m128 DepthMask4(CompareFunction f, __m128 d, __m128 z) {
+    switch (f) {
+        case CompareFunction::Less: return _mm_cmplt_ps(d, z);
+        case CompareFunction::LessEqual: return _mm_cmple_ps(d, z);
+        case CompareFunction::Equal: return _mm_cmpeq_ps(d, z);
+        case CompareFunction::Greater: return _mm_cmpgt_ps(d, z);
+        case CompareFunction::GreaterEqual: return _mm_cmpge_ps(d, z);
+        case CompareFunction::NotEqual: return _mm_cmpneq_ps(d, z);
+        case CompareFunction::Never: return _mm_setzero_ps();
+        default: return _mm_castsi128_ps(_mm_set1_epi32(-1));
+    }
+}
+
+// (a * (256 - w) + b * w + 128) >> 8 on 16-bit lanes.
+inline __m128i Lerp16(__m128i a, __m128i b, __m128i w) {
+    const __m128i iw = _mm_sub_epi16(_mm_set1_epi16(256), w);
+    return _mm_srli_epi16(
+        _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(a, iw), _mm_mullo_epi16(b, w)),
+                      _mm_set1_epi16(128)),
+        8);
+}
+
+// Per-pixel 32-bit weights [w0 w1 w2 w3] as 16-bit lanes, each repeated over a pixel's four
+// channels: pixels 0-1 in `lo`, 2-3 in `hi`.
+inline void SpreadWeights(__m128i w, __m128i& lo, __m128i& hi) {
+    const __m128i p = _mm_packs_epi32(w, w);       // w0 w1 w2 w3 w0 w1 w2 w3
+    const __m128i q = _mm_unpacklo_epi16(p, p);    // w0 w0 w1 w1 w2 w2 w3 w3
+    lo = _mm_unpacklo_epi32(q, q);
+    hi = _mm_unpackhi_epi32(q, q);
+}
+
+struct Texels4 {
+    alignas(16) uint32_t a[4], b[4], c[4], d[4];
+};
+
+template <bool Persp, int Tex, int Col>
+__attribute__((always_inline)) inline void SpanSimd(const SpanCtx& c, int y, int x0, int x1,
+                                                    const float* a, const float* dx,
+                                                    size_t& count) {
+    const __m128 ramp = _mm_set_ps(3, 2, 1, 0);
+    auto start = [&](int s) { return _mm_add_ps(_mm_set1_ps(a[s]), _mm_mul_ps(ramp, _mm_set1_ps(dx[s]))); };
+    auto step = [&](int s) { return _mm_set1_ps(dx[s] * 4.0f); };
+    __m128 d = start(kDepth), iw = start(kInvW), u = start(kU), v = start(kV);
+    __m128 r = start(kR), g = start(kG), b = start(kB), al = start(kA);
+    const __m128 sd = step(kDepth), siw = step(kInvW), su = step(kU), sv = step(kV);
+    const __m128 sr = step(kR), sg = step(kG), sb = step(kB), sal = step(kA);
+    PixelWord* cp = c.color + static_cast<size_t>(y) * c.width;
+    float* zp = c.depth ? c.depth + static_cast<size_t>(y) * c.width : nullptr;
+    const __m128 twf = _mm_set1_ps(c.twf), thf = _mm_set1_ps(c.thf);
+    const __m128i maxU = _mm_set1_epi32(c.tw - 1), maxV = _mm_set1_epi32(c.th - 1);
+    const __m128i one = _mm_set1_epi32(1), low8 = _mm_set1_epi32(255);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i factors = _mm_set_epi16(
+        static_cast<short>(c.factor[3]), static_cast<short>(c.factor[2]),
+        static_cast<short>(c.factor[1]), static_cast<short>(c.factor[0]),
+        static_cast<short>(c.factor[3]), static_cast<short>(c.factor[2]),
+        static_cast<short>(c.factor[1]), static_cast<short>(c.factor[0]));
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    size_t written = 0;
+    alignas(16) float zbuf[4];
+    alignas(16) uint32_t cbuf[4];
+    for (int x = x0; x <= x1; x += 4, d = _mm_add_ps(d, sd), iw = _mm_add_ps(iw, siw),
+             u = _mm_add_ps(u, su), v = _mm_add_ps(v, sv), r = _mm_add_ps(r, sr),
+             g = _mm_add_ps(g, sg), b = _mm_add_ps(b, sb), al = _mm_add_ps(al, sal)) {
+        const int n = std::min(4, x1 - x + 1);
+        // Four whole words of the row are read and written back whenever they exist, lanes past
+        // the span keeping their old value; only the very end of a row goes lane by lane.
+        const bool full = x + 4 <= c.width;
+        __m128 mask = _mm_castsi128_ps(
+            _mm_cmplt_epi32(_mm_set_epi32(3, 2, 1, 0), _mm_set1_epi32(n)));
+        __m128 z = _mm_setzero_ps();
+        if (c.zTest || c.zWrite) {
+            if (full) {
+                z = _mm_loadu_ps(zp + x);
+            } else {
+                for (int k = 0; k < 4; ++k) zbuf[k] = k < n ? zp[x + k] : 0.0f;
+                z = _mm_load_ps(zbuf);
+            }
+        }
+        if (c.zTest) mask = _mm_and_ps(mask, DepthMask4(c.zFunc, d, z));
+        const int bits = _mm_movemask_ps(mask);
+        if (!bits) continue;
+        const __m128 w = Persp ? _mm_div_ps(_mm_set1_ps(1.0f), iw) : _mm_set1_ps(1.0f);
+
+        __m128i lo = _mm_set1_epi16(255), hi = _mm_set1_epi16(255);
+        if constexpr (Tex != 0) {
+            const __m128 uu = Persp ? _mm_mul_ps(u, w) : u;
+            const __m128 vv = Persp ? _mm_mul_ps(v, w) : v;
+            Texels4 t;
+            if constexpr (Tex == 1) {
+                const __m128i ix = WrapIndex4(_mm_srai_epi32(FixedFloor4(_mm_mul_ps(uu, twf)), 8),
+                                              c.clampU, maxU);
+                const __m128i iy = WrapIndex4(_mm_srai_epi32(FixedFloor4(_mm_mul_ps(vv, thf)), 8),
+                                              c.clampV, maxV);
+                alignas(16) int xs[4], ys[4];
+                _mm_store_si128(reinterpret_cast<__m128i*>(xs), ix);
+                _mm_store_si128(reinterpret_cast<__m128i*>(ys), iy);
+                for (int k = 0; k < 4; ++k) t.a[k] = c.tex[static_cast<size_t>(ys[k]) * c.tw + xs[k]];
+                const __m128i px = _mm_load_si128(reinterpret_cast<const __m128i*>(t.a));
+                lo = _mm_unpacklo_epi8(px, zero);
+                hi = _mm_unpackhi_epi8(px, zero);
+            } else {
+                const __m128i fu = _mm_sub_epi32(FixedFloor4(_mm_mul_ps(uu, twf)), _mm_set1_epi32(128));
+                const __m128i fv = _mm_sub_epi32(FixedFloor4(_mm_mul_ps(vv, thf)), _mm_set1_epi32(128));
+                const __m128i iu = _mm_srai_epi32(fu, 8), iv = _mm_srai_epi32(fv, 8);
+                alignas(16) int xa[4], xb[4], ya[4], yb[4];
+                _mm_store_si128(reinterpret_cast<__m128i*>(xa), WrapIndex4(iu, c.clampU, maxU));
+                _mm_store_si128(reinterpret_cast<__m128i*>(xb),
+                                WrapIndex4(_mm_add_epi32(iu, one), c.clampU, maxU));
+                _mm_store_si128(reinterpret_cast<__m128i*>(ya), WrapIndex4(iv, c.clampV, maxV));
+                _mm_store_si128(reinterpret_cast<__m128i*>(yb),
+                                WrapIndex4(_mm_add_epi32(iv, one), c.clampV, maxV));
+                for (int k = 0; k < 4; ++k) {
+                    const PixelWord* r0 = c.tex + static_cast<size_t>(ya[k]) * c.tw;
+                    const PixelWord* r1 = c.tex + static_cast<size_t>(yb[k]) * c.tw;
+                    t.a[k] = r0[xa[k]];
+                    t.b[k] = r0[xb[k]];
+                    t.c[k] = r1[xa[k]];
+                    t.d[k] = r1[xb[k]];
+                }
+                __m128i wuLo, wuHi, wvLo, wvHi;
+                SpreadWeights(_mm_and_si128(fu, low8), wuLo, wuHi);
+                SpreadWeights(_mm_and_si128(fv, low8), wvLo, wvHi);
+                const __m128i A = _mm_load_si128(reinterpret_cast<const __m128i*>(t.a));
+                const __m128i B = _mm_load_si128(reinterpret_cast<const __m128i*>(t.b));
+                const __m128i C = _mm_load_si128(reinterpret_cast<const __m128i*>(t.c));
+                const __m128i D = _mm_load_si128(reinterpret_cast<const __m128i*>(t.d));
+                const __m128i topLo = Lerp16(_mm_unpacklo_epi8(A, zero), _mm_unpacklo_epi8(B, zero), wuLo);
+                const __m128i topHi = Lerp16(_mm_unpackhi_epi8(A, zero), _mm_unpackhi_epi8(B, zero), wuHi);
+                const __m128i botLo = Lerp16(_mm_unpacklo_epi8(C, zero), _mm_unpacklo_epi8(D, zero), wuLo);
+                const __m128i botHi = Lerp16(_mm_unpackhi_epi8(C, zero), _mm_unpackhi_epi8(D, zero), wuHi);
+                lo = Lerp16(topLo, botLo, wvLo);
+                hi = Lerp16(topHi, botHi, wvHi);
+            }
+        }
+        const __m128i half = _mm_set1_epi16(128);
+        if constexpr (Col == 1) {
+            lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(lo, factors), half), 8);
+            hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(hi, factors), half), 8);
+        } else if constexpr (Col == 2) {
+            const __m128 scale = _mm_mul_ps(w, _mm_set1_ps(256.0f));
+            const __m128 top = _mm_set1_ps(256.0f), bottom = _mm_setzero_ps();
+            auto fix = [&](__m128 ch) {
+                return _mm_cvtps_epi32(_mm_min_ps(_mm_max_ps(_mm_mul_ps(ch, scale), bottom), top));
+            };
+            const __m128i rg = _mm_packs_epi32(fix(r), fix(g));
+            const __m128i ba = _mm_packs_epi32(fix(b), fix(al));
+            const __m128i t1 = _mm_unpacklo_epi16(rg, ba), t2 = _mm_unpackhi_epi16(rg, ba);
+            const __m128i fLo = _mm_unpacklo_epi16(t1, t2), fHi = _mm_unpackhi_epi16(t1, t2);
+            lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(lo, fLo), half), 8);
+            hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(hi, fHi), half), 8);
+        }
+        const __m128i src = _mm_or_si128(_mm_packus_epi16(lo, hi), opaque);
+        const __m128i m = _mm_castps_si128(mask);
+        if (full) {
+            PixelWord* dst = cp + x;
+            const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst),
+                             _mm_or_si128(_mm_and_si128(m, src), _mm_andnot_si128(m, old)));
+            if (c.zWrite) _mm_storeu_ps(zp + x, _mm_or_ps(_mm_and_ps(mask, d), _mm_andnot_ps(mask, z)));
+        } else {
+            _mm_store_si128(reinterpret_cast<__m128i*>(cbuf), src);
+            _mm_store_ps(zbuf, d);
+            for (int k = 0; k < n; ++k) {
+                if (!(bits & (1 << k))) continue;
+                cp[x + k] = cbuf[k];
+                if (c.zWrite) zp[x + k] = zbuf[k];
+            }
+        }
+        static constexpr uint8_t kBits[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+        written += kBits[bits];
+    }
+    count += written;
+}
+#endif
+
+// One triangle's rows: per edge the boundary pixel of each row, kept exactly as a quotient and
+// remainder that step by constants (no division per row), and the attribute planes.
+struct TriRows {
+    int bx0 = 0, by0 = 0, by1 = 0, bw = 0;
+    int kind[3] = {};  // 0: horizontal, 1: rising (bounds the span's start), 2: falling (its end)
+    int64_t Q[3] = {}, R[3] = {}, D[3] = {}, Bq[3] = {}, Br[3] = {};
+    int64_t E[3] = {}, B[3] = {};  // horizontal edges: inside while E >= 0
+    float rowBase[kSlots] = {}, ddx[kSlots] = {}, ddy[kSlots] = {};
+};
+
+template <bool Persp, int Tex, int Col, bool Blend, bool Simd, bool FastWrap>
+void RasterRows(SpanCtx& out, TriRows& t) {
+    const SpanCtx c = out;  // a local copy, so stores to the target cannot alias the settings
+    size_t written = 0;
+    float rowBase[kSlots], start[kSlots];
+    for (int s = 0; s < kSlots; ++s) rowBase[s] = t.rowBase[s];
+    for (int y = t.by0; y <= t.by1; ++y) {
+        int64_t k0 = 0, k1 = t.bw;
+        for (int e = 0; e < 3; ++e) {
+            switch (t.kind[e]) {
+                case 1:
+                    k0 = std::max(k0, t.Q[e] + (t.R[e] > 0));
+                    t.R[e] -= t.Br[e];
+                    t.Q[e] -= t.Bq[e];
+                    if (t.R[e] < 0) t.R[e] += t.D[e], --t.Q[e];
+                    break;
+                case 2:
+                    k1 = std::min(k1, t.Q[e]);
+                    t.R[e] += t.Br[e];
+                    t.Q[e] += t.Bq[e];
+                    if (t.R[e] >= t.D[e]) t.R[e] -= t.D[e], ++t.Q[e];
+                    break;
+                default:
+                    if (t.E[e] < 0) k1 = -1;
+                    t.E[e] += t.B[e];
+            }
+        }
+        if (k0 <= k1) {
+            const int xs = t.bx0 + static_cast<int>(k0), xe = t.bx0 + static_cast<int>(k1);
+            const float fx = static_cast<float>(xs);
+            for (int s = 0; s < kSlots; ++s) start[s] = rowBase[s] + t.ddx[s] * fx;
+#if defined(__SSE2__)
+            // Short spans are cheaper one pixel at a time than with the four-wide set-up.
+            if (Simd && !Blend && xe - xs >= 11) {
+                SpanSimd<Persp, Tex, Col>(c, y, xs, xe, start, t.ddx, written);
+            } else
+#endif
+            {
+#if defined(__SSE2__)
+                SpanSse<Persp, Tex, Col, Blend, FastWrap>(c, y, xs, xe, start, t.ddx, written);
+#else
+                Span<Persp, Tex, Col, Blend>(c, y, xs, xe, start, t.ddx, written);
+#endif
+            }
+        }
+        for (int s = 0; s < kSlots; ++s) rowBase[s] += t.ddy[s];
+    }
     out.written += written;
 }
 
-using SpanFn = void (*)(SpanCtx&, int, int, int, const float*, const float*);
+using RowsFn = void (*)(SpanCtx&, TriRows&);
 
-template <bool Persp, int Tex, int Col>
-SpanFn PickBlend(bool blend) {
-    return blend ? &Span<Persp, Tex, Col, true> : &Span<Persp, Tex, Col, false>;
+template <bool Persp, int Tex, int Col, bool FastWrap>
+RowsFn PickBlend(bool blend, bool simd) {
+    if (blend) return &RasterRows<Persp, Tex, Col, true, false, FastWrap>;
+    return simd ? &RasterRows<Persp, Tex, Col, false, true, FastWrap>
+                : &RasterRows<Persp, Tex, Col, false, false, FastWrap>;
 }
-template <bool Persp, int Tex>
-SpanFn PickCol(int col, bool blend) {
+template <bool Persp, int Tex, bool FastWrap>
+RowsFn PickCol(int col, bool blend, bool simd) {
     switch (col) {
-        case 0: return PickBlend<Persp, Tex, 0>(blend);
-        case 1: return PickBlend<Persp, Tex, 1>(blend);
-        default: return PickBlend<Persp, Tex, 2>(blend);
+        case 0: return PickBlend<Persp, Tex, 0, FastWrap>(blend, simd);
+        case 1: return PickBlend<Persp, Tex, 1, FastWrap>(blend, simd);
+        default: return PickBlend<Persp, Tex, 2, FastWrap>(blend, simd);
     }
 }
 template <bool Persp>
-SpanFn PickTex(int tex, int col, bool blend) {
+RowsFn PickTex(int tex, int col, bool blend, bool simd, bool fastWrap) {
     switch (tex) {
-        case 0: return PickCol<Persp, 0>(col, blend);
-        case 1: return PickCol<Persp, 1>(col, blend);
-        default: return PickCol<Persp, 2>(col, blend);
+        case 0: return PickCol<Persp, 0, false>(col, blend, simd);
+        case 1: return PickCol<Persp, 1, false>(col, blend, simd);
+        default:
+            return fastWrap ? PickCol<Persp, 2, true>(col, blend, simd)
+                            : PickCol<Persp, 2, false>(col, blend, simd);
     }
+}
+
+// Floor division by a positive divisor.
+inline void FloorDiv(int64_t n, int64_t d, int64_t& q, int64_t& r) {
+    q = n / d;
+    r = n - q * d;
+    if (r < 0) r += d, --q;
 }
 
 // Clip-space planes a triangle may be cut against: dot(plane, (x, y, z, w)) >= 0 is inside.
@@ -262,7 +638,7 @@ inline RasterVertex LerpVertex(const RasterVertex& a, const RasterVertex& b, flo
 
 struct Rasterizer::Setup {
     SpanCtx* ctx = nullptr;
-    SpanFn span = nullptr;
+    RowsFn rows = nullptr;
     bool persp = true;
     float guardX = 1, guardY = 1;
 
@@ -292,6 +668,42 @@ struct Rasterizer::Setup {
         return c;
     }
 };
+
+// A vertex in pixels, snapped, with its attributes ready for the planes.
+struct Rasterizer::Projected {
+    int64_t X = 0, Y = 0;  // 1/256 pixel
+    float sx = 0, sy = 0;  // the snapped position in pixels
+    float attr[kSlots] = {};
+    unsigned outcode = 0;
+    bool ok = false;
+};
+
+Rasterizer::Rasterizer() = default;
+Rasterizer::~Rasterizer() = default;
+
+bool Rasterizer::Project(const RasterVertex& v, const Setup& setup, Projected& p) const {
+    p.ok = false;
+    if (!(v.w > 0.0f)) return false;
+    const float iw = 1.0f / v.w;
+    const float px = vpX_ + (v.x * iw * 0.5f + 0.5f) * vpW_;
+    const float py = vpY_ + (v.y * iw * 0.5f + 0.5f) * vpH_;
+    if (!std::isfinite(px) || !std::isfinite(py)) return false;
+    p.X = RoundToFixed(px);
+    p.Y = RoundToFixed(py);
+    p.sx = static_cast<float>(p.X) / kSub;
+    p.sy = static_cast<float>(p.Y) / kSub;
+    const float q = setup.persp ? iw : 1.0f;
+    p.attr[kDepth] = v.z * iw * 0.5f + 0.5f;
+    p.attr[kInvW] = q;
+    p.attr[kU] = v.u * q;
+    p.attr[kV] = v.v * q;
+    p.attr[kR] = v.r * q;
+    p.attr[kG] = v.g * q;
+    p.attr[kB] = v.b * q;
+    p.attr[kA] = v.a * q;
+    p.ok = true;
+    return true;
+}
 
 void Rasterizer::SetTarget(const RasterTarget& target) {
     target_ = target;
@@ -371,16 +783,36 @@ void Rasterizer::DrawTriangles(const RasterVertex* vertices, size_t vertexCount,
     setup.ctx = &ctx;
     setup.persp = !sameW;
     const bool blend = state.blend == RasterBlend::Alpha;
-    setup.span = setup.persp ? PickTex<true>(texMode, colMode, blend)
-                             : PickTex<false>(texMode, colMode, blend);
+    // The four-wide loop handles clamped axes and power-of-two repeats.
+    const bool simd = (texMode == 0 || ((ctx.clampU || (ctx.tw & (ctx.tw - 1)) == 0) &&
+                                       (ctx.clampV || (ctx.th & (ctx.th - 1)) == 0)));
+    const bool fastWrap = texMode == 2 && ctx.pow2 && !ctx.clampU && !ctx.clampV;
+    setup.rows = setup.persp ? PickTex<true>(texMode, colMode, blend, simd, fastWrap)
+                             : PickTex<false>(texMode, colMode, blend, simd, fastWrap);
     setup.guardX = std::max(1.0f, kGuardPixels / static_cast<float>(vpW_));
     setup.guardY = std::max(1.0f, kGuardPixels / static_cast<float>(vpH_));
 
+    // Vertices are classified and projected once per draw; only triangles that cross a clip
+    // plane are cut and projected again piece by piece.
+    projected_.resize(vertexCount);
+    for (size_t i = 0; i < vertexCount; ++i) {
+        Projected& p = projected_[i];
+        p.outcode = setup.Outcode(vertices[i]);
+        if (p.outcode & kClipPlanes) p.ok = false;
+        else Project(vertices[i], setup, p);
+    }
     for (size_t i = 0; i + 2 < indexCount; i += 3) {
         const uint32_t i0 = indices[i], i1 = indices[i + 1], i2 = indices[i + 2];
         if (i0 >= vertexCount || i1 >= vertexCount || i2 >= vertexCount) continue;
         ++stats.trianglesIn;
-        DrawClipped(&vertices[i0], &vertices[i1], &vertices[i2], state, setup);
+        const Projected* tri[3] = {&projected_[i0], &projected_[i1], &projected_[i2]};
+        const unsigned c0 = tri[0]->outcode, c1 = tri[1]->outcode, c2 = tri[2]->outcode;
+        if (c0 & c1 & c2) continue;  // wholly outside one plane
+        if ((c0 | c1 | c2) & kClipPlanes) {
+            DrawClipped(&vertices[i0], &vertices[i1], &vertices[i2], state, setup);
+        } else if (tri[0]->ok && tri[1]->ok && tri[2]->ok) {
+            DrawScreenTriangle(tri, state, setup);
+        }
     }
     stats.pixelsWritten += ctx.written;
 }
@@ -389,13 +821,7 @@ void Rasterizer::DrawClipped(const RasterVertex* v0, const RasterVertex* v1,
                              const RasterVertex* v2, const RasterState& state,
                              const Setup& setup) {
     const unsigned c0 = setup.Outcode(*v0), c1 = setup.Outcode(*v1), c2 = setup.Outcode(*v2);
-    if (c0 & c1 & c2) return;  // wholly outside one plane
     const unsigned cut = (c0 | c1 | c2) & kClipPlanes;
-    if (!cut) {
-        const RasterVertex* tri[3] = {v0, v1, v2};
-        DrawScreenTriangle(tri, state, setup);
-        return;
-    }
     // Sutherland-Hodgman against the planes actually crossed; at most 3 + 6 vertices.
     RasterVertex bufA[12], bufB[12];
     RasterVertex* in = bufA;
@@ -417,38 +843,23 @@ void Rasterizer::DrawClipped(const RasterVertex* v0, const RasterVertex* v1,
         std::swap(in, out);
         n = m;
     }
+    if (n < 3) return;
+    Projected p[12];
+    for (int k = 0; k < n; ++k)
+        if (!Project(in[k], setup, p[k])) return;
     for (int k = 1; k + 1 < n; ++k) {
-        const RasterVertex* tri[3] = {&in[0], &in[k], &in[k + 1]};
+        const Projected* tri[3] = {&p[0], &p[k], &p[k + 1]};
         DrawScreenTriangle(tri, state, setup);
     }
 }
 
-void Rasterizer::DrawScreenTriangle(const RasterVertex* tri[3], const RasterState& state,
+void Rasterizer::DrawScreenTriangle(const Projected* tri[3], const RasterState& state,
                                     const Setup& setup) {
-    // Project to pixels and snap.
-    float sx[3], sy[3], attr[3][kSlots];
-    int64_t X[3], Y[3];
-    for (int k = 0; k < 3; ++k) {
-        const RasterVertex& v = *tri[k];
-        if (!(v.w > 0.0f)) return;
-        const float iw = 1.0f / v.w;
-        const float px = vpX_ + (v.x * iw * 0.5f + 0.5f) * vpW_;
-        const float py = vpY_ + (v.y * iw * 0.5f + 0.5f) * vpH_;
-        if (!std::isfinite(px) || !std::isfinite(py)) return;
-        X[k] = RoundToFixed(px);
-        Y[k] = RoundToFixed(py);
-        sx[k] = static_cast<float>(X[k]) / kSub;
-        sy[k] = static_cast<float>(Y[k]) / kSub;
-        const float q = setup.persp ? iw : 1.0f;
-        attr[k][kDepth] = v.z * iw * 0.5f + 0.5f;
-        attr[k][kInvW] = q;
-        attr[k][kU] = v.u * q;
-        attr[k][kV] = v.v * q;
-        attr[k][kR] = v.r * q;
-        attr[k][kG] = v.g * q;
-        attr[k][kB] = v.b * q;
-        attr[k][kA] = v.a * q;
-    }
+    const int64_t X[3] = {tri[0]->X, tri[1]->X, tri[2]->X};
+    const int64_t Y[3] = {tri[0]->Y, tri[1]->Y, tri[2]->Y};
+    const float sx[3] = {tri[0]->sx, tri[1]->sx, tri[2]->sx};
+    const float sy[3] = {tri[0]->sy, tri[1]->sy, tri[2]->sy};
+    const float* attr[3] = {tri[0]->attr, tri[1]->attr, tri[2]->attr};
     int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (X[2] - X[0]) * (Y[1] - Y[0]);
     if (area == 0) return;
     // Clockwise on screen (y up) faces the camera.
@@ -477,18 +888,35 @@ void Rasterizer::DrawScreenTriangle(const RasterVertex* tri[3], const RasterStat
     // Edge functions, counter-clockwise, in 1/256-pixel units at pixel centres. Edges that are
     // neither top nor left lose one unit, so a pixel centre exactly on them is left to the
     // neighbouring triangle.
-    int64_t E[3], A[3], B[3];
-    double invA[3];
+    TriRows t;
+    t.bx0 = bx0;
+    t.by0 = by0;
+    t.by1 = by1;
+    t.bw = bx1 - bx0;
     const int64_t px0 = static_cast<int64_t>(bx0) * kSub + kHalf;
     const int64_t py0 = static_cast<int64_t>(by0) * kSub + kHalf;
     for (int e = 0; e < 3; ++e) {
         const int i = o[e], j = o[(e + 1) % 3];
         const int64_t dx = X[j] - X[i], dy = Y[j] - Y[i];
         const bool topLeft = dy < 0 || (dy == 0 && dx < 0);
-        E[e] = dx * (py0 - Y[i]) - dy * (px0 - X[i]) - (topLeft ? 0 : 1);
-        A[e] = -dy * kSub;
-        B[e] = dx * kSub;
-        invA[e] = A[e] != 0 ? 1.0 / static_cast<double>(A[e]) : 0.0;
+        // Inside where E + A k >= 0 at pixel k of the row; E grows by B per row.
+        const int64_t E = dx * (py0 - Y[i]) - dy * (px0 - X[i]) - (topLeft ? 0 : 1);
+        const int64_t A = -dy * kSub, B = dx * kSub;
+        if (A > 0) {  // first inside pixel: ceil(-E / A)
+            t.kind[e] = 1;
+            t.D[e] = A;
+            FloorDiv(-E, A, t.Q[e], t.R[e]);
+            FloorDiv(B, A, t.Bq[e], t.Br[e]);
+        } else if (A < 0) {  // last inside pixel: floor(E / -A)
+            t.kind[e] = 2;
+            t.D[e] = -A;
+            FloorDiv(E, -A, t.Q[e], t.R[e]);
+            FloorDiv(B, -A, t.Bq[e], t.Br[e]);
+        } else {
+            t.kind[e] = 0;
+            t.E[e] = E;
+            t.B[e] = B;
+        }
     }
 
     // Attribute planes over screen space, from vertex 0.
@@ -504,55 +932,14 @@ void Rasterizer::DrawScreenTriangle(const RasterVertex* tri[3], const RasterStat
         base[s] = attr[0][s];
     }
 
-    SpanCtx& ctx = *setup.ctx;
-    const int bw = bx1 - bx0;
-    // Per edge, the first (rising edges) or last (falling edges) inside pixel of a row moves by a
-    // constant step per row; track it in double and settle it exactly with the integer edge value.
-    double kf[3], kstep[3];
-    for (int e = 0; e < 3; ++e) {
-        kf[e] = A[e] != 0 ? -static_cast<double>(E[e]) * invA[e] : 0.0;
-        kstep[e] = A[e] != 0 ? -static_cast<double>(B[e]) * invA[e] : 0.0;
+    // Row y, pixel x: base + ddx (x + 0.5 - sx0) + ddy (y + 0.5 - sy0).
+    for (int s = 0; s < kSlots; ++s) {
+        t.ddx[s] = ddx[s];
+        t.ddy[s] = ddy[s];
+        t.rowBase[s] = base[s] + ddx[s] * (0.5f - sx[0]) +
+                       ddy[s] * (static_cast<float>(by0) + 0.5f - sy[0]);
     }
-    float start[kSlots];
-    for (int y = by0; y <= by1; ++y) {
-        int64_t k0 = 0, k1 = bw;
-        for (int e = 0; e < 3; ++e) {
-            const int64_t w = E[e], a = A[e];
-            if (a > 0) {
-                if (w < 0) {
-                    // Smallest k with w + a k >= 0.
-                    const double f = std::min(kf[e], static_cast<double>(bw) + 1.0);
-                    int64_t k = static_cast<int64_t>(f);
-                    k += f > static_cast<double>(k);
-                    while (w + a * k < 0) ++k;
-                    while (k > 0 && w + a * (k - 1) >= 0) --k;
-                    k0 = std::max(k0, k);
-                }
-            } else if (a < 0) {
-                if (w < 0) {
-                    k1 = -1;
-                } else {
-                    // Largest k with w + a k >= 0.
-                    const double f = std::min(kf[e], static_cast<double>(bw) + 1.0);
-                    int64_t k = static_cast<int64_t>(f);
-                    while (w + a * k < 0) --k;
-                    while (w + a * (k + 1) >= 0 && k <= bw) ++k;
-                    k1 = std::min(k1, k);
-                }
-            } else if (w < 0) {
-                k1 = -1;
-            }
-            E[e] += B[e];
-            kf[e] += kstep[e];
-        }
-        if (k0 <= k1) {
-            const int xs = bx0 + static_cast<int>(k0), xe = bx0 + static_cast<int>(k1);
-            const float ox = static_cast<float>(xs) + 0.5f - sx[0];
-            const float oy = static_cast<float>(y) + 0.5f - sy[0];
-            for (int s = 0; s < kSlots; ++s) start[s] = base[s] + ddx[s] * ox + ddy[s] * oy;
-            setup.span(ctx, y, xs, xe, start, ddx);
-        }
-    }
+    setup.rows(*setup.ctx, t);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -82,6 +83,11 @@ struct RasterStats {
 // once. Attributes are interpolated perspective-correctly. Nothing is allocated while drawing.
 class Rasterizer {
 public:
+    Rasterizer();
+    ~Rasterizer();
+    Rasterizer(const Rasterizer&) = delete;
+    Rasterizer& operator=(const Rasterizer&) = delete;
+
     void SetTarget(const RasterTarget& target);
     const RasterTarget& target() const { return target_; }
 
@@ -100,13 +106,15 @@ public:
 
 private:
     struct Setup;
+    struct Projected;
+    bool Project(const RasterVertex& v, const Setup& setup, Projected& out) const;
     void DrawClipped(const RasterVertex* v0, const RasterVertex* v1, const RasterVertex* v2,
                      const RasterState& state, const Setup& setup);
-    void DrawScreenTriangle(const RasterVertex* tri[3], const RasterState& state,
-                            const Setup& setup);
+    void DrawScreenTriangle(const Projected* tri[3], const RasterState& state, const Setup& setup);
 
     RasterTarget target_;
     int vpX_ = 0, vpY_ = 0, vpW_ = 0, vpH_ = 0;
+    std::vector<Projected> projected_;  // per-draw scratch, kept to avoid reallocating
 };
 
 }  // namespace engine
