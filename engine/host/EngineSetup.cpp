@@ -4,6 +4,9 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/RenderAssetLoaders.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderTypes.h"
 
 namespace engine {
 
@@ -11,6 +14,9 @@ void SetUpEngine() {
     MainThread::MarkCurrent();
     TypeRegistry::RegisterCoreTypes();
     Resources::InstallAsCoreResolver();
+    RegisterRenderAssetLoaders();
+    RegisterRenderTypes();
+    RenderPipeline::InstallFrameStage();
     if (!AssetResolver::IsInstalled())
         AssetResolver::Install([](std::string_view path, std::type_index type) {
             return Resources::Load(path, type);

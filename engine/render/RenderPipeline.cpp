@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FrameStages.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -378,6 +379,10 @@ void RenderPipeline::RenderFrame() {
         if (h.overlay) h.overlay(*lease.ctx);
     AddStats(lease.ctx->rasterizer().stats);
     back->IncrementUpdateCount();
+}
+
+void RenderPipeline::InstallFrameStage() {
+    FrameStages::AddOrReplace(FramePhase::Render, "Render", [] { RenderFrame(); });
 }
 
 int RenderPipeline::AddCameraHook(CameraHook hook) {

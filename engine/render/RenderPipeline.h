@@ -74,6 +74,9 @@ private:
 class RenderPipeline {
 public:
     static void RenderFrame();
+    // Adds RenderFrame to the frame's Render phase (FrameStages, named "Render"). Idempotent;
+    // the engine set-up calls it.
+    static void InstallFrameStage();
     // Draws one camera into its target now (Camera::Render).
     static void RenderCamera(Camera& camera);
 

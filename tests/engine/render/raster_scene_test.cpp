@@ -1,6 +1,9 @@
 // Small scenes drawn through cameras, renderers and materials, checked pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/core/FrameStages.h"
 #include "engine/core/Log.h"
 #include "engine/render/Light.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -297,6 +300,27 @@ TEST_F(SceneTest, DrawMeshNowIntoARenderTexture) {
     EXPECT_EQ(at(4, 4), 255);
     EXPECT_EQ(at(0, 0), 0);
     EXPECT_EQ(px[(size_t(0) * 8 + 0) * 4 + 3], 0);
+}
+
+}  // namespace
+}  // namespace rastertest
+
+namespace rastertest {
+namespace {
+
+TEST_F(SceneTest, FrameStageRendersTheCameras) {
+    RenderPipeline::InstallFrameStage();
+    RenderPipeline::InstallFrameStage();  // once only
+    const auto names = FrameStages::Names(FramePhase::Render);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Render"), 1);
+    AddQuad("Quad", {0, 0, 0}, 16, 16, Unlit(Color::red));
+    FrameStages::Run(FramePhase::Render);
+    EXPECT_EQ(Pixel(8, 8), (Color32{255, 0, 0, 255}));
+    camera->SetEnabled(false);  // the frame skips disabled cameras
+    camera->backgroundColor = Color::blue;
+    FrameStages::Run(FramePhase::Render);
+    EXPECT_EQ(Pixel(8, 8), (Color32{255, 0, 0, 255}));
+    FrameStages::Clear();
 }
 
 }  // namespace
