@@ -1,14 +1,20 @@
 #include "engine/audio/AudioTypes.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/FrameStages.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Resources.h"
 
 namespace engine {
 
 void RegisterAudioTypes() {
+    // At the start of a frame: sounds have played for the time since the last one.
+    FrameStages::AddOrReplace(FramePhase::BeginFrame, "Audio",
+                              [] { AudioDevice::Current().Update(Time::unscaledDeltaTime()); });
     Resources::RegisterLoader<AudioClip>("AudioClip", {".wav", ".mp3"}, [](const AssetSource& s) {
         return AudioClip::FromWav(s.data, s.name, s.origin);
     });

@@ -1,9 +1,12 @@
 #include "engine/host/EngineSetup.h"
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/AssetResolver.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/Animator.h"
 #include "engine/render/RenderAssetLoaders.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTypes.h"
@@ -21,6 +24,9 @@ void SetUpEngine() {
         AssetResolver::Install([](std::string_view path, std::type_index type) {
             return Resources::Load(path, type);
         });
+    RegisterAnimationTypes();
+    RegisterPhysicsTypes();
+    RegisterAudioTypes();
 }
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #include "engine/physics/PhysicsTypes.h"
 
+#include "engine/core/FrameStages.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Mesh.h"
@@ -11,6 +14,8 @@
 namespace engine {
 
 void RegisterPhysicsTypes() {
+    FrameStages::AddOrReplace(FramePhase::FixedStep, "Physics",
+                              [] { Physics::Simulate(Time::fixedDeltaTime()); });
     TypeRegistry::Register<Collider>("Collider")
         .Property<bool>(
             "enabled", [](const Collider& c) { return c.enabled(); },

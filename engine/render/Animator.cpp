@@ -4,14 +4,17 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FrameStages.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -320,6 +323,9 @@ void Animator::UpdateAll(float deltaTime) {
 }
 
 void RegisterAnimationTypes() {
+    RegisterRenderTypes();
+    FrameStages::AddOrReplace(FramePhase::Update, "Animator",
+                              [] { Animator::UpdateAll(Time::deltaTime()); });
     auto stripped = [](std::string name, std::string_view suffix) {
         if (name.size() > suffix.size() && name.ends_with(suffix))
             name.resize(name.size() - suffix.size());

@@ -32,11 +32,12 @@ struct AnimatorStateInfo {
 
 // Plays a RuntimeAnimatorController on its object tree: keeps the parameter values, runs each
 // layer's state machine and writes the current state's clip into the objects once a frame (the
-// host calls UpdateAll after Update). Per update and layer: the state's time advances by
-// deltaTime x speed x state speed x speed parameter (negative plays backwards), then at most one
-// transition whose conditions hold is taken (triggers it tests are used up), then the pose is
-// sampled. Clip events crossed while playing forwards call the named operation (registered in
-// the TypeRegistry) on the components of this object. Later layers overwrite earlier ones.
+// "Animator" frame stage calls UpdateAll after the behaviours' Update). Per update and layer: the
+// state's time advances by deltaTime x speed x state speed x speed parameter (negative plays
+// backwards), then at most one transition whose conditions hold is taken (triggers it tests are
+// used up), then the pose is sampled. Clip events crossed while playing forwards call the named
+// operation (registered in the TypeRegistry) on the components of this object. Later layers
+// overwrite earlier ones.
 class Animator : public Behaviour {
 public:
     Animator();
@@ -107,8 +108,9 @@ private:
 
 // Registers Animator (field "controller": a "*.controller.json" resource path), ParticleSystem
 // and ParticleSystemRenderer with the TypeRegistry, and the AnimationClip and
-// RuntimeAnimatorController loaders with Resources. The host calls it once at start-up, after
-// RegisterRenderTypes. Idempotent.
+// RuntimeAnimatorController loaders with Resources, and adds the "Animator" Update-phase frame
+// stage (after the behaviours' Update, scaled time). Registers the render types first (the
+// particle renderer builds on Renderer). The host calls it once at start-up. Idempotent.
 void RegisterAnimationTypes();
 
 }  // namespace engine

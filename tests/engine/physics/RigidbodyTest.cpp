@@ -77,3 +77,24 @@ TEST_F(PhysicsTest, TorqueSpinsTheBody) {
 }
 
 }  // namespace
+
+#include "engine/core/FrameStages.h"
+#include "engine/core/Time.h"
+#include "engine/physics/PhysicsTypes.h"
+
+namespace {
+
+TEST_F(PhysicsTest, TheFixedStepStageMovesBodiesByTheFixedDelta) {
+    FrameStages::Clear();
+    RegisterPhysicsTypes();
+    RegisterPhysicsTypes();  // once is enough; twice changes nothing
+    EXPECT_EQ(FrameStages::Names(FramePhase::FixedStep), std::vector<std::string>{"Physics"});
+    auto* body = Make<Rigidbody>("Piece", {0, 0, 0});
+    body->useGravity = false;
+    body->velocity = {1, 0, 0};
+    FrameStages::Run(FramePhase::FixedStep);
+    EXPECT_NEAR(body->transform()->position().x, Time::fixedDeltaTime(), 1e-6f);
+    FrameStages::Clear();
+}
+
+}  // namespace
