@@ -39,11 +39,13 @@ constexpr size_t kPixels = static_cast<size_t>(kSize) * kSize;
 using engine::Color32;
 
 struct Layers {
-    std::vector<std::vector<Color32>> straight;     // our input
+    std::vector<std::vector<Color32>> straight;        // our input
     std::vector<std::vector<uint32_t>> premultiplied;  // pixman's input (a8b8g8r8 words)
 };
 
-uint8_t Clamp8(double v) { return static_cast<uint8_t>(std::clamp(v, 0.0, 255.0)); }
+uint8_t Clamp8(double v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0, 255.0));
+}
 
 uint32_t Premultiply(Color32 c) {
     auto m = [&](uint8_t v) { return static_cast<uint32_t>((v * c.a + 127) / 255); };
@@ -75,9 +77,11 @@ Layers MakeNail() {
             const bool inside = e < 1.0;
             if (inside) {
                 l.straight[0][p] = {Clamp8(200 + 30 * nx), Clamp8(120 + 40 * ny), 150, 255};
-                l.straight[1][p] = {230, Clamp8(100 + 100 * ny), 180, Clamp8(255 * (0.5 + 0.5 * ny))};
+                l.straight[1][p] = {230, Clamp8(100 + 100 * ny), 180,
+                                    Clamp8(255 * (0.5 + 0.5 * ny))};
                 if ((x / 64) % 3 == 0) l.straight[2][p] = {30, 60, 200, 255};
-                l.straight[5][p] = {255, 255, 255, Clamp8(120 * std::exp(-std::pow((nx + 0.3) * 4, 2)))};
+                l.straight[5][p] = {255, 255, 255,
+                                    Clamp8(120 * std::exp(-std::pow((nx + 0.3) * 4, 2)))};
                 l.straight[6][p] = {0, 0, 0, Clamp8(160 * std::max(0.0, e - 0.7) / 0.3)};
             }
             for (auto [dx, dy] : dots) {
@@ -100,8 +104,8 @@ Layers MakeNoise() {
     for (auto& layer : l.straight)
         for (auto& c : layer) {
             uint32_t v = rng();
-            c = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-                 static_cast<uint8_t>(v >> 24)};
+            c = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8),
+                 static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 24)};
         }
     return l;
 }
@@ -179,7 +183,8 @@ pixman_image_t* Wrap(uint32_t* bits) {
     return pixman_image_create_bits(PIXMAN_a8b8g8r8, kSize, kSize, bits, kSize * 4);
 }
 
-void PixmanFold(std::vector<pixman_image_t*>& srcs, pixman_image_t* dst, std::vector<uint32_t>& dstBits) {
+void PixmanFold(std::vector<pixman_image_t*>& srcs, pixman_image_t* dst,
+                std::vector<uint32_t>& dstBits) {
     std::fill(dstBits.begin(), dstBits.end(), 0u);
     for (pixman_image_t* s : srcs)
         pixman_image_composite32(PIXMAN_OP_OVER, s, nullptr, dst, 0, 0, 0, 0, 0, 0, kSize, kSize);
@@ -226,10 +231,21 @@ void BM_Pixman_OverWithConversions(benchmark::State& state) {
 // Argument 0: the nail-like layers; 1: random bytes.
 BENCHMARK(BM_Ours_AddColorRows)->ArgName("noise")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pixman_Over)->ArgName("noise")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Pixman_OverWithConversions)->ArgName("noise")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pixman_OverWithConversions)
+    ->ArgName("noise")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 // Path 0 scalar, 1 SSE2, 2 AVX2, 3 AVX-512.
-BENCHMARK(BM_Ours_FoldPath)->ArgNames({"path", "noise"})->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Ours_PerPixelAddColor)->ArgName("noise")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ours_FoldPath)
+    ->ArgNames({"path", "noise"})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ours_PerPixelAddColor)
+    ->ArgName("noise")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -43,6 +43,7 @@ public:
 class InvalidOperationException : public std::logic_error {
 public:
     explicit InvalidOperationException(
-        const std::string& message = "Operation is not valid due to the current state of the object.")
+        const std::string& message =
+            "Operation is not valid due to the current state of the object.")
         : std::logic_error(message) {}
 };

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -108,7 +108,8 @@ public:
     static std::vector<T> Fill(int start, int length, const std::type_identity_t<T>& value,
                                const std::vector<T>& source) {
         CheckFill(start, length);
-        const size_t n = source.size(), s = static_cast<size_t>(start), l = static_cast<size_t>(length);
+        const size_t n = source.size(), s = static_cast<size_t>(start),
+                     l = static_cast<size_t>(length);
         std::vector<T> out(n + s + l);
         std::copy(source.begin(), source.begin() + std::min(n, s), out.begin());
         std::fill(out.begin() + start, out.begin() + start + length, value);
@@ -117,8 +118,9 @@ public:
     }
 
     template <class T>
-    static std::vector<T> Filter(const std::vector<T>& source,
-                                 const std::type_identity_t<std::function<bool(const T&)>>& predicate) {
+    static std::vector<T> Filter(
+        const std::vector<T>& source,
+        const std::type_identity_t<std::function<bool(const T&)>>& predicate) {
         if (!predicate) throw ArgumentNullException("predicate");
         std::vector<T> out;
         for (const T& e : source)
@@ -161,7 +163,8 @@ public:
         const size_t step = static_cast<size_t>(std::max(1, size));
         std::vector<std::vector<T>> out;
         for (size_t at = 0; at < source.size(); at += step)
-            out.emplace_back(source.begin() + at, source.begin() + std::min(source.size(), at + step));
+            out.emplace_back(source.begin() + at,
+                             source.begin() + std::min(source.size(), at + step));
         return out;
     }
 
@@ -187,8 +190,8 @@ public:
         number = std::max(number, 1);
         std::vector<T> shuffled = Shuffle(source);
         std::vector<T> out(static_cast<size_t>(number));
-        std::copy(shuffled.begin(), shuffled.begin() + std::min<size_t>(out.size(), shuffled.size()),
-                  out.begin());
+        std::copy(shuffled.begin(),
+                  shuffled.begin() + std::min<size_t>(out.size(), shuffled.size()), out.begin());
         return out;
     }
 

@@ -38,7 +38,8 @@ void FoldScalar(const Color32* const* rows, unsigned n, Color32* out, size_t fro
         for (unsigned k = 0; k < n; ++k) {
             const Color32 px = rows[k][p];
             if (px.a == 0) continue;  // exact: rgb * 1 + 0 and max(a, 0) leave c as it is
-            ColorUtil::AddColor(c, Color{kUnit.v[px.r], kUnit.v[px.g], kUnit.v[px.b], kUnit.v[px.a]});
+            ColorUtil::AddColor(c,
+                                Color{kUnit.v[px.r], kUnit.v[px.g], kUnit.v[px.b], kUnit.v[px.a]});
         }
         out[p] = static_cast<Color32>(c);
     }
@@ -86,8 +87,11 @@ size_t FoldSse2(const Color32* const* rows, unsigned n, Color32* out, size_t cou
     for (; p + 4 <= count; p += 4) {
         uint32_t opaque = 0, visible = 0;
         for (unsigned k = 0; k < n; ++k) {
-            __m128i alpha = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[k] + p)), 24);
-            opaque |= static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, lowByte)) == 0xFFFF) << k;
+            __m128i alpha =
+                _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[k] + p)), 24);
+            opaque |=
+                static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, lowByte)) == 0xFFFF)
+                << k;
             visible |= static_cast<uint32_t>(
                            _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) != 0xFFFF)
                        << k;
@@ -108,9 +112,9 @@ size_t FoldSse2(const Color32* const* rows, unsigned n, Color32* out, size_t cou
             visible &= visible - 1;
             Over4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[k] + p)), r, g, b, a);
         }
-        __m128i packed = _mm_or_si128(_mm_or_si128(ToBytes4(r), _mm_slli_epi32(ToBytes4(g), 8)),
-                                      _mm_or_si128(_mm_slli_epi32(ToBytes4(b), 16),
-                                                   _mm_slli_epi32(ToBytes4(a), 24)));
+        __m128i packed = _mm_or_si128(
+            _mm_or_si128(ToBytes4(r), _mm_slli_epi32(ToBytes4(g), 8)),
+            _mm_or_si128(_mm_slli_epi32(ToBytes4(b), 16), _mm_slli_epi32(ToBytes4(a), 24)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + p), packed);
     }
     return p;
@@ -122,7 +126,8 @@ size_t FoldSse2(const Color32* const* rows, unsigned n, Color32* out, size_t cou
 
 LQ_AVX2 __m256 Unit8(__m256i bytes) {
     __m256 x = _mm256_cvtepi32_ps(bytes);
-    return _mm256_fmadd_ps(x, _mm256_set1_ps(kInv255Hi), _mm256_mul_ps(x, _mm256_set1_ps(kInv255Lo)));
+    return _mm256_fmadd_ps(x, _mm256_set1_ps(kInv255Hi),
+                           _mm256_mul_ps(x, _mm256_set1_ps(kInv255Lo)));
 }
 
 LQ_AVX2 __m256i ToBytes8(__m256 v) {
@@ -136,11 +141,13 @@ LQ_AVX2 void Over8(__m256i px, __m256& r, __m256& g, __m256& b, __m256& a) {
     const __m256i lowByte = _mm256_set1_epi32(0xFF);
     __m256 la = Unit8(_mm256_srli_epi32(px, 24));
     __m256 keep = _mm256_sub_ps(_mm256_set1_ps(1.0f), la);
-    r = _mm256_add_ps(_mm256_mul_ps(Unit8(_mm256_and_si256(px, lowByte)), la), _mm256_mul_ps(r, keep));
+    r = _mm256_add_ps(_mm256_mul_ps(Unit8(_mm256_and_si256(px, lowByte)), la),
+                      _mm256_mul_ps(r, keep));
     g = _mm256_add_ps(_mm256_mul_ps(Unit8(_mm256_and_si256(_mm256_srli_epi32(px, 8), lowByte)), la),
                       _mm256_mul_ps(g, keep));
-    b = _mm256_add_ps(_mm256_mul_ps(Unit8(_mm256_and_si256(_mm256_srli_epi32(px, 16), lowByte)), la),
-                      _mm256_mul_ps(b, keep));
+    b = _mm256_add_ps(
+        _mm256_mul_ps(Unit8(_mm256_and_si256(_mm256_srli_epi32(px, 16), lowByte)), la),
+        _mm256_mul_ps(b, keep));
     a = _mm256_blendv_ps(a, la, _mm256_cmp_ps(a, la, _CMP_LT_OQ));
 }
 
@@ -153,7 +160,9 @@ __attribute__((target("avx2,fma"))) size_t FoldAvx2(const Color32* const* rows, 
         for (unsigned k = 0; k < n; ++k) {
             __m256i alpha = _mm256_srli_epi32(
                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[k] + p)), 24);
-            opaque |= static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, lowByte)) == -1) << k;
+            opaque |= static_cast<uint32_t>(
+                          _mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, lowByte)) == -1)
+                      << k;
             visible |= static_cast<uint32_t>(!_mm256_testz_si256(alpha, alpha)) << k;
         }
         __m256 r = _mm256_setzero_ps(), g = r, b = r, a = r;
@@ -168,17 +177,20 @@ __attribute__((target("avx2,fma"))) size_t FoldAvx2(const Color32* const* rows, 
         }
         if (visible == (1u << n) - 1) {
             for (unsigned k = 0; k < n; ++k)
-                Over8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[k] + p)), r, g, b, a);
+                Over8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[k] + p)), r, g, b,
+                      a);
         } else {
             while (visible) {
                 unsigned k = static_cast<unsigned>(__builtin_ctz(visible));
                 visible &= visible - 1;
-                Over8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[k] + p)), r, g, b, a);
+                Over8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[k] + p)), r, g, b,
+                      a);
             }
         }
-        __m256i packed = _mm256_or_si256(
-            _mm256_or_si256(ToBytes8(r), _mm256_slli_epi32(ToBytes8(g), 8)),
-            _mm256_or_si256(_mm256_slli_epi32(ToBytes8(b), 16), _mm256_slli_epi32(ToBytes8(a), 24)));
+        __m256i packed =
+            _mm256_or_si256(_mm256_or_si256(ToBytes8(r), _mm256_slli_epi32(ToBytes8(g), 8)),
+                            _mm256_or_si256(_mm256_slli_epi32(ToBytes8(b), 16),
+                                            _mm256_slli_epi32(ToBytes8(a), 24)));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + p), packed);
     }
     return p;
@@ -195,7 +207,8 @@ __attribute__((target("avx2,fma"))) size_t FoldAvx2(const Color32* const* rows, 
 
 LQ_AVX512 __m512 Unit16(__m512i bytes) {
     __m512 x = _mm512_cvtepi32_ps(bytes);
-    return _mm512_fmadd_ps(x, _mm512_set1_ps(kInv255Hi), _mm512_mul_ps(x, _mm512_set1_ps(kInv255Lo)));
+    return _mm512_fmadd_ps(x, _mm512_set1_ps(kInv255Hi),
+                           _mm512_mul_ps(x, _mm512_set1_ps(kInv255Lo)));
 }
 
 LQ_AVX512 __m512i ToBytes16(__m512 v) {
@@ -208,16 +221,20 @@ LQ_AVX512 void Over16(__m512i px, __m512& r, __m512& g, __m512& b, __m512& a) {
     const __m512i lowByte = _mm512_set1_epi32(0xFF);
     __m512 la = Unit16(_mm512_srli_epi32(px, 24));
     __m512 keep = _mm512_sub_ps(_mm512_set1_ps(1.0f), la);
-    r = _mm512_add_ps(_mm512_mul_ps(Unit16(_mm512_and_si512(px, lowByte)), la), _mm512_mul_ps(r, keep));
-    g = _mm512_add_ps(_mm512_mul_ps(Unit16(_mm512_and_si512(_mm512_srli_epi32(px, 8), lowByte)), la),
-                      _mm512_mul_ps(g, keep));
-    b = _mm512_add_ps(_mm512_mul_ps(Unit16(_mm512_and_si512(_mm512_srli_epi32(px, 16), lowByte)), la),
-                      _mm512_mul_ps(b, keep));
+    r = _mm512_add_ps(_mm512_mul_ps(Unit16(_mm512_and_si512(px, lowByte)), la),
+                      _mm512_mul_ps(r, keep));
+    g = _mm512_add_ps(
+        _mm512_mul_ps(Unit16(_mm512_and_si512(_mm512_srli_epi32(px, 8), lowByte)), la),
+        _mm512_mul_ps(g, keep));
+    b = _mm512_add_ps(
+        _mm512_mul_ps(Unit16(_mm512_and_si512(_mm512_srli_epi32(px, 16), lowByte)), la),
+        _mm512_mul_ps(b, keep));
     a = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(a, la, _CMP_LT_OQ), a, la);
 }
 
-__attribute__((target("avx512f,avx512bw"))) size_t FoldAvx512(const Color32* const* rows, unsigned n,
-                                                              Color32* out, size_t count) {
+__attribute__((target("avx512f,avx512bw"))) size_t FoldAvx512(const Color32* const* rows,
+                                                              unsigned n, Color32* out,
+                                                              size_t count) {
     const __m512i lowByte = _mm512_set1_epi32(0xFF);
     size_t p = 0;
     for (; p + 16 <= count; p += 16) {
@@ -246,9 +263,10 @@ __attribute__((target("avx512f,avx512bw"))) size_t FoldAvx512(const Color32* con
                 Over16(_mm512_loadu_si512(rows[k] + p), r, g, b, a);
             }
         }
-        __m512i packed = _mm512_or_si512(
-            _mm512_or_si512(ToBytes16(r), _mm512_slli_epi32(ToBytes16(g), 8)),
-            _mm512_or_si512(_mm512_slli_epi32(ToBytes16(b), 16), _mm512_slli_epi32(ToBytes16(a), 24)));
+        __m512i packed =
+            _mm512_or_si512(_mm512_or_si512(ToBytes16(r), _mm512_slli_epi32(ToBytes16(g), 8)),
+                            _mm512_or_si512(_mm512_slli_epi32(ToBytes16(b), 16),
+                                            _mm512_slli_epi32(ToBytes16(a), 24)));
         _mm512_storeu_si512(out + p, packed);
     }
     return p;
@@ -262,14 +280,18 @@ __attribute__((target("avx512f,avx512bw"))) size_t FoldAvx512(const Color32* con
 
 bool ColorFold::Supports(Path path) {
     switch (path) {
-        case Path::Scalar: return true;
+        case Path::Scalar:
+            return true;
 #if defined(LQ_FOLD_X86)
-        case Path::Sse2: return __builtin_cpu_supports("sse2");
-        case Path::Avx2: return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+        case Path::Sse2:
+            return __builtin_cpu_supports("sse2");
+        case Path::Avx2:
+            return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
         case Path::Avx512:
             return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
 #endif
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -286,17 +308,25 @@ void ColorFold::Fold(std::span<const Color32* const> layers, std::span<Color32> 
     FoldWith(Best(), layers, out);
 }
 
-void ColorFold::FoldWith(Path path, std::span<const Color32* const> layers, std::span<Color32> out) {
+void ColorFold::FoldWith(Path path, std::span<const Color32* const> layers,
+                         std::span<Color32> out) {
     const Color32* rows[kMaxLayers];
     const unsigned n = Present(layers, rows);
     size_t done = 0;
     switch (path) {
 #if defined(LQ_FOLD_X86)
-        case Path::Sse2: done = FoldSse2(rows, n, out.data(), out.size()); break;
-        case Path::Avx2: done = FoldAvx2(rows, n, out.data(), out.size()); break;
-        case Path::Avx512: done = FoldAvx512(rows, n, out.data(), out.size()); break;
+        case Path::Sse2:
+            done = FoldSse2(rows, n, out.data(), out.size());
+            break;
+        case Path::Avx2:
+            done = FoldAvx2(rows, n, out.data(), out.size());
+            break;
+        case Path::Avx512:
+            done = FoldAvx512(rows, n, out.data(), out.size());
+            break;
 #endif
-        default: break;
+        default:
+            break;
     }
     FoldScalar(rows, n, out.data(), done, out.size());
 }

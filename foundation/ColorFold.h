@@ -19,7 +19,8 @@ public:
     static bool Supports(Path path);
 
     // Folds `out.size()` pixels of the present layers (null rows are absent), bottom first.
-    static void Fold(std::span<const engine::Color32* const> layers, std::span<engine::Color32> out);
+    static void Fold(std::span<const engine::Color32* const> layers,
+                     std::span<engine::Color32> out);
     // The same through one given path (it must be supported); for tests and benchmarks.
     static void FoldWith(Path path, std::span<const engine::Color32* const> layers,
                          std::span<engine::Color32> out);

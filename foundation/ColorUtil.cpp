@@ -11,7 +11,6 @@
 
 #include "foundation/ColorFold.h"
 
-
 using engine::Color;
 using engine::Color32;
 
@@ -59,7 +58,8 @@ Color ColorUtil::GetFitGray(Color baseColor) {
 Color ColorUtil::AdjustHSV(Color baseColor) {
     float h = 0, s = 0, v = 0;
     Color::RGBToHSV(baseColor, h, s, v);
-    Color out = Color::HSVToRGB(h, std::clamp(s + 0.03f, 0.0f, 1.0f), std::clamp(v - 0.2f, 0.0f, 1.0f));
+    Color out =
+        Color::HSVToRGB(h, std::clamp(s + 0.03f, 0.0f, 1.0f), std::clamp(v - 0.2f, 0.0f, 1.0f));
     out.a = 1.0f;
     return out;
 }
@@ -74,7 +74,7 @@ void ColorUtil::AddColorRows(std::span<const Color32* const> layers, std::span<C
 }
 
 std::shared_ptr<engine::Texture2D> ColorUtil::GetGrayTex(const engine::Texture2D& ori,
-                                                      std::vector<Color>& colorCount) {
+                                                         std::vector<Color>& colorCount) {
     colorCount.clear();
     if (!ori.isReadable()) {
         engine::Log::Get("ColorUtil").error("GetGrayTex: texture '{}' is not readable", ori.name);

@@ -50,10 +50,9 @@ public:
     // Calls `action` once per entry over snapshots of keys and values, so the action may change
     // the dictionary. Nothing for a null action or an empty dictionary.
     template <class Map>
-    static void Foreach(
-        const Map& dic,
-        const std::function<void(const typename Map::key_type&, const typename Map::mapped_type&)>&
-            action) {
+    static void Foreach(const Map& dic,
+                        const std::function<void(const typename Map::key_type&,
+                                                 const typename Map::mapped_type&)>& action) {
         if (!action || dic.empty()) return;
         std::vector<typename Map::key_type> keys;
         std::vector<typename Map::mapped_type> values;
@@ -66,10 +65,9 @@ public:
         for (size_t i = 0; i < keys.size(); ++i) action(keys[i], values[i]);
     }
     template <class Map>
-    static void Foreach(
-        const Map* dic,
-        const std::function<void(const typename Map::key_type&, const typename Map::mapped_type&)>&
-            action) {
+    static void Foreach(const Map* dic,
+                        const std::function<void(const typename Map::key_type&,
+                                                 const typename Map::mapped_type&)>& action) {
         if (dic) Foreach(*dic, action);
     }
 };

@@ -57,12 +57,18 @@ std::string Digest::ToHex(std::span<const uint8_t> bytes, bool upper) {
 std::string Digest::Md5Hex(std::span<const uint8_t> data) {
     return Hash(EVP_md5(), data.data(), data.size());
 }
-std::string Digest::Md5Hex(std::string_view text) { return Hash(EVP_md5(), text.data(), text.size()); }
+std::string Digest::Md5Hex(std::string_view text) {
+    return Hash(EVP_md5(), text.data(), text.size());
+}
 std::string Digest::Sha1Hex(std::span<const uint8_t> data) {
     return Hash(EVP_sha1(), data.data(), data.size());
 }
 std::string Digest::Sha1Hex(std::string_view text) {
     return Hash(EVP_sha1(), text.data(), text.size());
 }
-std::string Digest::Md5FileHex(const std::string& path) { return HashFile(EVP_md5(), path); }
-std::string Digest::Sha1FileHex(const std::string& path) { return HashFile(EVP_sha1(), path); }
+std::string Digest::Md5FileHex(const std::string& path) {
+    return HashFile(EVP_md5(), path);
+}
+std::string Digest::Sha1FileHex(const std::string& path) {
+    return HashFile(EVP_sha1(), path);
+}

@@ -3,8 +3,8 @@
 // Names of the message-bus events shared across subsystems; each text equals its constant's name.
 class EventsDefine {
 public:
-    static constexpr const char* OnApplicationPause = "OnApplicationPause";    // bool: paused
-    static constexpr const char* OnApplicationFocus = "OnApplicationFocus";    // bool: focused
+    static constexpr const char* OnApplicationPause = "OnApplicationPause";  // bool: paused
+    static constexpr const char* OnApplicationFocus = "OnApplicationFocus";  // bool: focused
     static constexpr const char* ShowAppLoading = "ShowAppLoading";
     static constexpr const char* StartAppLoading = "StartAppLoading";
     static constexpr const char* FinishAppLoading = "FinishAppLoading";

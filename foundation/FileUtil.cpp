@@ -7,8 +7,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/WebRequest.h"
-#include "foundation/UtilSet.h"
 #include "foundation/Utf8.h"
+#include "foundation/UtilSet.h"
 
 namespace fs = std::filesystem;
 
@@ -54,7 +54,9 @@ bool IsFolder(const std::string& path) {
     return fs::is_directory(path, ec);
 }
 
-int Kilobytes(const fs::path& file) { return static_cast<int>(fs::file_size(file) / 1024); }
+int Kilobytes(const fs::path& file) {
+    return static_cast<int>(fs::file_size(file) / 1024);
+}
 
 bool WildcardName(std::string_view pattern, std::string_view name) {
     size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
@@ -77,9 +79,11 @@ bool WildcardName(std::string_view pattern, std::string_view name) {
 }
 
 std::vector<fs::directory_entry> SortedEntries(const fs::path& folder) {
-    std::vector<fs::directory_entry> entries{fs::directory_iterator(folder), fs::directory_iterator()};
-    std::sort(entries.begin(), entries.end(),
-              [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
+    std::vector<fs::directory_entry> entries{fs::directory_iterator(folder),
+                                             fs::directory_iterator()};
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return a.path().filename() < b.path().filename();
+    });
     return entries;
 }
 
@@ -148,8 +152,10 @@ int FileUtil::GetAllFileSize(const std::string& folderName) {
     if (!IsFolder(folderName)) return 0;
     int total = 0;
     for (const auto& e : SortedEntries(folderName)) {
-        if (e.is_regular_file()) total += Kilobytes(e.path());
-        else if (e.is_directory()) total += GetAllFileSize(e.path().string());
+        if (e.is_regular_file())
+            total += Kilobytes(e.path());
+        else if (e.is_directory())
+            total += GetAllFileSize(e.path().string());
     }
     return total;
 }
@@ -172,7 +178,8 @@ std::unique_ptr<std::ofstream> FileUtil::CreateFile(const std::string& pathName)
         engine::Debug::LogError("CreateFile failed: File is exists");
         return nullptr;
     }
-    auto out = std::make_unique<std::ofstream>(pathName, std::ios::out | std::ios::trunc | std::ios::binary);
+    auto out = std::make_unique<std::ofstream>(pathName,
+                                               std::ios::out | std::ios::trunc | std::ios::binary);
     if (!out->is_open()) Fail("cannot create file", pathName, errno);
     return out;
 }
@@ -191,7 +198,8 @@ void FileUtil::WriteFileCover(const std::string& pathName, std::string_view cont
     CoverFile(pathName, text);
 }
 
-void FileUtil::WriteFileCover(const std::string& pathName, const std::vector<std::string>& contents) {
+void FileUtil::WriteFileCover(const std::string& pathName,
+                              const std::vector<std::string>& contents) {
     std::string text;
     for (const std::string& line : contents) {
         text += line;
@@ -208,7 +216,9 @@ void FileUtil::WriteFileLineFromEnd(const std::string& pathName, std::string_vie
     WriteFileCover(pathName, content);
 }
 
-std::vector<uint8_t> FileUtil::ReadFileBytes(const std::string& pathName) { return ReadAll(pathName); }
+std::vector<uint8_t> FileUtil::ReadFileBytes(const std::string& pathName) {
+    return ReadAll(pathName);
+}
 
 std::optional<std::vector<uint8_t>> FileUtil::ReadFileWithByte(const std::string& pathName) {
     if (!IsFile(pathName)) {
@@ -229,8 +239,8 @@ std::optional<std::string> FileUtil::ReadFile(const std::string& pathName, bool 
     return std::nullopt;
 }
 
-std::optional<std::string> FileUtil::ReadFile(const std::string& pathName, const std::string& filenme,
-                                              bool isNullToCreate) {
+std::optional<std::string> FileUtil::ReadFile(const std::string& pathName,
+                                              const std::string& filenme, bool isNullToCreate) {
     return ReadFile(pathName + filenme, isNullToCreate);
 }
 
@@ -295,12 +305,14 @@ engine::Routine FileUtil::ShearOutFile(std::string sourcePath, std::string destP
     if (ec) {
         std::error_code ignored;
         fs::remove(destPath, ignored);  // no partial target: the caller sees a missing file
-        throw fs::filesystem_error("cannot copy file", fs::path(sourcePath), fs::path(destPath), ec);
+        throw fs::filesystem_error("cannot copy file", fs::path(sourcePath), fs::path(destPath),
+                                   ec);
     }
     co_return;
 }
 
-engine::Routine FileUtil::ReadOutFile(std::string path, std::function<void(const std::string&)> action) {
+engine::Routine FileUtil::ReadOutFile(std::string path,
+                                      std::function<void(const std::string&)> action) {
     if (IsFile(path)) {
         std::string text = DecodeText(ReadAll(path));
         if (action) action(text);
@@ -323,10 +335,11 @@ void FileUtil::YieldToStop(const std::shared_ptr<engine::WebRequest>& www, doubl
     const auto deadline = std::chrono::steady_clock::now() +
                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                               std::chrono::duration<double>(std::max(0.0, timeoutSeconds)));
-    while (!www->isDone() && std::chrono::steady_clock::now() < deadline) engine::WebRequest::Poll(10);
+    while (!www->isDone() && std::chrono::steady_clock::now() < deadline)
+        engine::WebRequest::Poll(10);
     if (!www->isDone()) {
-        engine::Log::Get("FileUtil").warning("DownloadSync: no answer from {} within {} s", www->url(),
-                                             timeoutSeconds);
+        engine::Log::Get("FileUtil")
+            .warning("DownloadSync: no answer from {} within {} s", www->url(), timeoutSeconds);
         www->Abort();
     }
     engine::WebRequest::Poll(0);  // hand over the completion

@@ -33,7 +33,8 @@ public:
     // the routine (the routine host logs it) and leaves no half-written target behind.
     static engine::Routine ShearOutFile(std::string sourcePath, std::string destPath);
     // Calls `action` with the whole text of `path` when the file exists; nothing otherwise.
-    static engine::Routine ReadOutFile(std::string path, std::function<void(const std::string&)> action);
+    static engine::Routine ReadOutFile(std::string path,
+                                       std::function<void(const std::string&)> action);
 
     // The longest DownloadSync waits by default.
     static constexpr double kDownloadSyncTimeoutSeconds = 30.0;
@@ -67,7 +68,8 @@ public:
     // Copies file `srcPath` into folder `destPath` under its own name, replacing.
     static void CopyOneFile(const std::string& srcPath, const std::string& destPath);
     static int GetAllFileSize(const std::string& folderName);
-    // 0 for a missing folder `path`; otherwise the size of `path` + `fileName` (plain concatenation).
+    // 0 for a missing folder `path`; otherwise the size of `path` + `fileName` (plain
+    // concatenation).
     static int GetFileSize(const std::string& path, const std::string& fileName);
     // Full paths of every file matching `searchPattern` (* and ?) in the folder and below, each
     // folder's files in name order before its sub-folders; nothing for a missing folder.
@@ -81,7 +83,8 @@ public:
     static void CoverFile(const std::string& pathName, std::string_view content);
     static void CoverFile(const std::string& pathName, std::span<const uint8_t> datas);
     static void WriteFileCover(const std::string& pathName, std::string_view content);
-    static void WriteFileCover(const std::string& pathName, const std::vector<std::string>& contents);
+    static void WriteFileCover(const std::string& pathName,
+                               const std::vector<std::string>& contents);
     // Appends, creating the file when missing.
     static void WriteFileFromEnd(const std::string& pathName, std::string_view content);
     // Replaces the file with the text and a line end (despite the name, it does not append).
@@ -91,9 +94,11 @@ public:
     static std::optional<std::vector<uint8_t>> ReadFileWithByte(const std::string& pathName);
     // The whole text. A missing file is created empty (giving "") when `isNullToCreate`, else
     // logged, and nothing is returned.
-    static std::optional<std::string> ReadFile(const std::string& pathName, bool isNullToCreate = true);
+    static std::optional<std::string> ReadFile(const std::string& pathName,
+                                               bool isNullToCreate = true);
     // ReadFile of `pathName` + `filenme` (plain concatenation, no separator added).
-    static std::optional<std::string> ReadFile(const std::string& pathName, const std::string& filenme,
+    static std::optional<std::string> ReadFile(const std::string& pathName,
+                                               const std::string& filenme,
                                                bool isNullToCreate = true);
     static std::optional<std::string> ReadFile(const std::string& pathName, const char* filenme,
                                                bool isNullToCreate = true) {

@@ -78,10 +78,10 @@ Decimal FromFloating(double v, bool single) {
         return d;
     }
     char buf[64];
-    std::to_chars_result r = single ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(v),
-                                                    std::chars_format::scientific, 6)
-                                    : std::to_chars(buf, buf + sizeof buf, v,
-                                                    std::chars_format::scientific, 14);
+    std::to_chars_result r =
+        single ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(v),
+                               std::chars_format::scientific, 6)
+               : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
     std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
     size_t e = s.find('e');
     int exponent = 0;
@@ -170,7 +170,8 @@ void AppendCustom(std::string& out, Decimal d, std::string_view pattern) {
 
     std::string number;
     AppendFixed(number, d, minInt, group, minDec, maxDec);
-    if (minInt == 0 && number.size() > 1 && number[0] == '0' && number[1] == '.') number.erase(0, 1);
+    if (minInt == 0 && number.size() > 1 && number[0] == '0' && number[1] == '.')
+        number.erase(0, 1);
     if (minInt == 0 && number == "0") number.clear();
 
     if (negative) out.push_back('-');
@@ -212,11 +213,19 @@ void PadLeft(std::string& out, size_t from, size_t digits, char fill) {
 
 void FormatArg::AppendTo(std::string& out, std::string_view spec) const {
     switch (kind_) {
-        case Kind::Null: return;
-        case Kind::Bool: out.append(u_ ? "True" : "False"); return;
-        case Kind::Char: out.push_back(static_cast<char>(u_)); return;
-        case Kind::Text: out.append(Text()); return;
-        default: break;
+        case Kind::Null:
+            return;
+        case Kind::Bool:
+            out.append(u_ ? "True" : "False");
+            return;
+        case Kind::Char:
+            out.push_back(static_cast<char>(u_));
+            return;
+        case Kind::Text:
+            out.append(Text());
+            return;
+        default:
+            break;
     }
     bool integral = kind_ == Kind::Signed || kind_ == Kind::Unsigned;
     bool single = kind_ == Kind::Float;
@@ -235,8 +244,10 @@ void FormatArg::AppendTo(std::string& out, std::string_view spec) const {
         if (spec.size() > 1) {
             int p = 0;
             auto r = std::from_chars(spec.data() + 1, spec.data() + spec.size(), p);
-            if (r.ec == std::errc() && r.ptr == spec.data() + spec.size()) precision = p;
-            else precision = -2;  // not a standard format after all
+            if (r.ec == std::errc() && r.ptr == spec.data() + spec.size())
+                precision = p;
+            else
+                precision = -2;  // not a standard format after all
         }
         if (precision != -2) {
             char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(spec[0])));
@@ -257,7 +268,8 @@ void FormatArg::AppendTo(std::string& out, std::string_view spec) const {
                         auto r = std::to_chars(buf, buf + sizeof buf, bits, 16);
                         size_t from = out.size();
                         for (char* p = buf; p < r.ptr; ++p)
-                            out.push_back(spec[0] == 'X' ? static_cast<char>(std::toupper(*p)) : *p);
+                            out.push_back(spec[0] == 'X' ? static_cast<char>(std::toupper(*p))
+                                                         : *p);
                         PadLeft(out, from, static_cast<size_t>(std::max(precision, 0)), '0');
                         return;
                     }

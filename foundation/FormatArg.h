@@ -21,13 +21,13 @@ public:
     FormatArg(bool v) : kind_(Kind::Bool) { u_ = v ? 1 : 0; }
     FormatArg(char v) : kind_(Kind::Char) { u_ = static_cast<unsigned char>(v); }
     template <std::signed_integral T>
-        requires(!std::same_as<T, char> && !std::same_as<T, bool>)
-    FormatArg(T v) : kind_(Kind::Signed) {
+    requires(!std::same_as<T, char> && !std::same_as<T, bool>) FormatArg(T v)
+        : kind_(Kind::Signed) {
         i_ = v;
     }
     template <std::unsigned_integral T>
-        requires(!std::same_as<T, char> && !std::same_as<T, bool>)
-    FormatArg(T v) : kind_(Kind::Unsigned) {
+    requires(!std::same_as<T, char> && !std::same_as<T, bool>) FormatArg(T v)
+        : kind_(Kind::Unsigned) {
         u_ = v;
     }
     FormatArg(float v) : kind_(Kind::Float) { d_ = v; }
@@ -40,19 +40,19 @@ public:
     FormatArg(const std::optional<T>& v) : FormatArg(v ? FormatArg(*v) : FormatArg()) {}
     // Fallback for printable types; enums print by number.
     template <class T>
-        requires(!std::is_arithmetic_v<std::remove_cvref_t<T>> &&
-                 !std::is_convertible_v<const T&, std::string_view> &&
-                 !std::is_enum_v<std::remove_cvref_t<T>> &&
-                 requires(std::ostream& os, const T& t) { os << t; })
-    FormatArg(const T& v) : kind_(Kind::Text) {
+    requires(!std::is_arithmetic_v<std::remove_cvref_t<T>> &&
+             !std::is_convertible_v<const T&, std::string_view> &&
+             !std::is_enum_v<std::remove_cvref_t<T>> &&
+             requires(std::ostream & os, const T& t) { os << t; }) FormatArg(const T& v)
+        : kind_(Kind::Text) {
         std::ostringstream os;
         os << v;
         owned_ = os.str();
         owns_ = true;
     }
     template <class T>
-        requires std::is_enum_v<T>
-    FormatArg(T v) : FormatArg(static_cast<std::underlying_type_t<T>>(v)) {}
+    requires std::is_enum_v<T> FormatArg(T v)
+        : FormatArg(static_cast<std::underlying_type_t<T>>(v)) {}
 
     Kind kind() const { return kind_; }
 

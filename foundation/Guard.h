@@ -47,7 +47,8 @@ public:
     static void ElementNotEmptyOrNull(const List& argumentValue, const std::string& argumentName) {
         for (const auto& element : argumentValue) {
             if (IsNullOrEmpty(element))
-                throw ArgumentNullException(argumentName, "Argument element can not be Empty or Null.");
+                throw ArgumentNullException(argumentName,
+                                            "Argument element can not be Empty or Null.");
         }
     }
 

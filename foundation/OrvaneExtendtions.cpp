@@ -30,7 +30,8 @@ Transform* OrvaneExtendtions::FindChildIf(Transform* trans, const std::string& n
     return AddEmptyChild(trans, name);
 }
 
-engine::Component* OrvaneExtendtions::GetComponentIf(GameObject* obj, const engine::Component* comp) {
+engine::Component* OrvaneExtendtions::GetComponentIf(GameObject* obj,
+                                                     const engine::Component* comp) {
     if (!obj || !comp) return nullptr;
     for (const auto& c : obj->components())
         if (typeid(*c) == typeid(*comp)) return c.get();

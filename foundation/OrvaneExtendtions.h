@@ -10,7 +10,8 @@
 class OrvaneExtendtions {
 public:
     // A new empty object named `name` under `trans`, with a reset local pose, on trans's layer.
-    static engine::Transform* AddEmptyChild(engine::Transform* trans, const std::string& name = "newChild");
+    static engine::Transform* AddEmptyChild(engine::Transform* trans,
+                                            const std::string& name = "newChild");
     // Local position 0, no local rotation, local scale 1.
     static void ResetTransform(engine::Transform* trans);
     // The last child, or null.
@@ -32,5 +33,6 @@ public:
         return obj->AddComponent<T>();
     }
     // The component of `comp`'s exact type, added (by its registered type name) when missing.
-    static engine::Component* GetComponentIf(engine::GameObject* obj, const engine::Component* comp);
+    static engine::Component* GetComponentIf(engine::GameObject* obj,
+                                             const engine::Component* comp);
 };

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "foundation/Arr.h"
 #include "foundation/ArgumentException.h"
+#include "foundation/Arr.h"
 #include "foundation/Base64.h"
 #include "foundation/Guard.h"
-#include "foundation/UtilSet.h"
 #include "foundation/Utf8.h"
+#include "foundation/UtilSet.h"
 
 namespace {
 
@@ -70,17 +70,39 @@ std::string Str::AsteriskWildcard(std::string_view pattern) {
     std::string out;
     for (char c : pattern) {
         switch (c) {
-            case '*': out += ".*?"; break;
-            case '\\': case '+': case '?': case '|': case '{': case '[': case '(': case ')':
-            case '^': case '$': case '.': case '#': case ' ':
+            case '*':
+                out += ".*?";
+                break;
+            case '\\':
+            case '+':
+            case '?':
+            case '|':
+            case '{':
+            case '[':
+            case '(':
+            case ')':
+            case '^':
+            case '$':
+            case '.':
+            case '#':
+            case ' ':
                 out.push_back('\\');
                 out.push_back(c);
                 break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\f': out += "\\f"; break;
-            default: out.push_back(c);
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            default:
+                out.push_back(c);
         }
     }
     return out;
@@ -116,7 +138,9 @@ std::string Str::Shuffle(std::string_view str, std::optional<int> seed) {
     }
     return *Arr::Reduce<std::string>(
         slots,
-        [](const std::optional<std::string>& acc, const std::string& s) { return acc.value_or("") + s; },
+        [](const std::optional<std::string>& acc, const std::string& s) {
+            return acc.value_or("") + s;
+        },
         std::string());
 }
 
@@ -152,9 +176,16 @@ std::string Str::Pad(std::string_view str, int length, const std::optional<std::
     if (need <= 0) return std::string(str);
     int left = 0, right = 0;
     switch (type) {
-        case PadTypes::Both: left = need / 2; right = need - left; break;
-        case PadTypes::Left: left = need; break;
-        case PadTypes::Right: right = need; break;
+        case PadTypes::Both:
+            left = need / 2;
+            right = need - left;
+            break;
+        case PadTypes::Left:
+            left = need;
+            break;
+        case PadTypes::Right:
+            right = need;
+            break;
     }
     std::u32string pad = padStr && !padStr->empty() ? Utf8::Decode(*padStr) : std::u32string(U" ");
     auto side = [&](int count) {
@@ -243,7 +274,8 @@ std::string Str::Truncate(std::string_view str, int length, const Separator& sep
         // The cut already falls on a separator when the first one starts right at the cut.
         std::u32string sep = Utf8::Decode(*text);
         size_t first = chars.find(sep);
-        if (first != std::u32string::npos && first == static_cast<size_t>(end)) return result + tail;
+        if (first != std::u32string::npos && first == static_cast<size_t>(end))
+            return result + tail;
         size_t lastSep = result.rfind(*text);
         if (lastSep != std::string::npos) result.resize(lastSep);
     }

@@ -42,9 +42,10 @@ public:
     // The characters reordered like Arr::Shuffle (two characters always come back swapped).
     static std::string Shuffle(std::string_view str, std::optional<int> seed = std::nullopt);
     // Non-overlapping occurrences of `subStr` in the normalised range; 0 for an empty `subStr`.
-    static int SubstringCount(std::string_view str, std::string_view subStr, int start = 0,
-                              std::optional<int> length = std::nullopt,
-                              StringComparison comparison = StringComparison::CurrentCultureIgnoreCase);
+    static int SubstringCount(
+        std::string_view str, std::string_view subStr, int start = 0,
+        std::optional<int> length = std::nullopt,
+        StringComparison comparison = StringComparison::CurrentCultureIgnoreCase);
     static std::string Reverse(std::string_view str);
     // `str` padded to `length` characters with `padStr` (a space when absent or empty); with
     // Both the odd character goes right.

@@ -24,7 +24,9 @@ std::string& TextFormatter::GetStringBuilder() {
     return b;
 }
 
-void TextFormatter::CheckCachedStringBuilder() { Builder(); }
+void TextFormatter::CheckCachedStringBuilder() {
+    Builder();
+}
 
 bool TextFormatter::AppendFormat(std::string& out, std::string_view format,
                                  std::span<const FormatArg> args) {
@@ -94,8 +96,10 @@ bool TextFormatter::AppendFormat(std::string& out, std::string_view format,
         size_t len = out.size() - from;
         size_t w = static_cast<size_t>(width < 0 ? -width : width);
         if (len < w) {
-            if (width > 0) out.insert(from, w - len, ' ');
-            else out.append(w - len, ' ');
+            if (width > 0)
+                out.insert(from, w - len, ' ');
+            else
+                out.append(w - len, ' ');
         }
         i = close + 1;
     }

@@ -9,7 +9,8 @@
 
 // Composite formatting ("{0}", "{1:D2}", "{0:0.00}", "{0,-6}", "{{" for a brace) through one
 // reusable text buffer per thread, so formatting allocates only the text it returns. Threads never
-// share a buffer; the buffer handed out by GetStringBuilder is valid until that thread formats again.
+// share a buffer; the buffer handed out by GetStringBuilder is valid until that thread formats
+// again.
 class TextFormatter {
 public:
     // The calling thread's buffer, emptied; created on first use with room for 1024 characters.
@@ -19,7 +20,8 @@ public:
     // A null format view raises ArgumentException("Format is invalid."). A placeholder naming a
     // missing argument, or an unbalanced brace, is logged and kept as literal text.
     static std::string Format(std::string_view format, const FormatArg& arg0);
-    static std::string Format(std::string_view format, const FormatArg& arg0, const FormatArg& arg1);
+    static std::string Format(std::string_view format, const FormatArg& arg0,
+                              const FormatArg& arg1);
     static std::string Format(std::string_view format, const FormatArg& arg0, const FormatArg& arg1,
                               const FormatArg& arg2);
     static std::string Format(std::string_view format, std::span<const FormatArg> args);

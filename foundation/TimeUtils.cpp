@@ -11,7 +11,9 @@ namespace {
 
 constexpr int64_t kDay = 86400;
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 int64_t UtcNowMs() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -35,7 +37,9 @@ int64_t TimeUtils::LocalOffsetSeconds(int64_t utcSeconds) {
     return local.tm_gmtoff;
 }
 
-int64_t TimeUtils::GetCurrentUTSeconds() { return UtcNowMs() / 1000; }
+int64_t TimeUtils::GetCurrentUTSeconds() {
+    return UtcNowMs() / 1000;
+}
 
 int64_t TimeUtils::GetCurrentLocalSeconds() {
     int64_t ms = UtcNowMs();
@@ -68,7 +72,9 @@ int64_t TimeUtils::ConvertDateTimeToUTC(DateTime time) {
     return time.time_since_epoch().count() / 1000;
 }
 
-int64_t TimeUtils::Day0(int64_t ticks) { return FloorDiv(ticks, kDay) * kDay; }
+int64_t TimeUtils::Day0(int64_t ticks) {
+    return FloorDiv(ticks, kDay) * kDay;
+}
 
 bool TimeUtils::isSameNaturalDay(int64_t day1, int64_t day2) {
     return FloorDiv(day1, kDay) == FloorDiv(day2, kDay);
@@ -78,7 +84,9 @@ int TimeUtils::DiffNaturalDay(int64_t day1, int64_t day2) {
     return static_cast<int>(FloorDiv(day1, kDay) - FloorDiv(day2, kDay));
 }
 
-bool TimeUtils::isSameDay(double day1, double day2) { return DiffDay(day1, day2) == 0; }
+bool TimeUtils::isSameDay(double day1, double day2) {
+    return DiffDay(day1, day2) == 0;
+}
 
 int TimeUtils::DiffDay(double day1, double day2) {
     return static_cast<int>(Split(FromSeconds(day2 - day1)).days);
@@ -106,16 +114,21 @@ TimeUtils::TimeSpan TimeUtils::FromSeconds(double seconds) {
 std::string TimeUtils::GetTimeFormat(double _time) {
     if (_time < 0) _time = 0;
     Parts p = Split(FromSeconds(_time));
-    return TextFormatter::Format("{0:D2}:{1:D2}:{2:D2}", p.days * 24 + p.hours, p.minutes, p.seconds);
+    return TextFormatter::Format("{0:D2}:{1:D2}:{2:D2}", p.days * 24 + p.hours, p.minutes,
+                                 p.seconds);
 }
 
 std::string TimeUtils::GetTimeFormat(TimeSpan t) {
     Parts p = Split(t);
-    if (p.days <= 0 && p.hours <= 0) return TextFormatter::Format("{0:D2}:{1:D2}", p.minutes, p.seconds);
-    return TextFormatter::Format("{0:D2}:{1:D2}:{2:D2}", p.days * 24 + p.hours, p.minutes, p.seconds);
+    if (p.days <= 0 && p.hours <= 0)
+        return TextFormatter::Format("{0:D2}:{1:D2}", p.minutes, p.seconds);
+    return TextFormatter::Format("{0:D2}:{1:D2}:{2:D2}", p.days * 24 + p.hours, p.minutes,
+                                 p.seconds);
 }
 
-std::string TimeUtils::GetRemainTimeString(double _time) { return GetTimeFormat(FromSeconds(_time)); }
+std::string TimeUtils::GetRemainTimeString(double _time) {
+    return GetTimeFormat(FromSeconds(_time));
+}
 
 std::string TimeUtils::getTime(double _time) {
     Parts p = Split(FromSeconds(_time));

@@ -17,7 +17,8 @@ public:
         const int n = static_cast<int>(original.size());
         for (int i = 0; i < n; ++i) {
             int j = g.Next(0, n - 1);
-            if (i != j) std::swap(original[static_cast<size_t>(i)], original[static_cast<size_t>(j)]);
+            if (i != j)
+                std::swap(original[static_cast<size_t>(i)], original[static_cast<size_t>(j)]);
         }
         return original;
     }

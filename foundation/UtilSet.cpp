@@ -31,7 +31,9 @@ std::string UtilSet::FixPathEndWith(const std::string& str, std::string_view ext
     return str + std::string(extName);
 }
 
-std::string UtilSet::FixPathEndWithSlash(const std::string& str) { return FixPathEndWith(str, "/"); }
+std::string UtilSet::FixPathEndWithSlash(const std::string& str) {
+    return FixPathEndWith(str, "/");
+}
 
 std::string UtilSet::ReplacePathSlash(std::string path) {
     for (char& c : path)
@@ -76,17 +78,27 @@ void UtilSet::NormalizationPosition(int sourceLength, int& start, std::optional<
 void UtilSet::DoMethod(bool condition, const std::function<void()>& a,
                        const std::function<void()>& b) {
     if (!a || !b) return;
-    if (condition) a();
-    else b();
+    if (condition)
+        a();
+    else
+        b();
 }
 
 void UtilSet::Broadcast(const std::string& evt, std::span<const std::any> args) {
     using engine::MessageBus;
     switch (args.size()) {
-        case 1: MessageBus::Broadcast(evt, args[0]); break;
-        case 2: MessageBus::Broadcast(evt, args[0], args[1]); break;
-        case 3: MessageBus::Broadcast(evt, args[0], args[1], args[2]); break;
-        default: MessageBus::Broadcast(evt); break;
+        case 1:
+            MessageBus::Broadcast(evt, args[0]);
+            break;
+        case 2:
+            MessageBus::Broadcast(evt, args[0], args[1]);
+            break;
+        case 3:
+            MessageBus::Broadcast(evt, args[0], args[1], args[2]);
+            break;
+        default:
+            MessageBus::Broadcast(evt);
+            break;
     }
 }
 
@@ -94,7 +106,9 @@ void UtilSet::Translate(engine::Transform* target, float speed) {
     if (target) target->Translate(engine::Vector3::up * speed);
 }
 
-void UtilSet::CheckDebugEnable(bool enbale) { engine::Debug::SetConsoleEnabled(enbale); }
+void UtilSet::CheckDebugEnable(bool enbale) {
+    engine::Debug::SetConsoleEnabled(enbale);
+}
 
 bool UtilSet::IsValidUrl(std::string_view address) {
     return !address.empty() && address.starts_with("http://");
@@ -106,4 +120,6 @@ std::string UtilSet::Reverse(std::string_view str) {
     return Utf8::Encode(std::u32string(chars.rbegin(), chars.rend()));
 }
 
-bool UtilSet::Approximately(float a, float b) { return std::fabs(a - b) < 0.0001f; }
+bool UtilSet::Approximately(float a, float b) {
+    return std::fabs(a - b) < 0.0001f;
+}

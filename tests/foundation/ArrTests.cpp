@@ -95,7 +95,8 @@ TEST(Arr, ShufflesNeverDrawTheLastIndex) {
         EXPECT_EQ(Util::Shuffle(copy), (std::vector<int>{2, 1}));
     }
     EXPECT_EQ(Arr::Shuffle(S{"a"}), (S{"a"}));
-    EXPECT_EQ(Arr::Shuffle(std::vector<int>{1, 2, 3, 4, 5}, 3), Arr::Shuffle(std::vector<int>{1, 2, 3, 4, 5}, 3));
+    EXPECT_EQ(Arr::Shuffle(std::vector<int>{1, 2, 3, 4, 5}, 3),
+              Arr::Shuffle(std::vector<int>{1, 2, 3, 4, 5}, 3));
 
     EXPECT_EQ(Arr::Rand(S{"a"}, 3), (S{"a", "", ""}));
     EXPECT_EQ(Arr::Rand(S{"a", "b"}, 0).size(), 1u);
@@ -115,7 +116,8 @@ TEST(Guard, RaisesTypedErrors) {
     } catch (const ArgumentNullException& e) {
         EXPECT_EQ(e.ParamName(), "userName");
     }
-    EXPECT_THROW(Guard::NotEmptyOrNull(static_cast<const char*>(nullptr), "x"), ArgumentNullException);
+    EXPECT_THROW(Guard::NotEmptyOrNull(static_cast<const char*>(nullptr), "x"),
+                 ArgumentNullException);
     EXPECT_THROW(Guard::NotEmptyOrNull(std::optional<std::string>(), "x"), ArgumentNullException);
     EXPECT_NO_THROW(Guard::NotEmptyOrNull(std::string("ok"), "x"));
     int* none = nullptr;
@@ -127,7 +129,8 @@ TEST(Guard, RaisesTypedErrors) {
         FAIL();
     } catch (const ArgumentNullException& e) {
         EXPECT_EQ(e.ParamName(), "names");
-        EXPECT_TRUE(std::string(e.what()).starts_with("Argument element can not be Empty or Null."));
+        EXPECT_TRUE(
+            std::string(e.what()).starts_with("Argument element can not be Empty or Null."));
     }
 }
 
@@ -157,7 +160,8 @@ TEST(CommonExtendtion, NullTolerantDictionaryAccess) {
 }
 
 TEST(VectorExtensions, ToAndFromArrays) {
-    engine::Vector3 v = ZanCommon::VectorExtensions::Parse({9, 9, 9}, std::array<float, 3>{1, 2, 3});
+    engine::Vector3 v =
+        ZanCommon::VectorExtensions::Parse({9, 9, 9}, std::array<float, 3>{1, 2, 3});
     EXPECT_EQ(v.x, 1);
     EXPECT_EQ(v.z, 3);
     EXPECT_EQ(ZanCommon::VectorExtensions::ToArray({4, 5, 6}), (std::array<float, 3>{4, 5, 6}));

@@ -23,7 +23,8 @@ void ExpectColor(Color c, float r, float g, float b, float a) {
 }
 
 // The per-pixel fold as the finger save describes it: AddColor per layer, then to bytes.
-std::vector<Color32> ReferenceFold(const std::vector<std::vector<Color32>>& layers, const std::vector<bool>& present) {
+std::vector<Color32> ReferenceFold(const std::vector<std::vector<Color32>>& layers,
+                                   const std::vector<bool>& present) {
     std::vector<Color32> out(layers[0].size());
     for (size_t p = 0; p < out.size(); ++p) {
         Color c{0, 0, 0, 0};
@@ -71,8 +72,11 @@ TEST(ColorUtil, EveryFoldPathMatchesThePerPixelFold) {
         for (size_t p = 0; p < n; ++p) {
             const int region = static_cast<int>((p / 64 + rng() % 2) % 4);
             const uint32_t v = rng();
-            const uint8_t alpha = region == 0 ? 0 : region == 1 ? 255 : static_cast<uint8_t>(v >> 24);
-            layer[p] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16), alpha};
+            const uint8_t alpha = region == 0   ? 0
+                                  : region == 1 ? 255
+                                                : static_cast<uint8_t>(v >> 24);
+            layer[p] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8),
+                        static_cast<uint8_t>(v >> 16), alpha};
         }
     }
     // Every byte value of every channel at least once.
@@ -82,10 +86,12 @@ TEST(ColorUtil, EveryFoldPathMatchesThePerPixelFold) {
     }
     std::vector<bool> present{true, true, false, true, true, true, true};
     std::vector<const Color32*> rows;
-    for (size_t k = 0; k < layers.size(); ++k) rows.push_back(present[k] ? layers[k].data() : nullptr);
+    for (size_t k = 0; k < layers.size(); ++k)
+        rows.push_back(present[k] ? layers[k].data() : nullptr);
 
     const std::vector<Color32> want = ReferenceFold(layers, present);
-    for (auto path : {ColorFold::Path::Scalar, ColorFold::Path::Sse2, ColorFold::Path::Avx2, ColorFold::Path::Avx512}) {
+    for (auto path : {ColorFold::Path::Scalar, ColorFold::Path::Sse2, ColorFold::Path::Avx2,
+                      ColorFold::Path::Avx512}) {
         if (!ColorFold::Supports(path)) continue;
         std::vector<Color32> got(n);
         ColorFold::FoldWith(path, rows, got);
@@ -119,7 +125,9 @@ TEST(ColorUtil, FoldsOnSeveralThreadsAtOnce) {
     std::vector<std::vector<Color32>> layers(3, std::vector<Color32>(1000));
     std::mt19937 rng(9);
     for (auto& l : layers)
-        for (auto& c : l) c = {static_cast<uint8_t>(rng()), static_cast<uint8_t>(rng()), static_cast<uint8_t>(rng()), static_cast<uint8_t>(rng())};
+        for (auto& c : l)
+            c = {static_cast<uint8_t>(rng()), static_cast<uint8_t>(rng()),
+                 static_cast<uint8_t>(rng()), static_cast<uint8_t>(rng())};
     const std::vector<Color32> want = ReferenceFold(layers, {true, true, true});
     const Color32* rows[] = {layers[0].data(), layers[1].data(), layers[2].data()};
     std::vector<std::vector<Color32>> outs(4, std::vector<Color32>(1000));
@@ -135,29 +143,35 @@ TEST(ColorUtil, ParsesHtmlColourTexts) {
         Color32 want;
     };
     const Case cases[] = {
-        {"#FFFFFF", {255, 255, 255, 255}}, {"#ff8000", {255, 128, 0, 255}}, {"#11223344", {0x11, 0x22, 0x33, 0x44}},
-        {"#F80", {255, 136, 0, 255}},      {"#F808", {255, 136, 0, 136}},
+        {"#FFFFFF", {255, 255, 255, 255}},       {"#ff8000", {255, 128, 0, 255}},
+        {"#11223344", {0x11, 0x22, 0x33, 0x44}}, {"#F80", {255, 136, 0, 255}},
+        {"#F808", {255, 136, 0, 136}},
     };
-    for (const Case& c : cases) EXPECT_EQ(static_cast<Color32>(ColorUtil::HexToColor(c.text)), c.want) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(static_cast<Color32>(ColorUtil::HexToColor(c.text)), c.want) << c.text;
     // Rejected texts give the starting value: transparent black here, opaque white for Extend.
     for (const char* bad : {"FFFFFF", "#FFFFF", "#GG0000", "", "#", "red"}) {
         EXPECT_EQ(static_cast<Color32>(ColorUtil::HexToColor(bad)), (Color32{0, 0, 0, 0})) << bad;
-        EXPECT_EQ(static_cast<Color32>(Extend::ExchangeColor(std::string(bad) + "#")), (Color32{255, 255, 255, 255}));
+        EXPECT_EQ(static_cast<Color32>(Extend::ExchangeColor(std::string(bad) + "#")),
+                  (Color32{255, 255, 255, 255}));
     }
 }
 
 TEST(ColorUtil, ExchangeColorAddsTheHashOnlyWhenThereIsNone) {
     EXPECT_EQ(static_cast<Color32>(Extend::ExchangeColor("FF0000")), (Color32{255, 0, 0, 255}));
     EXPECT_EQ(static_cast<Color32>(Extend::ToColor("#FF0000")), (Color32{255, 0, 0, 255}));
-    EXPECT_EQ(static_cast<Color32>(Extend::ExchangeColor("FF#0000")), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(static_cast<Color32>(Extend::ExchangeColor("FF#0000")),
+              (Color32{255, 255, 255, 255}));
     const auto colours = Extend::ExchangeColors({"000000", "#00FF00"});
     ASSERT_EQ(colours.size(), 2u);
     EXPECT_EQ(static_cast<Color32>(colours[1]), (Color32{0, 255, 0, 255}));
 }
 
 TEST(ColorUtil, GreysAndHsv) {
-    ExpectColor(ColorUtil::GetFitGray(Color{0, 0, 0, 0.2f}), 70 / 255.0f, 70 / 255.0f, 70 / 255.0f, 1);
-    ExpectColor(ColorUtil::GetFitGray(Color{1, 1, 1, 0}), 224 / 255.0f, 224 / 255.0f, 224 / 255.0f, 1);
+    ExpectColor(ColorUtil::GetFitGray(Color{0, 0, 0, 0.2f}), 70 / 255.0f, 70 / 255.0f, 70 / 255.0f,
+                1);
+    ExpectColor(ColorUtil::GetFitGray(Color{1, 1, 1, 0}), 224 / 255.0f, 224 / 255.0f, 224 / 255.0f,
+                1);
     EXPECT_FLOAT_EQ(ColorUtil::GetGray(Color{0.3f, 0.6f, 0.9f, 0}), 0.6f);
 
     const Color dark = ColorUtil::AdjustHSV(Color{0.1f, 0.1f, 0.1f, 0.3f});
@@ -172,12 +186,14 @@ TEST(ColorUtil, GreysAndHsv) {
 TEST(ColorUtil, Color32ArrayToBytes) {
     EXPECT_EQ(ColorUtil::ConvertColor32ArrayToByteArray({}), std::nullopt);
     const Color32 px[] = {{1, 2, 3, 4}, {5, 6, 7, 8}};
-    EXPECT_EQ(ColorUtil::ConvertColor32ArrayToByteArray(px), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(ColorUtil::ConvertColor32ArrayToByteArray(px),
+              (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 TEST(ColorUtil, GreyTextureAndDistinctColours) {
     engine::Texture2D src(2, 2);
-    src.SetPixels32(std::vector<Color32>{{0, 0, 0, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}, {255, 0, 0, 10}});
+    src.SetPixels32(std::vector<Color32>{
+        {0, 0, 0, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}, {255, 0, 0, 10}});
     src.Apply();
     std::vector<Color> colours{{9, 9, 9, 9}};
     auto grey = ColorUtil::GetGrayTex(src, colours);

@@ -19,7 +19,8 @@ TEST(CommonEnum, MemberNamesAreTheTextsSentAsReasons) {
 }
 
 TEST(DescDefine, TextsKeepTheirLineBreaks) {
-    const std::string video = DescDefine::videoNotAvailable, artwork = DescDefine::artworkNotAvailable;
+    const std::string video = DescDefine::videoNotAvailable,
+                      artwork = DescDefine::artworkNotAvailable;
     EXPECT_EQ(std::count(video.begin(), video.end(), '\n'), 1);
     EXPECT_EQ(video.substr(video.find('\n') - 1, 2), ",\n");
     EXPECT_EQ(std::count(artwork.begin(), artwork.end(), '\n'), 1);

@@ -93,7 +93,8 @@ TEST_F(FileUtilTest, ReadFileCreatesAMissingFileOnRequest) {
     EXPECT_EQ(log_.Count(engine::LogLevel::Error), 0u);
 
     EXPECT_EQ(FileUtil::ReadFile(P("none.txt"), false), std::nullopt);
-    EXPECT_TRUE(log_.Contains("ReadFile failed: File is not exists:" + P("none.txt"), engine::LogLevel::Error));
+    EXPECT_TRUE(log_.Contains("ReadFile failed: File is not exists:" + P("none.txt"),
+                              engine::LogLevel::Error));
     EXPECT_EQ(FileUtil::ReadFileWithByte(P("none.txt")), std::nullopt);
     EXPECT_FALSE(fs::exists(P("none.txt")));
 }
@@ -175,30 +176,37 @@ TEST_F(FileUtilTest, WorkerThreadsWriteTheirOwnFiles) {
     for (int i = 0; i < 4; ++i)
         workers.emplace_back([this, i] {
             FileUtil::CreateFolder(P("Fingers"));
-            FileUtil::CoverFile(P("Fingers/" + std::to_string(i) + ".png"), std::string(100, char('0' + i)));
+            FileUtil::CoverFile(P("Fingers/" + std::to_string(i) + ".png"),
+                                std::string(100, char('0' + i)));
         });
     for (auto& w : workers) w.join();
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(Slurp(P("Fingers/" + std::to_string(i) + ".png")), std::string(100, char('0' + i)));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Slurp(P("Fingers/" + std::to_string(i) + ".png")),
+                  std::string(100, char('0' + i)));
 }
 
 TEST_F(FileUtilTest, ShearOutFileReplacesTheTargetAtOnce) {
     Put(P("pkg/main.bundle"), "new");
     Put(P("store/main.bundle"), "old and longer");
-    EXPECT_TRUE(engine::Routine::RunToEnd(FileUtil::ShearOutFile(P("pkg/main.bundle"), P("store/main.bundle"))));
+    EXPECT_TRUE(engine::Routine::RunToEnd(
+        FileUtil::ShearOutFile(P("pkg/main.bundle"), P("store/main.bundle"))));
     EXPECT_EQ(Slurp(P("store/main.bundle")), "new");
 
     // A missing source raises inside the routine and leaves no target behind.
-    EXPECT_FALSE(engine::Routine::RunToEnd(FileUtil::ShearOutFile(P("pkg/none"), P("store/main.bundle"))));
+    EXPECT_FALSE(
+        engine::Routine::RunToEnd(FileUtil::ShearOutFile(P("pkg/none"), P("store/main.bundle"))));
     EXPECT_FALSE(fs::exists(P("store/main.bundle")));
 }
 
 TEST_F(FileUtilTest, ReadOutFileHandsOverTheText) {
     Put(P("list.txt"), "a\nb");
     std::string got = "unset";
-    EXPECT_TRUE(engine::Routine::RunToEnd(FileUtil::ReadOutFile(P("list.txt"), [&](const std::string& t) { got = t; })));
+    EXPECT_TRUE(engine::Routine::RunToEnd(
+        FileUtil::ReadOutFile(P("list.txt"), [&](const std::string& t) { got = t; })));
     EXPECT_EQ(got, "a\nb");
     got = "unset";
-    EXPECT_TRUE(engine::Routine::RunToEnd(FileUtil::ReadOutFile(P("none.txt"), [&](const std::string& t) { got = t; })));
+    EXPECT_TRUE(engine::Routine::RunToEnd(
+        FileUtil::ReadOutFile(P("none.txt"), [&](const std::string& t) { got = t; })));
     EXPECT_EQ(got, "unset");
     EXPECT_TRUE(engine::Routine::RunToEnd(FileUtil::ReadOutFile(P("list.txt"), nullptr)));
 }

@@ -17,8 +17,8 @@ class HashFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("lq_hash_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("lq_hash_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -51,7 +51,8 @@ TEST(Hashing, KnownVectorsInLowerCaseHex) {
         EXPECT_EQ(Digest::Sha1Hex(std::string_view(v.text)), v.sha1) << v.text;
     }
     // Multi-byte text hashes its UTF-8 bytes.
-    EXPECT_EQ(StringUtils::Md5Sum("手指"), Digest::Md5Hex(std::string_view("\xE6\x89\x8B\xE6\x8C\x87")));
+    EXPECT_EQ(StringUtils::Md5Sum("手指"),
+              Digest::Md5Hex(std::string_view("\xE6\x89\x8B\xE6\x8C\x87")));
 }
 
 TEST(Hashing, Md5StringOfEmptyTextIsEmptyButMd5SumIsTheDigestOfNothing) {

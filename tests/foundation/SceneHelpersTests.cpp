@@ -82,7 +82,8 @@ TEST_F(SceneHelpers, ChildrenAreFoundOrMade) {
 TEST_F(SceneHelpers, BroadcastPassesOneToThreeArgumentsElseNone) {
     std::vector<std::string> got;
     engine::MessageBus::Subscribe<>("evt", [&] { got.push_back("none"); });
-    engine::MessageBus::Subscribe<std::any>("evt", [&](std::any a) { got.push_back(std::any_cast<std::string>(a)); });
+    engine::MessageBus::Subscribe<std::any>(
+        "evt", [&](std::any a) { got.push_back(std::any_cast<std::string>(a)); });
     engine::MessageBus::Subscribe<std::any, std::any>("evt", [&](std::any, std::any b) {
         got.push_back("two:" + std::to_string(std::any_cast<int>(b)));
     });

@@ -12,12 +12,13 @@ TEST(Str, IsMatchesAsteriskWildcards) {
         bool match;
     };
     const Case cases[] = {
-        {"a*c", "abc", true},     {"a*c", "ac", true},    {"a*c", "a\nc", false},
-        {"a*c", "abd", false},    {"a.c", "a.c", true},   {"a.c", "abc", false},
-        {"a*c", "abc\n", true},   {"a*c", "abc\n\n", false}, {"*", "", true},
-        {"(x)*", "(x)yz", true},  {"a**b", "ab", true},   {"abc", "abc", true},
+        {"a*c", "abc", true},    {"a*c", "ac", true},       {"a*c", "a\nc", false},
+        {"a*c", "abd", false},   {"a.c", "a.c", true},      {"a.c", "abc", false},
+        {"a*c", "abc\n", true},  {"a*c", "abc\n\n", false}, {"*", "", true},
+        {"(x)*", "(x)yz", true}, {"a**b", "ab", true},      {"abc", "abc", true},
     };
-    for (const Case& c : cases) EXPECT_EQ(Str::Is(c.pattern, c.value), c.match) << c.pattern << " ~ " << c.value;
+    for (const Case& c : cases)
+        EXPECT_EQ(Str::Is(c.pattern, c.value), c.match) << c.pattern << " ~ " << c.value;
 }
 
 TEST(Str, AsteriskWildcardEscapesTheRest) {
@@ -90,7 +91,8 @@ TEST(Str, Truncate) {
         {"Hello big world", 12, std::regex("\\s"), "Hello..."},
         {"Hello", 5, std::regex("z"), "He..."},
     };
-    for (const Case& c : cases) EXPECT_EQ(Str::Truncate(c.str, c.length, c.sep), c.expected) << c.str;
+    for (const Case& c : cases)
+        EXPECT_EQ(Str::Truncate(c.str, c.length, c.sep), c.expected) << c.str;
     EXPECT_EQ(Str::Truncate("abcdefgh", 5, {}, std::string("~")), "abcd~");
 }
 

@@ -70,8 +70,8 @@ TEST(TextFormatter, OneBufferPerThreadReusedAcrossCalls) {
 
 TEST(NumbersUtil, ShortensLargeNumbers) {
     const std::pair<int64_t, const char*> cases[] = {
-        {12345, "12,345"},      {99999, "99,999"},     {100000, "100.00K"}, {123456, "123.46K"},
-        {999999, "1000.00K"},   {1000000, "1,000K"},   {123456789, "123.46KK"}, {0, "0"},
+        {12345, "12,345"},    {99999, "99,999"},   {100000, "100.00K"},     {123456, "123.46K"},
+        {999999, "1000.00K"}, {1000000, "1,000K"}, {123456789, "123.46KK"}, {0, "0"},
     };
     for (auto [n, text] : cases) EXPECT_EQ(NumbersUtil::FormatNumber(n), text) << n;
 }

@@ -22,8 +22,10 @@ public:
         tzset();
     }
     ~ZoneScope() {
-        if (old_) setenv("TZ", old_->c_str(), 1);
-        else unsetenv("TZ");
+        if (old_)
+            setenv("TZ", old_->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
 
@@ -32,7 +34,8 @@ private:
 };
 
 TS Span(int days, int h, int m, int s, int ms = 0) {
-    return duration_cast<TS>(std::chrono::days(days) + hours(h) + minutes(m) + seconds(s) + milliseconds(ms));
+    return duration_cast<TS>(std::chrono::days(days) + hours(h) + minutes(m) + seconds(s) +
+                             milliseconds(ms));
 }
 
 }  // namespace
@@ -74,7 +77,8 @@ TEST(TimeUtils, DateTimeConversionsCarryNoZone) {
 
     const auto today = TimeUtils::GetUtcNowDateTime();
     EXPECT_EQ(today, floor<days>(today));
-    EXPECT_EQ(TimeUtils::ConvertDateTimeToUTC(today), TimeUtils::Day0(TimeUtils::GetCurrentUTSeconds()));
+    EXPECT_EQ(TimeUtils::ConvertDateTimeToUTC(today),
+              TimeUtils::Day0(TimeUtils::GetCurrentUTSeconds()));
 }
 
 TEST(TimeUtils, UtcAndLocalClocks) {
@@ -86,12 +90,15 @@ TEST(TimeUtils, UtcAndLocalClocks) {
         // With the same offset in 1970 as now, the "UTC" milliseconds are plain UTC.
         EXPECT_NEAR(static_cast<double>(TimeUtils::GetCurrentUTCMilliSeconds()) / 1000.0,
                     static_cast<double>(utc), 2.0);
-        EXPECT_NEAR(static_cast<double>(TimeUtils::GetTimeStamp(true)), static_cast<double>(utc), 2.0);
-        EXPECT_NEAR(static_cast<double>(TimeUtils::GetTimeStamp()) / 1000.0, static_cast<double>(utc), 2.0);
+        EXPECT_NEAR(static_cast<double>(TimeUtils::GetTimeStamp(true)), static_cast<double>(utc),
+                    2.0);
+        EXPECT_NEAR(static_cast<double>(TimeUtils::GetTimeStamp()) / 1000.0,
+                    static_cast<double>(utc), 2.0);
     }
     {
         ZoneScope zone("YST5");  // five hours west
-        EXPECT_NEAR(static_cast<double>(TimeUtils::GetCurrentLocalSeconds() - TimeUtils::GetCurrentUTSeconds()),
+        EXPECT_NEAR(static_cast<double>(TimeUtils::GetCurrentLocalSeconds() -
+                                        TimeUtils::GetCurrentUTSeconds()),
                     -5 * 3600.0, 2.0);
     }
 }

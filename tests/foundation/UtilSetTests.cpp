@@ -15,8 +15,14 @@ TEST(UtilSet, NormalizationPosition) {
         int wantStart, wantLength;
     };
     const Case cases[] = {
-        {-3, std::nullopt, 7, 3}, {2, -3, 2, 5}, {12, 4, 10, 0}, {-20, std::nullopt, 0, 10},
-        {3, 4, 3, 4},             {8, 5, 8, 2},  {2, -20, 2, 0}, {0, std::nullopt, 0, 10},
+        {-3, std::nullopt, 7, 3},
+        {2, -3, 2, 5},
+        {12, 4, 10, 0},
+        {-20, std::nullopt, 0, 10},
+        {3, 4, 3, 4},
+        {8, 5, 8, 2},
+        {2, -20, 2, 0},
+        {0, std::nullopt, 0, 10},
     };
     for (const Case& c : cases) {
         int start = c.start;
@@ -30,8 +36,12 @@ TEST(UtilSet, NormalizationPosition) {
 
 TEST(UtilSet, FormatByteSizeRoundsHalvesToEven) {
     const std::pair<double, const char*> cases[] = {
-        {0, "0B"},          {1023, "1023B"},         {1536, "2KB"},
-        {2560, "2KB"},      {3584, "4KB"},           {1024.0 * 1024, "1MB"},
+        {0, "0B"},
+        {1023, "1023B"},
+        {1536, "2KB"},
+        {2560, "2KB"},
+        {3584, "4KB"},
+        {1024.0 * 1024, "1MB"},
         {1024.0 * 1024 * 1024 * 1024 * 1024 * 3, "3PB"},
         {1024.0 * 1024 * 1024 * 1024 * 1024 * 2048, "2048PB"},  // no unit beyond PB
     };
@@ -66,11 +76,14 @@ TEST(UtilSet, SmallConveniences) {
     EXPECT_FALSE(UtilSet::Approximately(1.0f, 1.0002f));
 
     int ran = 0;
-    UtilSet::DoMethod(true, [&] { ran = 1; }, [&] { ran = 2; });
+    UtilSet::DoMethod(
+        true, [&] { ran = 1; }, [&] { ran = 2; });
     EXPECT_EQ(ran, 1);
-    UtilSet::DoMethod(false, [&] { ran = 1; }, [&] { ran = 2; });
+    UtilSet::DoMethod(
+        false, [&] { ran = 1; }, [&] { ran = 2; });
     EXPECT_EQ(ran, 2);
-    UtilSet::DoMethod(true, [&] { ran = 3; }, nullptr);  // one missing: neither runs
+    UtilSet::DoMethod(
+        true, [&] { ran = 3; }, nullptr);  // one missing: neither runs
     EXPECT_EQ(ran, 2);
 }
 

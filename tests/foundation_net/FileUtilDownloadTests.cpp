@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-#include "support/LocalServer.h"
 #include "engine/platform/WebRequest.h"
 #include "foundation/FileUtil.h"
+#include "support/LocalServer.h"
 
 using engine::WebRequestError;
 
