@@ -77,8 +77,7 @@ inline void Over4(__m128i px, __m128& r, __m128& g, __m128& b, __m128& a) {
                    _mm_mul_ps(g, keep));
     b = _mm_add_ps(_mm_mul_ps(Unit4(_mm_and_si128(_mm_srli_epi32(px, 16), lowByte)), la),
                    _mm_mul_ps(b, keep));
-    __m128 larger = _mm_cmplt_ps(a, la);  // max(c.a, l.a) as AddColor takes it
-    a = _mm_or_ps(_mm_and_ps(larger, la), _mm_andnot_ps(larger, a));
+    a = _mm_max_ps(a, la);  // max(c.a, l.a); both finite and non-negative, so no tie-break shows
 }
 
 size_t FoldSse2(const Color32* const* rows, unsigned n, Color32* out, size_t count) {
@@ -148,7 +147,7 @@ LQ_AVX2 void Over8(__m256i px, __m256& r, __m256& g, __m256& b, __m256& a) {
     b = _mm256_add_ps(
         _mm256_mul_ps(Unit8(_mm256_and_si256(_mm256_srli_epi32(px, 16), lowByte)), la),
         _mm256_mul_ps(b, keep));
-    a = _mm256_blendv_ps(a, la, _mm256_cmp_ps(a, la, _CMP_LT_OQ));
+    a = _mm256_max_ps(a, la);
 }
 
 __attribute__((target("avx2,fma"))) size_t FoldAvx2(const Color32* const* rows, unsigned n,
@@ -229,7 +228,7 @@ LQ_AVX512 void Over16(__m512i px, __m512& r, __m512& g, __m512& b, __m512& a) {
     b = _mm512_add_ps(
         _mm512_mul_ps(Unit16(_mm512_and_si512(_mm512_srli_epi32(px, 16), lowByte)), la),
         _mm512_mul_ps(b, keep));
-    a = _mm512_mask_blend_ps(_mm512_cmp_ps_mask(a, la, _CMP_LT_OQ), a, la);
+    a = _mm512_max_ps(a, la);
 }
 
 __attribute__((target("avx512f,avx512bw"))) size_t FoldAvx512(const Color32* const* rows,
