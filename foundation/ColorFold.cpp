@@ -1,5 +1,7 @@
 #include "foundation/ColorFold.h"
 
+#include <vector>
+
 #include "foundation/ColorUtil.h"
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -21,14 +23,13 @@ struct UnitTable {
 };
 constexpr UnitTable kUnit;
 
-// At most this many present layers take part in one fold (a mask bit per layer).
+// The vector paths keep one mask bit per present layer; folds of more layers (never the case in
+// the game, which has seven) take the scalar path.
 constexpr unsigned kMaxLayers = 32;
 
-unsigned Present(std::span<const Color32* const> layers, const Color32* (&rows)[kMaxLayers]) {
-    unsigned n = 0;
-    for (const Color32* row : layers)
-        if (row && n < kMaxLayers) rows[n++] = row;
-    return n;
+// Every mask bit of the `n` present layers.
+constexpr uint32_t AllLayers(unsigned n) {
+    return n >= 32 ? ~0u : (1u << n) - 1;
 }
 
 // The reference: AddColor per pixel and layer, in float.
@@ -174,7 +175,7 @@ __attribute__((target("avx2,fma"))) size_t FoldAvx2(const Color32* const* rows, 
             a = _mm256_set1_ps(1.0f);
             visible &= ~((2u << top) - 1);
         }
-        if (visible == (1u << n) - 1) {
+        if (visible == AllLayers(n)) {
             for (unsigned k = 0; k < n; ++k)
                 Over8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[k] + p)), r, g, b,
                       a);
@@ -253,7 +254,7 @@ __attribute__((target("avx512f,avx512bw"))) size_t FoldAvx512(const Color32* con
             a = _mm512_set1_ps(1.0f);
             visible &= ~((2u << top) - 1);
         }
-        if (visible == (1u << n) - 1) {
+        if (visible == AllLayers(n)) {
             for (unsigned k = 0; k < n; ++k) Over16(_mm512_loadu_si512(rows[k] + p), r, g, b, a);
         } else {
             while (visible) {
@@ -309,8 +310,19 @@ void ColorFold::Fold(std::span<const Color32* const> layers, std::span<Color32> 
 
 void ColorFold::FoldWith(Path path, std::span<const Color32* const> layers,
                          std::span<Color32> out) {
+    size_t present = 0;
+    for (const Color32* row : layers) present += row != nullptr;
+    if (present > kMaxLayers) {
+        std::vector<const Color32*> many;
+        for (const Color32* row : layers)
+            if (row) many.push_back(row);
+        FoldScalar(many.data(), static_cast<unsigned>(many.size()), out.data(), 0, out.size());
+        return;
+    }
     const Color32* rows[kMaxLayers];
-    const unsigned n = Present(layers, rows);
+    unsigned n = 0;
+    for (const Color32* row : layers)
+        if (row) rows[n++] = row;
     size_t done = 0;
     switch (path) {
 #if defined(LQ_FOLD_X86)

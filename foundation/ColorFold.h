@@ -9,7 +9,8 @@
 // gives bit for bit what the scalar path gives (the per-pixel AddColor in float, stored with
 // Color32's rounding); the vector paths only skip work whose result is known exactly: a layer
 // transparent over a whole block changes nothing, and below the topmost layer opaque over a block
-// nothing shows. Stateless and allocation-free: any number of threads may fold at once.
+// nothing shows. Stateless and allocation-free (for up to 32 present layers): any number of
+// threads may fold at once.
 class ColorFold {
 public:
     enum class Path { Scalar, Sse2, Avx2, Avx512 };

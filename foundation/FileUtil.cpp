@@ -334,7 +334,8 @@ void FileUtil::YieldToStop(const std::shared_ptr<engine::WebRequest>& www, doubl
     // otherwise hang on a server that never answers.
     const auto deadline = std::chrono::steady_clock::now() +
                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                              std::chrono::duration<double>(std::max(0.0, timeoutSeconds)));
+                              std::chrono::duration<double>(
+                                  timeoutSeconds > 0 ? std::min(timeoutSeconds, 86400.0) : 0.0));
     while (!www->isDone() && std::chrono::steady_clock::now() < deadline)
         engine::WebRequest::Poll(10);
     if (!www->isDone()) {

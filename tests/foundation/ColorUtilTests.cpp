@@ -103,6 +103,22 @@ TEST(ColorUtil, EveryFoldPathMatchesThePerPixelFold) {
     EXPECT_EQ(viaUtil, want);
 }
 
+TEST(ColorUtil, FoldOfManyLayersKeepsThemAll) {
+    std::mt19937 rng(3);
+    std::vector<std::vector<Color32>> layers(40, std::vector<Color32>(37));
+    for (auto& l : layers)
+        for (auto& c : l) {
+            const uint32_t v = rng();
+            c = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8),
+                 static_cast<uint8_t>(v >> 16), static_cast<uint8_t>((v >> 24) % 40)};
+        }
+    std::vector<const Color32*> rows;
+    for (auto& l : layers) rows.push_back(l.data());
+    std::vector<Color32> out(37);
+    ColorUtil::AddColorRows(rows, out);
+    EXPECT_EQ(out, ReferenceFold(layers, std::vector<bool>(40, true)));
+}
+
 TEST(ColorUtil, FoldRoundsToNearestByte) {
     // 0.5 x 255 = 127.5 rounds up; a half-transparent layer over nothing halves the channel.
     const std::vector<Color32> half(16, Color32{255, 1, 0, 128});
