@@ -263,13 +263,17 @@ void Animator::FireEvents(const AnimationClip& clip, float from, float to, bool 
     for (const Due& d : due) {
         if (!self) return;
         bool received = false;
-        for (const auto& c : gameObject()->components()) {
-            const TypeInfo* info = TypeRegistry::Find(std::type_index(typeid(*c)));
+        // Receivers may add or remove components: walk weak handles to a snapshot.
+        std::vector<Ref<Component>> targets;
+        for (const auto& c : gameObject()->components()) targets.emplace_back(c.get());
+        for (const Ref<Component>& ref : targets) {
+            Component* target = ref.Get();
+            if (!target) continue;
+            const TypeInfo* info = TypeRegistry::Find(std::type_index(typeid(*target)));
             const OperationInfo* op = info ? info->FindOperation(d.function) : nullptr;
             if (!op) continue;
             received = true;
             OperationArg arg = DecodeArg(d.arg);
-            Component* target = c.get();
             Lifecycle::Guard(target, "animation event " + d.function,
                              [&] { op->invoke(*target, arg); });
             if (!self) return;
@@ -293,8 +297,10 @@ void Animator::Update(float deltaTime) {
     if (!controller_ || !gameObject()) return;
     if (layers_.empty()) Reset();
     Ref<Animator> self(this);
+    // An event may swap the controller; keep this one alive and stop if it changed.
+    std::shared_ptr<RuntimeAnimatorController> ctrl = controller_;
     for (size_t l = 0; l < layers_.size() && self; ++l) {
-        const auto& st = controller_->layers()[l].states[size_t(layers_[l].state)];
+        const auto& st = ctrl->layers()[l].states[size_t(layers_[l].state)];
         float multiplier = st.speedParameter >= 0 ? values_[size_t(st.speedParameter)].f : 1.0f;
         float before = layers_[l].time;
         float after = before + deltaTime * speed_ * st.speed * multiplier;
@@ -304,13 +310,8 @@ void Animator::Update(float deltaTime) {
         bool includeStart = layers_[l].entered;
         layers_[l].entered = false;
         if (st.clip) FireEvents(*st.clip, before, after, includeStart);
-        if (!self) return;
-        if (TryTransition(l)) {
-            const auto& next = controller_->layers()[l].states[size_t(layers_[l].state)];
-            if (next.clip && next.clip->length() == 0)
-                FireEvents(*next.clip, layers_[l].time, layers_[l].time, true);
-            if (!self) return;
-        }
+        if (!self || controller_ != ctrl) return;
+        TryTransition(l);
         Sample(l);
     }
 }

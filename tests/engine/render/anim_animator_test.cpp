@@ -15,7 +15,12 @@ namespace {
 class StepProbe : public Behaviour {
 public:
     std::vector<int> steps;
-    void OnStep(int n) { steps.push_back(n); }
+    bool dropController = false;
+    void OnStep(int n) {
+        steps.push_back(n);
+        if (dropController) GetComponent<Animator>()->SetRuntimeAnimatorController(nullptr);
+        gameObject()->AddComponent<StepProbe>()->SetEnabled(false);  // grows the component list
+    }
 };
 
 const char* kHandController = R"({
@@ -138,6 +143,24 @@ TEST_F(AnimatorTest, BlendShapeCurveEventAndExitTime) {
     animator->Update(0.3f);  // past the end: exit to the default state
     EXPECT_EQ(State(), "Idle");
     EXPECT_EQ(probe->steps, std::vector<int>{7});
+}
+
+TEST_F(AnimatorTest, AnEventMaySwapTheControllerOrFindNoReceiver) {
+    probe->dropController = true;
+    animator->Play("FingerDone", 0, 0.4f);
+    animator->Update(0.1f);
+    EXPECT_EQ(probe->steps, std::vector<int>{7});
+    EXPECT_EQ(animator->runtimeAnimatorController(), nullptr);
+    animator->Update(0.1f);  // nothing to run
+
+    Object::DestroyImmediate(probe);
+    for (StepProbe* p : hand->GetComponents<StepProbe>()) Object::DestroyImmediate(p);
+    animator->SetRuntimeAnimatorController(
+        Resources::Load<RuntimeAnimatorController>("Anim/Hand.controller.json"));
+    animator->Play("FingerDone", 0, 0.4f);
+    LogCapture capture;
+    animator->Update(0.1f);
+    EXPECT_TRUE(capture.Contains("no receiver", LogLevel::Warning));
 }
 
 TEST_F(AnimatorTest, LoopingStateCountsLoopsAndUpdateAllSkipsDisabledAnimators) {
