@@ -1,0 +1,164 @@
+#include "engine/paint/PaintStamp.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/paint/PaintableTexture.h"
+#include "engine/paint/SurfaceMap.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+namespace {
+
+inline uint8_t ToByte(float v) {
+    return uint8_t(v <= 0 ? 0 : (v >= 255 ? 255 : int(v + 0.5f)));
+}
+
+// `c` is the paint in 0..255 per channel; `k` the strength in 0..1.
+inline void Blend(uint8_t* d, const float c[4], float k, PaintBlendMode mode) {
+    if (mode == PaintBlendMode::Replace) {
+        for (int i = 0; i < 4; ++i) d[i] = ToByte(float(d[i]) + (c[i] - float(d[i])) * k);
+        return;
+    }
+    const float a = k * (c[3] * (1.0f / 255.0f));
+    if (a <= 0) return;
+    const float da = float(d[3]) * (1.0f / 255.0f);
+    const float keep = da * (1.0f - a);
+    const float outA = a + keep;
+    if (outA <= 0) return;
+    const float inv = 1.0f / outA;
+    for (int i = 0; i < 3; ++i) d[i] = ToByte((c[i] * a + float(d[i]) * keep) * inv);
+    d[3] = ToByte(outA * 255.0f);
+}
+
+// Local box around a world box.
+void LocalBox(const Matrix4x4& worldToLocal, Vector3 wlo, Vector3 whi, Vector3& lo, Vector3& hi) {
+    for (int i = 0; i < 8; ++i) {
+        Vector3 p{(i & 1) ? whi.x : wlo.x, (i & 2) ? whi.y : wlo.y, (i & 4) ? whi.z : wlo.z};
+        Vector3 l = worldToLocal.MultiplyPoint3x4(p);
+        lo = i == 0 ? l : Vector3::Min(lo, l);
+        hi = i == 0 ? l : Vector3::Max(hi, l);
+    }
+}
+
+struct Target {
+    std::shared_ptr<const SurfaceMap> map;
+    uint8_t* px = nullptr;
+    int width = 0;
+    Matrix4x4 localToWorld;
+    MaskSampler mask;
+};
+
+bool Prepare(PaintableTexture& layer, Target& t) {
+    t.map = layer.surfaceMap();
+    const auto& content = layer.current();
+    if (!t.map || !content || !layer.transform()) return false;
+    t.px = content->GetRawTextureData().data();
+    t.width = layer.contentWidth();
+    t.localToWorld = layer.transform()->localToWorldMatrix();
+    t.mask = layer.localMask();
+    return true;
+}
+
+}  // namespace
+
+bool PaintStamp::Apply(PaintableTexture& layer, const Sphere& s) {
+    if (!(s.radius > 0) || !(s.opacity > 0)) return false;
+    Target t;
+    if (!Prepare(layer, t)) return false;
+
+    // Fall-off by squared distance, so the loop needs no square root or power.
+    constexpr int kBins = 1024;
+    std::array<float, kBins> falloff;
+    const float hardness = s.hardness > 0 ? s.hardness : 1.0f;
+    const float opacity = std::min(s.opacity, 1.0f);
+    for (int i = 0; i < kBins; ++i) {
+        float dist = std::sqrt((float(i) + 0.5f) / float(kBins));
+        falloff[size_t(i)] = (1.0f - std::pow(dist, hardness)) * opacity;
+    }
+    const float c[4] = {s.color.r * 255.0f, s.color.g * 255.0f, s.color.b * 255.0f,
+                        s.color.a * 255.0f};
+    const Vector3 r{s.radius, s.radius, s.radius};
+    Vector3 lo, hi;
+    LocalBox(t.localToWorld.inverse(), s.position - r, s.position + r, lo, hi);
+    const float r2 = s.radius * s.radius, invR2 = 1.0f / r2;
+    const Matrix4x4& m = t.localToWorld;
+    const int w = t.width;
+    PaintRect changed;
+    t.map->ForEachNear(lo, hi, [&](const SurfaceMap::Texel& tx) {
+        const Vector3 p = m.MultiplyPoint3x4(tx.position);
+        const float dx = p.x - s.position.x, dy = p.y - s.position.y, dz = p.z - s.position.z;
+        const float d2 = dx * dx + dy * dy + dz * dz;
+        if (!(d2 < r2)) return;
+        const int x = int(tx.index % uint32_t(w)), y = int(tx.index / uint32_t(w));
+        float k = falloff[size_t(std::min(kBins - 1, int(d2 * invR2 * float(kBins))))];
+        if (t.mask.active()) {
+            const int mv = t.mask.At(x, y);
+            if (mv == 0) return;
+            k *= float(mv) * (1.0f / 255.0f);
+        }
+        if (k <= 0) return;
+        uint8_t* d = t.px + size_t(tx.index) * 4;
+        const uint32_t before =
+            uint32_t(d[0]) | uint32_t(d[1]) << 8 | uint32_t(d[2]) << 16 | uint32_t(d[3]) << 24;
+        Blend(d, c, k, s.blend);
+        const uint32_t after =
+            uint32_t(d[0]) | uint32_t(d[1]) << 8 | uint32_t(d[2]) << 16 | uint32_t(d[3]) << 24;
+        if (after != before) changed.Add(x, y);
+    });
+    layer.NotifyPainted(changed);
+    return !changed.empty();
+}
+
+bool PaintStamp::Apply(PaintableTexture& layer, const Decal& dc) {
+    if (!(dc.size.x > 0) || !(dc.size.y > 0) || !(dc.depth > 0) || !(dc.opacity > 0)) return false;
+    Target t;
+    if (!Prepare(layer, t)) return false;
+    TexelView shape = dc.shape ? dc.shape->GetTexelView() : TexelView{};
+    const FilterMode filter = dc.shape ? dc.shape->filterMode : FilterMode::Point;
+
+    const Quaternion inv = Quaternion::Inverse(dc.rotation.normalized());
+    const float rad = dc.angle * 0.017453292519943295f;
+    const float ca = std::cos(rad), sa = std::sin(rad);
+    const float halfDepth = dc.depth * 0.5f;
+    const float ext =
+        0.5f * std::sqrt(dc.size.x * dc.size.x + dc.size.y * dc.size.y + dc.depth * dc.depth);
+    const Vector3 e{ext, ext, ext};
+    Vector3 lo, hi;
+    LocalBox(t.localToWorld.inverse(), dc.position - e, dc.position + e, lo, hi);
+    const float opacity = std::min(dc.opacity, 1.0f);
+    const Matrix4x4& m = t.localToWorld;
+    const int w = t.width;
+    PaintRect changed;
+    t.map->ForEachNear(lo, hi, [&](const SurfaceMap::Texel& tx) {
+        const Vector3 p = inv * (m.MultiplyPoint3x4(tx.position) - dc.position);
+        if (!(std::fabs(p.z) <= halfDepth)) return;
+        // Undo the decal's turn about its axis, then into 0..1 across the box.
+        const float lx = p.x * ca + p.y * sa, ly = -p.x * sa + p.y * ca;
+        const float u = lx / dc.size.x + 0.5f, v = ly / dc.size.y + 0.5f;
+        if (!(u >= 0 && u < 1 && v >= 0 && v < 1)) return;
+        Color sc = shape.empty() ? Color::white
+                                 : Texture::Sample(shape, u, v, TextureWrapMode::Clamp, filter);
+        float k = sc.a * opacity;
+        const int x = int(tx.index % uint32_t(w)), y = int(tx.index / uint32_t(w));
+        if (t.mask.active()) {
+            const int mv = t.mask.At(x, y);
+            if (mv == 0) return;
+            k *= float(mv) * (1.0f / 255.0f);
+        }
+        if (k <= 0) return;
+        const float c[4] = {sc.r * dc.color.r * 255.0f, sc.g * dc.color.g * 255.0f,
+                            sc.b * dc.color.b * 255.0f, dc.color.a * 255.0f};
+        uint8_t* d = t.px + size_t(tx.index) * 4;
+        const uint8_t b0 = d[0], b1 = d[1], b2 = d[2], b3 = d[3];
+        Blend(d, c, k, dc.blend);
+        if (d[0] != b0 || d[1] != b1 || d[2] != b2 || d[3] != b3) changed.Add(x, y);
+    });
+    layer.NotifyPainted(changed);
+    return !changed.empty();
+}
+
+}  // namespace engine
