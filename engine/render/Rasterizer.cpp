@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -717,15 +718,30 @@ void Rasterizer::SetViewport(int x, int y, int width, int height) {
     vpH_ = std::max(0, height);
 }
 
+namespace {
+// Fills n words with one value, four at a time where possible.
+void Fill4(PixelWord* p, int n, uint32_t value) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+    for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), v);
+#endif
+    for (; i < n; ++i) p[i] = value;
+}
+}  // namespace
+
 void Rasterizer::Clear(bool color, bool depth, uint32_t rgba, float depthValue) {
     const int x0 = std::max(0, vpX_), y0 = std::max(0, vpY_);
     const int x1 = std::min(target_.width, vpX_ + vpW_), y1 = std::min(target_.height, vpY_ + vpH_);
     if (x0 >= x1 || y0 >= y1) return;
     for (int y = y0; y < y1; ++y) {
         const size_t row = static_cast<size_t>(y) * target_.width;
-        if (color && target_.color) std::fill(target_.color + row + x0, target_.color + row + x1, rgba);
-        if (depth && target_.depth)
-            std::fill(target_.depth + row + x0, target_.depth + row + x1, depthValue);
+        if (color && target_.color) Fill4(target_.color + row + x0, x1 - x0, rgba);
+        if (depth && target_.depth) {
+            uint32_t bits;
+            std::memcpy(&bits, &depthValue, sizeof bits);
+            Fill4(reinterpret_cast<PixelWord*>(target_.depth + row + x0), x1 - x0, bits);
+        }
     }
 }
 
