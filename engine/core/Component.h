@@ -14,6 +14,7 @@ class Transform;
 // Base of everything attached to a GameObject. The object owns its components; a component lives
 // exactly as long as its object (or until it is destroyed on its own). Components are created
 // only through GameObject::AddComponent (or a template), never constructed by hand.
+// A component's own `name` is not its object's: use gameObject()->name.
 // (The GetComponent forwarders are defined in GameObject.h, which Transform.h and Behaviour.h
 // bring in.)
 class Component : public Object {

@@ -45,23 +45,42 @@ Logger& log() {
 
 }  // namespace
 
-bool Lifecycle::Guard(const Component* owner, std::string_view what,
-                      const std::function<void()>& fn) {
-    Ref<Component> ref(const_cast<Component*>(owner));
-    std::string error;
-    try {
-        fn();
-        return true;
-    } catch (const std::exception& e) {
-        error = e.what();
-    } catch (...) {
-        error = "unknown exception";
-    }
+namespace {
+
+void Report(const Ref<Component>& ref, std::string_view what, std::string_view error) {
     if (Component* c = ref.Get())
         log().error("exception in {}.{} on '{}': {}", c->GetTypeName(), what,
                     c->gameObject() ? c->gameObject()->name : std::string("?"), error);
     else
         log().error("exception in {} of a destroyed component: {}", what, error);
+}
+
+// The per-frame calls: no std::function in the hot loop.
+template <class F>
+void Guarded(Behaviour* b, std::string_view what, F&& call) {
+    Ref<Component> ref(b);
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Report(ref, what, e.what());
+    } catch (...) {
+        Report(ref, what, "unknown exception");
+    }
+}
+
+}  // namespace
+
+bool Lifecycle::Guard(const Component* owner, std::string_view what,
+                      const std::function<void()>& fn) {
+    Ref<Component> ref(const_cast<Component*>(owner));
+    try {
+        fn();
+        return true;
+    } catch (const std::exception& e) {
+        Report(ref, what, e.what());
+    } catch (...) {
+        Report(ref, what, "unknown exception");
+    }
     return false;
 }
 
@@ -98,7 +117,7 @@ void Lifecycle::ForEachRunning(const char* what, void (Behaviour::*fn)()) {
     size_t n = list.size();  // behaviours woken during the pass wait for the next one
     for (size_t i = 0; i < n && i < list.size(); ++i) {
         Behaviour* b = list[i];
-        if (b && b->started_ && b->enableDelivered_) Guard(b, what, [b, fn] { (b->*fn)(); });
+        if (b && b->started_ && b->enableDelivered_) Guarded(b, what, [b, fn] { (b->*fn)(); });
     }
 }
 
@@ -108,7 +127,7 @@ void Lifecycle::ForEachAwake(const char* what, void (Behaviour::*fn)(bool), bool
     for (size_t i = 0; i < n && i < list.size(); ++i) {
         Behaviour* b = list[i];
         if (b && b->gameObject()->activeInHierarchy())
-            Guard(b, what, [b, fn, arg] { (b->*fn)(arg); });
+            Guarded(b, what, [b, fn, arg] { (b->*fn)(arg); });
     }
 }
 

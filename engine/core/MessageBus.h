@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
@@ -65,17 +66,28 @@ public:
     // Every subscription of `owner` (also run when it is destroyed).
     static void UnsubscribeAll(const Object* owner);
 
+    // Text literals and char pointers travel as std::string.
     template <class... A>
-    static void Broadcast(const std::string& key, A... args) {
+    static void Broadcast(const std::string& key, A&&... args) {
         static_assert(sizeof...(A) <= 3, "up to three arguments");
-        const void* ptrs[sizeof...(A) + 1] = {static_cast<const void*>(&args)..., nullptr};
-        Dispatch(key, typeid(void (*)(std::decay_t<A>...)), ptrs);
+        std::tuple<Arg<A>...> values(std::forward<A>(args)...);
+        std::apply(
+            [&](auto&... v) {
+                const void* ptrs[sizeof...(A) + 1] = {static_cast<const void*>(&v)..., nullptr};
+                Dispatch(key, typeid(void (*)(Arg<A>...)), ptrs);
+            },
+            values);
     }
 
     static size_t ListenerCount(const std::string& key);
     static void Clear();
 
 private:
+    template <class T>
+    using Arg = std::conditional_t<std::is_same_v<std::decay_t<T>, const char*> ||
+                                       std::is_same_v<std::decay_t<T>, char*>,
+                                   std::string, std::decay_t<T>>;
+
     struct Listener {
         std::type_index signature = typeid(void);
         std::function<void(const void* const*)> call;

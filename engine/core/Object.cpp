@@ -99,7 +99,7 @@ void Object::Destroy(Object* obj, float delay) {
     if (obj) obj->OnDestroyRequested(delay);
 }
 
-void Object::DestroyImmediate(Object* obj) {
+void Object::DestroyImmediate(Object* obj, bool) {
     if (obj) obj->OnDestroyImmediateRequested();
 }
 

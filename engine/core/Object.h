@@ -37,7 +37,8 @@ public:
     static void Destroy(Object* obj, float delay = 0.0f);
     // Destroys now (runs OnDisable/OnDestroy and frees). Not from inside the object's own
     // callbacks.
-    static void DestroyImmediate(Object* obj);
+    // (allowDestroyingAssets is accepted for the familiar call shape; assets are shared_ptr-owned.)
+    static void DestroyImmediate(Object* obj, bool allowDestroyingAssets = false);
 
     // Is `handle` still naming a live object? (What Ref<T> asks.)
     static bool IsAlive(ObjectHandle handle);

@@ -31,7 +31,7 @@ TEST_F(MessageBusTest, TypedArgumentsAndMismatchLogged) {
     });
     int zero = 0;
     MessageBus::Subscribe<>("zero", [&] { ++zero; });
-    MessageBus::Broadcast("three", 1, std::string("x"), 2.0f);
+    MessageBus::Broadcast("three", 1, "x", 2.0f);  // the literal travels as std::string
     MessageBus::Broadcast("zero");
     MessageBus::Broadcast("nobody", 5);
     EXPECT_EQ(seen, "1x2");
