@@ -71,13 +71,18 @@ bool PaintStamp::Apply(PaintableTexture& layer, const Sphere& s) {
     if (!Prepare(layer, t)) return false;
 
     // Fall-off by squared distance, so the loop needs no square root or power.
+    // Kept between stamps: a brush's hardness rarely changes mid-stroke.
     constexpr int kBins = 1024;
-    std::array<float, kBins> falloff;
+    thread_local std::array<float, kBins> shape;
+    thread_local float shapeHardness = -1;
     const float hardness = s.hardness > 0 ? s.hardness : 1.0f;
     const float opacity = std::min(s.opacity, 1.0f);
-    for (int i = 0; i < kBins; ++i) {
-        float dist = std::sqrt((float(i) + 0.5f) / float(kBins));
-        falloff[size_t(i)] = (1.0f - std::pow(dist, hardness)) * opacity;
+    if (hardness != shapeHardness) {
+        for (int i = 0; i < kBins; ++i) {
+            float dist = std::sqrt((float(i) + 0.5f) / float(kBins));
+            shape[size_t(i)] = 1.0f - std::pow(dist, hardness);
+        }
+        shapeHardness = hardness;
     }
     const float c[4] = {s.color.r * 255.0f, s.color.g * 255.0f, s.color.b * 255.0f,
                         s.color.a * 255.0f};
@@ -94,7 +99,7 @@ bool PaintStamp::Apply(PaintableTexture& layer, const Sphere& s) {
         const float d2 = dx * dx + dy * dy + dz * dz;
         if (!(d2 < r2)) return;
         const int x = int(tx.index % uint32_t(w)), y = int(tx.index / uint32_t(w));
-        float k = falloff[size_t(std::min(kBins - 1, int(d2 * invR2 * float(kBins))))];
+        float k = shape[size_t(std::min(kBins - 1, int(d2 * invR2 * float(kBins))))] * opacity;
         if (t.mask.active()) {
             const int mv = t.mask.At(x, y);
             if (mv == 0) return;

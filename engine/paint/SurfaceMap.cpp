@@ -56,7 +56,7 @@ std::shared_ptr<const SurfaceMap> SurfaceMap::Build(const Mesh& mesh, int width,
     // overlaps) keeps the first.
     std::vector<uint8_t> taken(size_t(width) * size_t(height), 0);
     std::vector<Texel> raw;
-    raw.reserve(size_t(width) * size_t(height) / 2);
+    raw.reserve(size_t(width) * size_t(height));
     double area = 0;
     Vector3 lo = verts[size_t(tris[0])], hi = lo;
     const float fw = float(width), fh = float(height);
