@@ -30,6 +30,7 @@ FT_Library Library() {
 
 struct Font::Impl {
     FT_Face face = nullptr;
+    std::string bytes;  // FreeType reads a memory face in place
     int currentSize = 0;
     ~Impl() {
         if (face) FT_Done_Face(face);
@@ -53,8 +54,27 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
         impl->face = nullptr;
         return nullptr;
     }
+    return Make(std::move(impl), path.substr(path.find_last_of('/') + 1));
+}
+
+std::shared_ptr<Font> Font::FromMemory(std::string bytes, const std::string& name) {
+    FT_Library lib = Library();
+    if (!lib) return nullptr;
+    auto impl = std::make_unique<Impl>();
+    impl->bytes = std::move(bytes);
+    if (FT_New_Memory_Face(lib, reinterpret_cast<const FT_Byte*>(impl->bytes.data()),
+                           FT_Long(impl->bytes.size()), 0, &impl->face) != 0 ||
+        !impl->face) {
+        log().error("'{}' is not a font", name);
+        impl->face = nullptr;
+        return nullptr;
+    }
+    return Make(std::move(impl), name);
+}
+
+std::shared_ptr<Font> Font::Make(std::unique_ptr<Impl> impl, const std::string& name) {
     std::shared_ptr<Font> f(new Font());
-    f->name = path.substr(path.find_last_of('/') + 1);
+    f->name = name;
     f->impl_ = std::move(impl);
     f->atlas_ = std::make_shared<Texture2D>(kAtlasSize, kAtlasSize, TextureFormat::RGBA32);
     f->atlas_->name = f->name + " atlas";

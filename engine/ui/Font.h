@@ -31,6 +31,8 @@ public:
     ~Font() override;
     // Null (logged) when the file cannot be read as a font.
     static std::shared_ptr<Font> Load(const std::string& path);
+    // From the file's bytes (a content asset); null (logged with `name`) when not a font.
+    static std::shared_ptr<Font> FromMemory(std::string bytes, const std::string& name);
     // DejaVu Sans from the system fonts (null, logged, when it is not installed).
     static std::shared_ptr<Font> Default();
     static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -51,6 +53,7 @@ public:
 private:
     Font() = default;
     struct Impl;
+    static std::shared_ptr<Font> Make(std::unique_ptr<Impl> impl, const std::string& name);
     bool Place(int w, int h, int& x, int& y);
     void Reset();
     Glyph Rasterize(uint32_t codepoint, int px);

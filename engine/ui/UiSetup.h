@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+
+// Registers every UI component and its template fields and operations with the type registry,
+// and the font loader (".ttf", ".otf") with Resources. Idempotent.
+void RegisterUiTypes();
+
+// Puts the UI into the frame: the event system's step (UIEvents phase, fed with the frame's
+// touches), the over-UI answer of the gesture layer, and the canvas drawing hooks of the render
+// pipeline. Idempotent.
+void InstallUiFrame();
+
+}  // namespace engine
