@@ -232,6 +232,8 @@ void EventSystem::ProcessDrag(PointerEventData& p) {
             drag, Fn<IBeginDragHandler>([&](IBeginDragHandler& h) { h.OnBeginDrag(p); }));
         p.dragging = true;
         began = true;
+        // A drag is never also a click, even on an object that takes both.
+        p.eligibleForClick = false;
     }
     drag = p.pointerDrag.Get();
     if (!drag) return;

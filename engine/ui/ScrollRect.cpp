@@ -154,7 +154,12 @@ void ScrollRect::Step(float dt) {
     if (!dragging_ && dt > 0 && (offset != Vector2::zero || velocity_ != Vector2::zero)) {
         Vector2 position = c->anchoredPosition();
         for (int a = 0; a < 2; ++a) {
-            if (movementType == MovementType::Elastic && offset[a] != 0) {
+            if (movementType == MovementType::Elastic && offset[a] != 0 && std::fabs(offset[a]) < 0.01f) {
+                // Home: settle exactly on the edge so the spring leaves no residue that would
+                // swallow a later fling.
+                position[a] += offset[a];
+            }
+            if (movementType == MovementType::Elastic && std::fabs(offset[a]) >= 0.01f) {
                 float speed = velocity_[a];
                 position[a] = Mathf::SmoothDamp(position[a], position[a] + offset[a], speed, elasticity,
                                                 Mathf::Infinity, dt);
