@@ -148,10 +148,15 @@ void ReadPersistentCalls(PersistentCallList& out, const json& value, TemplateRea
                 call.arg.value = a.get<float>();
             else if (a.is_string())
                 call.arg.value = a.get<std::string>();
-            else if (a.is_object() && a.contains("object"))
-                call.arg.value =
-                    Ref<Object>(ResolveReference(a["object"], reader, !a.contains("component"),
-                                                 [](const Object*) { return true; }));
+            else if (a.is_object() && a.contains("object")) {
+                // {"object": path} passes the object, {"object": path, "component": T} a component.
+                json ref = {{"path", a["object"]}};
+                if (a.contains("component")) ref["component"] = a["component"];
+                call.arg.value = Ref<Object>(ResolveReference(ref, reader, !a.contains("component"),
+                                                              [](const Object*) { return true; }));
+            } else {
+                reader.Error("a call argument is a bool, number, text or {\"object\": path}");
+            }
         }
         out.calls.push_back(std::move(call));
     }

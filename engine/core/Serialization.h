@@ -70,7 +70,7 @@ struct PersistentCallList {
 
 // Reads a PersistentCallList from template JSON:
 //   [{"target": "Path/To", "component": "Type", "operation": "Op", "arg": <bool|int|float|string|
-//    {"object": "Path"}>}]
+//    {"object": "Path"} | {"object": "Path", "component": "Type"}>}]
 void ReadPersistentCalls(PersistentCallList& out, const nlohmann::json& value,
                          TemplateReader& reader);
 

@@ -79,8 +79,11 @@ struct FieldCodec {
             dst = Ref<U>(dynamic_cast<U*>(map.Map(src.Get())));
         } else if constexpr (std::is_same_v<M, PersistentCallList>) {
             dst = src;
-            for (auto& c : dst.calls)
+            for (auto& c : dst.calls) {
                 c.target = Ref<GameObject>(dynamic_cast<GameObject*>(map.Map(c.target.Get())));
+                if (auto* r = std::get_if<Ref<Object>>(&c.arg.value))
+                    *r = Ref<Object>(map.Map(r->Get()));
+            }
         } else if constexpr (IsVector<M>::value && !std::is_same_v<M, std::vector<bool>>) {
             using E = typename IsVector<M>::Element;
             dst.clear();

@@ -28,6 +28,8 @@ struct Linker : Behaviour {
     void Awake() override { speedInAwake = speed; }
     void Click() { ++clicks; }
     void Say(std::string s) { lastArg = std::move(s); }
+    Linker* caller = nullptr;
+    void From(Linker* l) { caller = l; }
 };
 
 void RegisterTestTypes() {
@@ -44,7 +46,8 @@ void RegisterTestTypes() {
         .Field("icon", &Linker::icon)
         .Field("onClick", &Linker::onClick)
         .Operation("Click", &Linker::Click)
-        .Operation("Say", &Linker::Say);
+        .Operation("Say", &Linker::Say)
+        .Operation("From", &Linker::From);
 }
 
 const char* kPanel = R"({
@@ -56,7 +59,9 @@ const char* kPanel = R"({
         "pivot": "Body", "pages": ["Body", "Body/Button"], "icon": "Icons/star",
         "onClick": [{"target": "", "component": "Test.Linker", "operation": "Click"},
                     {"target": "Body/Button", "component": "Test.Linker", "operation": "Say",
-                     "arg": "hi"}]}}],
+                     "arg": "hi"},
+                    {"target": "", "component": "Test.Linker", "operation": "From",
+                     "arg": {"object": "Body/Button", "component": "Test.Linker"}}]}}],
     "children": [
       {"name": "Body", "children": [
         {"name": "Button", "active": false, "tag": "Highlight",
@@ -123,6 +128,7 @@ TEST_F(TemplateTest, TwoInstancesAreIndependentWithReferencesRebound) {
     EXPECT_EQ(a->GetComponent<Linker>()->clicks, 1);
     EXPECT_EQ(b->GetComponent<Linker>()->clicks, 0);
     EXPECT_EQ(a->GetComponent<Linker>()->peer->lastArg, "hi");
+    EXPECT_EQ(a->GetComponent<Linker>()->caller, a->GetComponent<Linker>()->peer.Get());
     Object::DestroyImmediate(a);
     ExpectWired(b, icon);
 }
@@ -141,6 +147,7 @@ TEST_F(TemplateTest, LiveCopyRebindsInsideAndKeepsOutsideReferences) {
     EXPECT_EQ(copy->name, "Panel");
     l->onClick.Invoke();
     EXPECT_EQ(l->clicks, 1);
+    EXPECT_EQ(l->caller, l->peer.Get());  // the argument was rebound too
     EXPECT_EQ(a->GetComponent<Linker>()->clicks, 0);
     // The component overload hands back the copy's component.
     Linker* peer = Instantiate(a->GetComponent<Linker>()->peer.Get());
