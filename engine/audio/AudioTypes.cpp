@@ -15,7 +15,7 @@ void RegisterAudioTypes() {
     // At the start of a frame: sounds have played for the time since the last one.
     FrameStages::AddOrReplace(FramePhase::BeginFrame, "Audio",
                               [] { AudioDevice::Current().Update(Time::unscaledDeltaTime()); });
-    Resources::RegisterLoader<AudioClip>("AudioClip", {".wav", ".mp3"}, [](const AssetSource& s) {
+    Resources::RegisterLoader<AudioClip>("AudioClip", {".wav"}, [](const AssetSource& s) {
         return AudioClip::FromWav(s.data, s.name, s.origin);
     });
     TypeRegistry::Register<AudioSource>("AudioSource")

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-// Registers the AudioClip loader with Resources (".wav"; also ".mp3" paths whose bytes are WAV,
-// since the game names its sounds that way) and AudioSource / AudioListener with the
+// Registers the AudioClip loader with Resources (".wav"; a path the game writes as ".mp3" finds
+// the ".wav" file through Resources' extension fallback) and AudioSource / AudioListener with the
 // TypeRegistry, and adds the "Audio" frame stage that lets the current device advance by each
 // frame's real time. The host calls it once at start-up; calling again is harmless.
 void RegisterAudioTypes();

@@ -123,24 +123,44 @@ struct Candidate {
     const LoaderEntry* loader;
 };
 
+// The path without the extension of its last part ("Sound/Cut.mp3" -> "Sound/Cut"),
+// or nothing when that part has none.
+std::optional<std::string> WithoutExtension(const std::string& path) {
+    size_t slash = path.rfind('/');
+    size_t start = slash == std::string::npos ? 0 : slash + 1;
+    size_t dot = path.rfind('.');
+    if (dot == std::string::npos || dot <= start) return std::nullopt;
+    return path.substr(0, dot);
+}
+
 // The files that could hold `path` as `type`, in the order they are tried:
 // the path as given when its extension belongs to the type, then the path with
-// each of the type's extensions added.
+// each of the type's extensions added, then - for a typed load whose extension
+// is not one of the type's - the type's extensions in place of the given one
+// (content asks for "Cut.mp3" where only "Cut.wav" is shipped).
 std::vector<Candidate> CandidatesFor(const Registry& r, const std::string& path,
                                      std::type_index type) {
     const bool any = type == std::type_index(typeid(Object));
     std::vector<Candidate> out;
+    bool ownExtension = false;
     for (const auto& l : r.loaders) {
         if (!any && l.type != type) continue;
         for (const auto& e : l.extensions)
             if (path.size() > e.size() && path.ends_with(e)) {
                 out.push_back({path, &l});
+                ownExtension = true;
                 break;
             }
     }
     for (const auto& l : r.loaders) {
         if (!any && l.type != type) continue;
         for (const auto& e : l.extensions) out.push_back({path + e, &l});
+    }
+    std::optional<std::string> stem = WithoutExtension(path);
+    if (any || ownExtension || !stem) return out;
+    for (const auto& l : r.loaders) {
+        if (l.type != type) continue;
+        for (const auto& e : l.extensions) out.push_back({*stem + e, &l});
     }
     return out;
 }

@@ -113,7 +113,7 @@ TEST(AudioClipTest, LoadsThroughResources) {
     namespace fs = std::filesystem;
     fs::path root = fs::temp_directory_path() / ("lq-audio-" + std::to_string(::getpid()));
     fs::create_directories(root / "Sounds");
-    std::ofstream(root / "Sounds/cut.mp3", std::ios::binary) << Wav(1, 8000, 16, Pcm16({7, 7}));
+    std::ofstream(root / "Sounds/cut.wav", std::ios::binary) << Wav(1, 8000, 16, Pcm16({7, 7}));
     std::ofstream(root / "Sounds/broken.wav", std::ios::binary) << "RIFF";
     Resources::ResetForTests();
     Resources::SetRoots({root});

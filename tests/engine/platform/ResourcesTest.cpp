@@ -84,6 +84,26 @@ TEST_F(ResourcesTest, ExtensionsWithSeveralDotsMatchAPathWrittenInFull) {
               Resources::Load<FakeTemplate>("Meshes/hand.mesh.json"));
 }
 
+TEST_F(ResourcesTest, AForeignExtensionGivesWayToTheTypesOwn) {
+    RegisterTemplates();
+    TempFolder::WriteFile(content / "Sound/Cut.txt", "cut");
+    TempFolder::WriteFile(content / "Sound/Loop.prefab", "Sound/Cut");
+    // Content names the clip "Cut.mp3"; the shipped file is "Cut.txt".
+    auto text = Resources::Load<TextAsset>("Sound/Cut.mp3");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), "cut");
+    EXPECT_EQ(text, Resources::Load<TextAsset>("Sound/Cut"));
+    EXPECT_TRUE(Resources::Load<FakeTemplate>("Sound/Loop.wav"));
+
+    // An extension of the type itself is taken as written, and untyped loads never swap.
+    EXPECT_FALSE(Resources::Load<TextAsset>("Sound/Cut.json"));
+    EXPECT_FALSE(Resources::Load<Object>("Sound/Cut.mp3"));
+    // A dot in a folder name is not an extension.
+    TempFolder::WriteFile(content / "v1.2/Notes.txt", "n");
+    EXPECT_FALSE(Resources::Load<TextAsset>("v1.2/Other"));
+    EXPECT_TRUE(Resources::Load<TextAsset>("v1.2/Notes.mp3"));
+}
+
 TEST_F(ResourcesTest, MissingOrBrokenAssetsAreLoggedAndNull) {
     EXPECT_FALSE(Resources::Load<TextAsset>("Nope/Nothing"));
     EXPECT_TRUE(log.Contains("Nope/Nothing", LogLevel::Error));
