@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "engine/paint/PaintableTexture.h"
@@ -82,9 +83,13 @@ struct CellJudge {
     }
     uint8_t Judge(int sx, int sy) const {
         if (mask.active() && mask.At(sx, sy) <= 127) return 0;
-        float a = refAlpha * (ref.active() ? float(ref.At(sx, sy)) / 255.0f : 1.0f);
-        if (!(a > 0.5f)) return 0;
+        if (ref.active() ? !(refAlpha * float(ref.At(sx, sy)) > 127.5f) : !(refAlpha > 0.5f))
+            return 0;
         const size_t o = (size_t(sy) * size_t(w) + size_t(sx)) * 4;
+        uint32_t a, b;
+        std::memcpy(&a, cur + o, 4);
+        std::memcpy(&b, start + o, 4);
+        if (a == b) return 1;
         for (int i = 0; i < 4; ++i)
             if (std::abs(int(cur[o + size_t(i)]) - int(start[o + size_t(i)])) > limit) return 2;
         return 1;
@@ -124,15 +129,25 @@ void ChangeCounter::Recount() {
                 layerW_,
                 layerH_,
                 steps_};
-    for (int cy = 0; cy < gridH_; ++cy)
+    std::vector<int> columns(static_cast<size_t>(gridW_));
+    for (int cx = 0; cx < gridW_; ++cx) {
+        int sy;
+        j.Sample(cx, 0, columns[size_t(cx)], sy);
+    }
+    int total = 0, count = 0;
+    for (int cy = 0; cy < gridH_; ++cy) {
+        int sx, sy;
+        j.Sample(0, cy, sx, sy);
+        uint8_t* row = cells_.data() + size_t(cy) * size_t(gridW_);
         for (int cx = 0; cx < gridW_; ++cx) {
-            int sx, sy;
-            j.Sample(cx, cy, sx, sy);
-            uint8_t v = j.Judge(sx, sy);
-            cells_[size_t(cy) * size_t(gridW_) + size_t(cx)] = v;
-            total_ += v != 0;
-            count_ += v == 2;
+            const uint8_t v = j.Judge(columns[size_t(cx)], sy);
+            row[cx] = v;
+            total += v != 0;
+            count += v == 2;
         }
+    }
+    total_ = total;
+    count_ = count;
 }
 
 void ChangeCounter::OnPaintableChanged(const PaintRect& rect) {

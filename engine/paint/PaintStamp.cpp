@@ -91,14 +91,13 @@ bool PaintStamp::Apply(PaintableTexture& layer, const Sphere& s) {
     LocalBox(t.localToWorld.inverse(), s.position - r, s.position + r, lo, hi);
     const float r2 = s.radius * s.radius, invR2 = 1.0f / r2;
     const Matrix4x4& m = t.localToWorld;
-    const int w = t.width;
     PaintRect changed;
     t.map->ForEachNear(lo, hi, [&](const SurfaceMap::Texel& tx) {
         const Vector3 p = m.MultiplyPoint3x4(tx.position);
         const float dx = p.x - s.position.x, dy = p.y - s.position.y, dz = p.z - s.position.z;
         const float d2 = dx * dx + dy * dy + dz * dz;
         if (!(d2 < r2)) return;
-        const int x = int(tx.index % uint32_t(w)), y = int(tx.index / uint32_t(w));
+        const int x = tx.x, y = tx.y;
         float k = shape[size_t(std::min(kBins - 1, int(d2 * invR2 * float(kBins))))] * opacity;
         if (t.mask.active()) {
             const int mv = t.mask.At(x, y);
@@ -136,7 +135,6 @@ bool PaintStamp::Apply(PaintableTexture& layer, const Decal& dc) {
     LocalBox(t.localToWorld.inverse(), dc.position - e, dc.position + e, lo, hi);
     const float opacity = std::min(dc.opacity, 1.0f);
     const Matrix4x4& m = t.localToWorld;
-    const int w = t.width;
     PaintRect changed;
     t.map->ForEachNear(lo, hi, [&](const SurfaceMap::Texel& tx) {
         const Vector3 p = inv * (m.MultiplyPoint3x4(tx.position) - dc.position);
@@ -148,7 +146,7 @@ bool PaintStamp::Apply(PaintableTexture& layer, const Decal& dc) {
         Color sc = shape.empty() ? Color::white
                                  : Texture::Sample(shape, u, v, TextureWrapMode::Clamp, filter);
         float k = sc.a * opacity;
-        const int x = int(tx.index % uint32_t(w)), y = int(tx.index / uint32_t(w));
+        const int x = tx.x, y = tx.y;
         if (t.mask.active()) {
             const int mv = t.mask.At(x, y);
             if (mv == 0) return;

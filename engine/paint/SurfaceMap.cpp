@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <mutex>
 
 #include "engine/core/Log.h"
@@ -51,22 +52,36 @@ std::shared_ptr<const SurfaceMap> SurfaceMap::Build(const Mesh& mesh, int width,
     auto map = std::shared_ptr<SurfaceMap>(new SurfaceMap());
     map->width_ = width;
     map->height_ = height;
+    map->tilesX_ = (width + kTile - 1) / kTile;
+    map->tilesY_ = (height + kTile - 1) / kTile;
+    const size_t tiles = size_t(map->tilesX_) * size_t(map->tilesY_);
+    const size_t slots = tiles * kTile * kTile;
+    map->position_.resize(slots);
+    map->normal_.resize(slots);
+    map->coveredSlot_.assign(slots, 0);
+    const float inf = std::numeric_limits<float>::infinity();
+    map->tiles_.assign(tiles, Tile{{inf, inf, inf}, {-inf, -inf, -inf}});
+    const int tilesX = map->tilesX_;
+    auto slotOf = [tilesX](int x, int y) {
+        return (size_t((y / kTile) * tilesX + (x / kTile)) * kTile + size_t(y % kTile)) * kTile +
+               size_t(x % kTile);
+    };
+    // Normal to three signed bytes; `scale` is 127 / length.
+    auto pack = [](float x, float y, float z, float scale) {
+        auto q = [scale](float v) {
+            float f = v * scale;
+            f = f > 127.0f ? 127.0f : (f < -127.0f ? -127.0f : f);
+            return uint32_t(uint8_t(int8_t(int(f + (f >= 0 ? 0.5f : -0.5f)))));
+        };
+        return q(x) | q(y) << 8 | q(z) << 16;
+    };
 
     // Rasterise every triangle in texel space; a texel centre inside several triangles (UV
     // overlaps) keeps the first.
-    std::vector<uint8_t> taken(size_t(width) * size_t(height), 0);
-    std::vector<Texel> raw;
-    raw.reserve(size_t(width) * size_t(height));
-    double area = 0;
-    Vector3 lo = verts[size_t(tris[0])], hi = lo;
     const float fw = float(width), fh = float(height);
     for (size_t t = 0; t + 2 < tris.size(); t += 3) {
         const int i0 = tris[t], i1 = tris[t + 1], i2 = tris[t + 2];
         const Vector3 &p0 = verts[size_t(i0)], &p1 = verts[size_t(i1)], &p2 = verts[size_t(i2)];
-        lo = Vector3::Min(lo, Vector3::Min(p0, Vector3::Min(p1, p2)));
-        hi = Vector3::Max(hi, Vector3::Max(p0, Vector3::Max(p1, p2)));
-        Vector3 face = Vector3::Cross(p1 - p0, p2 - p0);
-        area += 0.5 * face.magnitude();
         const float ax = uvs[size_t(i0)].x * fw, ay = uvs[size_t(i0)].y * fh;
         const float bx = uvs[size_t(i1)].x * fw, by = uvs[size_t(i1)].y * fh;
         const float cx = uvs[size_t(i2)].x * fw, cy = uvs[size_t(i2)].y * fh;
@@ -83,91 +98,53 @@ std::shared_ptr<const SurfaceMap> SurfaceMap::Build(const Mesh& mesh, int width,
         if (haveNormals) {
             n0 = normals[size_t(i0)], n1 = normals[size_t(i1)], n2 = normals[size_t(i2)];
         } else {
-            n0 = n1 = n2 = face.normalized();
+            n0 = n1 = n2 = Vector3::Cross(p1 - p0, p2 - p0).normalized();
         }
+        // Barycentric weights of b and c are affine in (px, py): step them along each row.
+        const float dbx = (cy - ay) * inv, dcx = -(by - ay) * inv;
         const float eps = -1e-5f;
         for (int y = y0; y <= y1; ++y) {
-            const float py = float(y) + 0.5f;
-            for (int x = x0; x <= x1; ++x) {
-                const float px = float(x) + 0.5f;
-                // Barycentric weights of b and c.
-                const float wb = ((px - ax) * (cy - ay) - (cx - ax) * (py - ay)) * inv;
-                const float wc = ((bx - ax) * (py - ay) - (px - ax) * (by - ay)) * inv;
+            const float py = float(y) + 0.5f, px0 = float(x0) + 0.5f;
+            float wb = ((px0 - ax) * (cy - ay) - (cx - ax) * (py - ay)) * inv;
+            float wc = ((bx - ax) * (py - ay) - (px0 - ax) * (by - ay)) * inv;
+            for (int x = x0; x <= x1; ++x, wb += dbx, wc += dcx) {
                 const float wa = 1.0f - wb - wc;
                 if (wa < eps || wb < eps || wc < eps) continue;
-                const size_t idx = size_t(y) * size_t(width) + size_t(x);
-                if (taken[idx]) continue;
-                taken[idx] = 1;
-                Vector3 n = n0 * wa + n1 * wb + n2 * wc;
-                float len = n.magnitude();
-                raw.push_back({uint32_t(idx), p0 * wa + p1 * wb + p2 * wc,
-                               len > 1e-12f ? n / len : Vector3::zero});
+                const size_t slot = slotOf(x, y);
+                if (map->coveredSlot_[slot]) continue;
+                map->coveredSlot_[slot] = 1;
+                const Vector3 p{p0.x * wa + p1.x * wb + p2.x * wc,
+                                p0.y * wa + p1.y * wb + p2.y * wc,
+                                p0.z * wa + p1.z * wb + p2.z * wc};
+                map->position_[slot] = p;
+                const float nx = n0.x * wa + n1.x * wb + n2.x * wc;
+                const float ny = n0.y * wa + n1.y * wb + n2.y * wc;
+                const float nz = n0.z * wa + n1.z * wb + n2.z * wc;
+                const float len2 = nx * nx + ny * ny + nz * nz;
+                map->normal_[slot] = len2 > 1e-24f ? pack(nx, ny, nz, 127.0f / std::sqrt(len2)) : 0;
+                Tile& tile = map->tiles_[slot / (kTile * kTile)];
+                tile.lo = {std::min(tile.lo.x, p.x), std::min(tile.lo.y, p.y),
+                           std::min(tile.lo.z, p.z)};
+                tile.hi = {std::max(tile.hi.x, p.x), std::max(tile.hi.y, p.y),
+                           std::max(tile.hi.z, p.z)};
+                ++map->covered_;
             }
         }
     }
-    if (raw.empty()) {
+    if (map->covered_ == 0) {
         log().warning("mesh '{}' covers no texel centre of a {}x{} texture", mesh.name, width,
                       height);
     }
-
-    // Grid cells about four texels wide on the surface, so a cell holds a few dozen entries.
-    map->bounds_.SetMinMax(lo, hi);
-    const Vector3 ext = hi - lo;
-    double cell = raw.empty() ? 1.0 : std::sqrt(16.0 * std::max(area, 1e-20) / double(raw.size()));
-    if (!(cell > 0) || !std::isfinite(cell)) cell = 1.0;
-    auto dimOf = [&](float e) {
-        double d = std::ceil(double(e) / cell);
-        return int(std::clamp(d, 1.0, 256.0));
-    };
-    map->dims_[0] = dimOf(ext.x);
-    map->dims_[1] = dimOf(ext.y);
-    map->dims_[2] = dimOf(ext.z);
-    map->origin_ = lo;
-    map->invCell_ = {ext.x > 0 ? float(map->dims_[0]) / ext.x : 0.0f,
-                     ext.y > 0 ? float(map->dims_[1]) / ext.y : 0.0f,
-                     ext.z > 0 ? float(map->dims_[2]) / ext.z : 0.0f};
-    const size_t cells = size_t(map->dims_[0]) * size_t(map->dims_[1]) * size_t(map->dims_[2]);
-    auto cellOf = [&](const Vector3& p) {
-        int c[3];
-        const float* pp = &p.x;
-        const float* o = &map->origin_.x;
-        const float* ic = &map->invCell_.x;
-        for (int a = 0; a < 3; ++a)
-            c[a] = std::clamp(int((pp[a] - o[a]) * ic[a]), 0, map->dims_[a] - 1);
-        return (size_t(c[2]) * size_t(map->dims_[1]) + size_t(c[1])) * size_t(map->dims_[0]) +
-               size_t(c[0]);
-    };
-    // Counting sort by cell.
-    std::vector<uint32_t> cellOfTexel(raw.size());
-    map->cellStart_.assign(cells + 1, 0);
-    for (size_t i = 0; i < raw.size(); ++i) {
-        cellOfTexel[i] = uint32_t(cellOf(raw[i].position));
-        ++map->cellStart_[cellOfTexel[i] + 1];
+    Vector3 lo{inf, inf, inf}, hi{-inf, -inf, -inf};
+    for (size_t t = 0; t < tiles; ++t) {
+        const Tile& tile = map->tiles_[t];
+        if (!(tile.lo.x <= tile.hi.x)) continue;
+        map->usedTiles_.push_back(uint32_t(t));
+        lo = Vector3::Min(lo, tile.lo);
+        hi = Vector3::Max(hi, tile.hi);
     }
-    for (size_t c = 0; c < cells; ++c) map->cellStart_[c + 1] += map->cellStart_[c];
-    std::vector<uint32_t> fill(map->cellStart_.begin(), map->cellStart_.end() - 1);
-    map->texels_.resize(raw.size());
-    for (size_t i = 0; i < raw.size(); ++i) map->texels_[fill[cellOfTexel[i]]++] = raw[i];
+    if (map->covered_ > 0) map->bounds_.SetMinMax(lo, hi);
     return map;
-}
-
-bool SurfaceMap::CellRange(Vector3 lo, Vector3 hi, int c0[3], int c1[3]) const {
-    if (texels_.empty()) return false;
-    const float* l = &lo.x;
-    const float* h = &hi.x;
-    const float* o = &origin_.x;
-    const float* ic = &invCell_.x;
-    const Vector3 bmin = bounds_.min(), bmax = bounds_.max();
-    const float* bl = &bmin.x;
-    const float* bh = &bmax.x;
-    const float slack = 1e-5f;
-    for (int a = 0; a < 3; ++a) {
-        if (!(h[a] >= bl[a] - slack) || !(l[a] <= bh[a] + slack)) return false;  // NaN too
-        float f0 = (l[a] - o[a]) * ic[a], f1 = (h[a] - o[a]) * ic[a];
-        c0[a] = f0 <= 0 ? 0 : (f0 >= float(dims_[a] - 1) ? dims_[a] - 1 : int(f0));
-        c1[a] = f1 <= 0 ? 0 : (f1 >= float(dims_[a] - 1) ? dims_[a] - 1 : int(f1));
-    }
-    return true;
 }
 
 std::shared_ptr<const SurfaceMap> SurfaceMap::Get(const Mesh& mesh, int width, int height,

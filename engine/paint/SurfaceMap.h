@@ -12,17 +12,25 @@ namespace engine {
 class Mesh;
 
 // Texel-to-surface map of one mesh at one texture size: for every texel whose centre lies inside a
-// triangle in UV space, the mesh-local surface position and normal there. Entries are sorted into
-// a uniform grid over the mesh's local bounds, so a stamp visits only the cells its box touches
-// instead of the whole layer. Built once per mesh version and size (see Get); a mesh that changes
-// (a skinned pose, an edit) gets a new map.
+// triangle in UV space, the mesh-local surface position and normal there. The texels are kept in
+// tiles of kTile x kTile with a local bounding box each (a one-level volume hierarchy over the
+// texels), so a stamp visits only the tiles its box overlaps instead of the whole layer. Built
+// once per mesh version and size (see Get); a mesh that changes (a skinned pose, an edit) gets a
+// new map.
 class SurfaceMap {
 public:
     struct Texel {
         uint32_t index;  // y * width + x, row 0 at the bottom
+        int x, y;
         Vector3 position;
-        Vector3 normal;
+        uint32_t packedNormal;
+        Vector3 normal() const {
+            return {float(int8_t(packedNormal & 0xFF)) / 127.0f,
+                    float(int8_t((packedNormal >> 8) & 0xFF)) / 127.0f,
+                    float(int8_t((packedNormal >> 16) & 0xFF)) / 127.0f};
+        }
     };
+    static constexpr int kTile = 16;
 
     // Builds the map of `mesh` (submesh `submesh`, or every submesh when negative) for a
     // width x height texture. Null, with a logged error, for a mesh without UVs or triangles, or a
@@ -38,35 +46,52 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // Covered texels, grouped by grid cell.
-    const std::vector<Texel>& texels() const { return texels_; }
+    // Number of covered texels.
+    size_t coveredCount() const { return covered_; }
+    // Local box around the covered surface.
     const Bounds& bounds() const { return bounds_; }
 
-    // Calls fn(const Texel&) for every texel in the grid cells overlapping the local box
+    // Calls fn(const Texel&) for every covered texel in the tiles overlapping the local box
     // [lo, hi]; callers test the exact shape themselves.
     template <class Fn>
     void ForEachNear(Vector3 lo, Vector3 hi, Fn&& fn) const {
-        int c0[3], c1[3];
-        if (!CellRange(lo, hi, c0, c1)) return;
-        for (int z = c0[2]; z <= c1[2]; ++z)
-            for (int y = c0[1]; y <= c1[1]; ++y) {
-                size_t row = (size_t(z) * size_t(dims_[1]) + size_t(y)) * size_t(dims_[0]);
-                uint32_t b = cellStart_[row + size_t(c0[0])];
-                uint32_t e = cellStart_[row + size_t(c1[0]) + 1];
-                for (uint32_t i = b; i < e; ++i) fn(texels_[i]);
+        for (uint32_t t : usedTiles_) {
+            const Tile& b = tiles_[t];
+            if (b.hi.x < lo.x || b.lo.x > hi.x || b.hi.y < lo.y || b.lo.y > hi.y || b.hi.z < lo.z ||
+                b.lo.z > hi.z)
+                continue;
+            const int tx = int(t % uint32_t(tilesX_)) * kTile,
+                      ty = int(t / uint32_t(tilesX_)) * kTile;
+            const size_t base = size_t(t) * kTile * kTile;
+            for (int i = 0; i < kTile * kTile; ++i) {
+                if (!coveredSlot_[base + size_t(i)]) continue;
+                const int x = tx + (i % kTile), y = ty + (i / kTile);
+                fn(Texel{uint32_t(y) * uint32_t(width_) + uint32_t(x), x, y,
+                         position_[base + size_t(i)], normal_[base + size_t(i)]});
             }
+        }
+    }
+
+    // Every covered texel (tile by tile).
+    template <class Fn>
+    void ForEach(Fn&& fn) const {
+        ForEachNear(bounds_.min(), bounds_.max(), fn);
     }
 
 private:
-    bool CellRange(Vector3 lo, Vector3 hi, int c0[3], int c1[3]) const;
+    struct Tile {
+        Vector3 lo, hi;
+    };
 
-    int width_ = 0, height_ = 0;
+    int width_ = 0, height_ = 0, tilesX_ = 0, tilesY_ = 0;
+    size_t covered_ = 0;
     Bounds bounds_;
-    Vector3 origin_;
-    Vector3 invCell_;
-    int dims_[3] = {1, 1, 1};
-    std::vector<uint32_t> cellStart_;  // prefix sums, one past the last cell
-    std::vector<Texel> texels_;
+    std::vector<Tile> tiles_;
+    std::vector<uint32_t> usedTiles_;
+    // Per slot (tile-major, kTile * kTile slots a tile).
+    std::vector<Vector3> position_;
+    std::vector<uint32_t> normal_;
+    std::vector<uint8_t> coveredSlot_;
 };
 
 }  // namespace engine
