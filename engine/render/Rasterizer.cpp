@@ -224,17 +224,19 @@ __attribute__((always_inline)) inline void Span(const SpanCtx& c, int y, int x0,
 }
 
 #if defined(__SSE2__)
-// 16-bit lanes [256 - w x 4 | w x 4] from one word.
-inline __m128i WeightPair(int w) {
-    const __m128i p = _mm_cvtsi32_si128((w << 16) | (256 - w));
-    return _mm_shuffle_epi32(_mm_unpacklo_epi16(p, p), 0x50);
-}
-
 // Bilinear sample from 1/256-texel coordinates; FastWrap: both axes repeat a power-of-two size.
+// The result is in 16-bit lanes 0-3 (r, g, b, a).
+// `t` holds the coordinates in lanes 2 (u) and 3 (v).
 template <bool FastWrap>
-__attribute__((always_inline)) inline uint32_t SampleBilinearSse(const SpanCtx& c, int fu, int fv) {
+__attribute__((always_inline)) inline __m128i SampleBilinearSse(const SpanCtx& c, int fu, int fv,
+                                                                __m128i t) {
     const int iu = fu >> 8, iv = fv >> 8;
-    const int wu = fu & 255, wv = fv & 255;
+    // Weights of both axes at once: lanes 2 and 3 become (w << 16) | (256 - w), then spread to
+    // 16-bit [256 - w x 4 | w x 4].
+    const __m128i w = _mm_and_si128(t, _mm_set1_epi32(255));
+    const __m128i pw = _mm_or_si128(_mm_slli_epi32(w, 16), _mm_sub_epi32(_mm_set1_epi32(256), w));
+    const __m128i W = _mm_shufflehi_epi16(_mm_shufflelo_epi16(_mm_shuffle_epi32(pw, 0xAA), 0x00), 0x55);
+    const __m128i V = _mm_shufflehi_epi16(_mm_shufflelo_epi16(_mm_shuffle_epi32(pw, 0xFF), 0x00), 0x55);
     int x0, x1, y0, y1;
     if constexpr (FastWrap) {
         x0 = iu & (c.tw - 1), x1 = (iu + 1) & (c.tw - 1);
@@ -254,15 +256,12 @@ __attribute__((always_inline)) inline uint32_t SampleBilinearSse(const SpanCtx& 
     const __m128i bot = _mm_unpacklo_epi8(
         _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(r1[x0])),
                            _mm_cvtsi32_si128(static_cast<int>(r1[x1]))), z);
-    const __m128i W = WeightPair(wu);
     const __m128i tp = _mm_mullo_epi16(top, W), bp = _mm_mullo_epi16(bot, W);
     // [row 0 | row 1] after the horizontal step, then the vertical one (256 - wv | wv).
     const __m128i rows = _mm_srli_epi16(
         _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi64(tp, bp), _mm_unpackhi_epi64(tp, bp)), half), 8);
-    const __m128i V = WeightPair(wv);
     const __m128i p = _mm_mullo_epi16(rows, V);
-    const __m128i r = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(p, _mm_unpackhi_epi64(p, p)), half), 8);
-    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(r, r)));
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(p, _mm_unpackhi_epi64(p, p)), half), 8);
 }
 
 // The same pixel loop with the attributes kept in two SSE registers: depth, 1/w, u, v and the
@@ -277,6 +276,9 @@ __attribute__((always_inline)) inline void SpanSse(const SpanCtx& c, int y, int 
     const __m128 texScale = _mm_set_ps(c.thf, c.twf, 0.0f, 0.0f);
     const __m128i texBias = Tex == 2 ? _mm_set_epi32(128, 128, 0, 0) : _mm_setzero_si128();
     const __m128 lo = _mm_set1_ps(-1.0e9f), hi = _mm_set1_ps(1.0e9f);
+    const __m128i factors = _mm_set_epi16(
+        0, 0, 0, 0, static_cast<short>(c.factor[3]), static_cast<short>(c.factor[2]),
+        static_cast<short>(c.factor[1]), static_cast<short>(c.factor[0]));
     PixelWord* cp = c.color + static_cast<size_t>(y) * c.width;
     float* zp = c.depth ? c.depth + static_cast<size_t>(y) * c.width : nullptr;
     size_t written = 0;
@@ -285,7 +287,7 @@ __attribute__((always_inline)) inline void SpanSse(const SpanCtx& c, int y, int 
         if (c.zTest && !DepthPass(c.zFunc, d, zp[x])) continue;
         const __m128 w = Persp ? _mm_div_ps(_mm_set1_ps(1.0f), _mm_shuffle_ps(A, A, 0x55))
                                : _mm_set1_ps(1.0f);
-        uint32_t src = 0xFFFFFFFFu;
+        __m128i t16 = _mm_set1_epi16(255);  // texel in 16-bit lanes 0-3
         if constexpr (Tex != 0) {
             __m128 f = _mm_mul_ps(Persp ? _mm_mul_ps(A, w) : A, texScale);
             f = _mm_min_ps(_mm_max_ps(f, lo), hi);
@@ -294,22 +296,24 @@ __attribute__((always_inline)) inline void SpanSse(const SpanCtx& c, int y, int 
             t = _mm_sub_epi32(t, texBias);
             const int fu = _mm_cvtsi128_si32(_mm_shuffle_epi32(t, 0xAA));
             const int fv = _mm_cvtsi128_si32(_mm_shuffle_epi32(t, 0xFF));
-            if constexpr (Tex == 1) src = SamplePointFixed(c, fu, fv);
-            else src = SampleBilinearSse<FastWrap>(c, fu, fv);
+            if constexpr (Tex == 1) {
+                t16 = _mm_unpacklo_epi8(
+                    _mm_cvtsi32_si128(static_cast<int>(SamplePointFixed(c, fu, fv))),
+                    _mm_setzero_si128());
+            } else {
+                t16 = SampleBilinearSse<FastWrap>(c, fu, fv, t);
+            }
         }
         if constexpr (Col == 1) {
-            src = Modulate(src, c.factor[0], c.factor[1], c.factor[2], c.factor[3]);
+            t16 = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(t16, factors), _mm_set1_epi16(128)), 8);
         } else if constexpr (Col == 2) {
             const __m128 fc = _mm_mul_ps(Persp ? _mm_mul_ps(C, w) : C, _mm_set1_ps(256.0f));
             __m128i fi = _mm_cvtps_epi32(
                 _mm_min_ps(_mm_max_ps(fc, _mm_setzero_ps()), _mm_set1_ps(256.0f)));
             fi = _mm_packs_epi32(fi, fi);
-            const __m128i tx =
-                _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(src)), _mm_setzero_si128());
-            const __m128i m =
-                _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(tx, fi), _mm_set1_epi16(128)), 8);
-            src = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(m, m)));
+            t16 = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(t16, fi), _mm_set1_epi16(128)), 8);
         }
+        uint32_t src = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(t16, t16)));
         if constexpr (Blend) {
             if ((src >> 24) == 0) continue;
             src = BlendOver(src, cp[x]);
@@ -708,7 +712,31 @@ bool Rasterizer::Project(const RasterVertex& v, const Setup& setup, Projected& p
 
 void Rasterizer::SetTarget(const RasterTarget& target) {
     target_ = target;
+    scissor_ = false;
     SetViewport(0, 0, target.width, target.height);
+}
+
+void Rasterizer::SetScissor(int x, int y, int width, int height) {
+    scissor_ = true;
+    scX_ = x;
+    scY_ = y;
+    scW_ = std::max(0, width);
+    scH_ = std::max(0, height);
+}
+
+void Rasterizer::ResetScissor() { scissor_ = false; }
+
+void Rasterizer::ClipRect(int& x0, int& y0, int& x1, int& y1) const {
+    x0 = std::max(0, vpX_);
+    y0 = std::max(0, vpY_);
+    x1 = std::min(target_.width, vpX_ + vpW_);
+    y1 = std::min(target_.height, vpY_ + vpH_);
+    if (scissor_) {
+        x0 = std::max(x0, scX_);
+        y0 = std::max(y0, scY_);
+        x1 = std::min(x1, scX_ + scW_);
+        y1 = std::min(y1, scY_ + scH_);
+    }
 }
 
 void Rasterizer::SetViewport(int x, int y, int width, int height) {
@@ -731,8 +759,8 @@ void Fill4(PixelWord* p, int n, uint32_t value) {
 }  // namespace
 
 void Rasterizer::Clear(bool color, bool depth, uint32_t rgba, float depthValue) {
-    const int x0 = std::max(0, vpX_), y0 = std::max(0, vpY_);
-    const int x1 = std::min(target_.width, vpX_ + vpW_), y1 = std::min(target_.height, vpY_ + vpH_);
+    int x0, y0, x1, y1;
+    ClipRect(x0, y0, x1, y1);
     if (x0 >= x1 || y0 >= y1) return;
     for (int y = y0; y < y1; ++y) {
         const size_t row = static_cast<size_t>(y) * target_.width;
@@ -891,9 +919,10 @@ void Rasterizer::DrawScreenTriangle(const Projected* tri[3], const RasterState& 
     // Bounding box of pixel centres, clipped to viewport and target.
     const int64_t minX = std::min({X[0], X[1], X[2]}), maxX = std::max({X[0], X[1], X[2]});
     const int64_t minY = std::min({Y[0], Y[1], Y[2]}), maxY = std::max({Y[0], Y[1], Y[2]});
-    const int clipX0 = std::max(0, vpX_), clipY0 = std::max(0, vpY_);
-    const int clipX1 = std::min(target_.width, vpX_ + vpW_) - 1;
-    const int clipY1 = std::min(target_.height, vpY_ + vpH_) - 1;
+    int clipX0, clipY0, clipX1, clipY1;
+    ClipRect(clipX0, clipY0, clipX1, clipY1);
+    --clipX1;
+    --clipY1;
     const int bx0 = static_cast<int>(std::max<int64_t>(clipX0, -((kHalf - minX) >> kSubBits)));
     const int bx1 = static_cast<int>(std::min<int64_t>(clipX1, (maxX - kHalf) >> kSubBits));
     const int by0 = static_cast<int>(std::max<int64_t>(clipY0, -((kHalf - minY) >> kSubBits)));

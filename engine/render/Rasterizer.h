@@ -95,7 +95,12 @@ public:
     // whole target when a target is set.
     void SetViewport(int x, int y, int width, int height);
 
-    // Fills the viewport rectangle of the colour and/or depth buffer.
+    // Further limits drawing and clearing to a pixel rectangle without changing where NDC maps
+    // (UI masks). Setting a target resets it.
+    void SetScissor(int x, int y, int width, int height);
+    void ResetScissor();
+
+    // Fills the viewport rectangle (within the scissor) of the colour and/or depth buffer.
     void Clear(bool color, bool depth, uint32_t rgba, float depthValue = 1.0f);
 
     // Draws indexed triangles (three indices each). Indices out of range are skipped.
@@ -112,8 +117,12 @@ private:
                      const RasterState& state, const Setup& setup);
     void DrawScreenTriangle(const Projected* tri[3], const RasterState& state, const Setup& setup);
 
+    void ClipRect(int& x0, int& y0, int& x1, int& y1) const;  // [x0, x1) x [y0, y1)
+
     RasterTarget target_;
     int vpX_ = 0, vpY_ = 0, vpW_ = 0, vpH_ = 0;
+    bool scissor_ = false;
+    int scX_ = 0, scY_ = 0, scW_ = 0, scH_ = 0;
     std::vector<Projected> projected_;  // per-draw scratch, kept to avoid reallocating
 };
 

@@ -297,3 +297,29 @@ TEST(RasterCore, ViewportLimitsDrawingAndClear) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(RasterCore, ScissorClipsWithoutMovingTheMapping) {
+    Buffers b(8, 8);
+    b.r.SetScissor(2, 3, 3, 2);
+    std::vector<RasterVertex> v = {Px(0, 0, 0, 8, 8), Px(0, 8, 0, 8, 8), Px(8, 8, 0, 8, 8),
+                                   Px(8, 0, 0, 8, 8)};
+    RasterState st;
+    Draw(b, v, {0, 1, 2, 0, 2, 3}, st);
+    int drawn = 0;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool inside = x >= 2 && x < 5 && y >= 3 && y < 5;
+            drawn += b.At(x, y) == PackRGBA(255, 255, 255, 255);
+            EXPECT_EQ(b.At(x, y) == PackRGBA(255, 255, 255, 255), inside) << x << "," << y;
+        }
+    EXPECT_EQ(drawn, 6);
+    b.r.ResetScissor();
+    b.r.Clear(true, false, PackRGBA(0, 0, 255, 255));
+    EXPECT_EQ(b.At(0, 0), PackRGBA(0, 0, 255, 255));
+}
+
+}  // namespace
+}  // namespace engine
