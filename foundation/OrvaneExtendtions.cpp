@@ -2,6 +2,8 @@
 
 #include <typeinfo>
 
+#include "engine/ui/RectTransform.h"
+
 using engine::GameObject;
 using engine::Transform;
 
@@ -17,6 +19,17 @@ void OrvaneExtendtions::ResetTransform(Transform* trans) {
     trans->SetLocalPosition(engine::Vector3::zero);
     trans->SetLocalRotation(engine::Quaternion::identity);
     trans->SetLocalScale(engine::Vector3::one);
+}
+
+void OrvaneExtendtions::AddChild(Transform* parent, engine::RectTransform* child) {
+    if (!child) return;
+    child->SetParent(parent, false);
+    child->SetLocalPosition(engine::Vector3::zero);
+    child->SetLocalScale(engine::Vector3::one);
+    child->SetLocalRotation(engine::Quaternion::identity);
+    child->SetAnchors(engine::Vector2::zero, engine::Vector2::one);
+    child->SetOffsetMin(engine::Vector2::zero);
+    child->SetOffsetMax(engine::Vector2::zero);
 }
 
 Transform* OrvaneExtendtions::GetLastChild(Transform* trans) {

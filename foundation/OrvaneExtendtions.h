@@ -6,6 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
+namespace engine {
+class RectTransform;
+}
+
 // Child creation and look-up on the scene graph. Main thread only.
 class OrvaneExtendtions {
 public:
@@ -14,6 +18,9 @@ public:
                                             const std::string& name = "newChild");
     // Local position 0, no local rotation, local scale 1.
     static void ResetTransform(engine::Transform* trans);
+    // Parents `child` to `parent` with position 0, scale 1, no rotation, and anchors (0, 0) to
+    // (1, 1) with zero offsets, so that it fills the parent.
+    static void AddChild(engine::Transform* parent, engine::RectTransform* child);
     // The last child, or null.
     static engine::Transform* GetLastChild(engine::Transform* trans);
     // The child at `name` (a path with "/" reaches deeper), or a new empty child of that name

@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "foundation/ColorFold.h"
@@ -225,7 +226,9 @@ TEST(ColorUtil, GreyTextureAndDistinctColours) {
 
     engine::Texture2D unreadable(1, 1);
     unreadable.Apply(false, true);
+    engine::LogCapture log;
     EXPECT_EQ(ColorUtil::GetGrayTex(unreadable, colours), nullptr);
+    EXPECT_TRUE(log.Contains("is not readable", engine::LogLevel::Error));
     EXPECT_TRUE(colours.empty());
 }
 

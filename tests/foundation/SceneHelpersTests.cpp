@@ -7,9 +7,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/MonoExtensions.h"
 #include "foundation/OrvaneExtendtions.h"
 #include "foundation/UtilSet.h"
@@ -79,21 +81,46 @@ TEST_F(SceneHelpers, ChildrenAreFoundOrMade) {
     EXPECT_EQ(made->localPosition(), Vector3::zero);
 }
 
+TEST_F(SceneHelpers, AddChildMakesTheChildFillItsParent) {
+    GameObject* panel = GameObject::Create("panel");
+    auto* parentRect = panel->AddComponent<engine::RectTransform>();
+    parentRect->SetSizeDelta({400, 200});
+    GameObject* item = GameObject::Create("item");
+    auto* rect = item->AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({10, 10});
+    rect->SetAnchoredPosition({30, 40});
+    item->transform()->SetLocalScale({2, 2, 2});
+
+    OrvaneExtendtions::AddChild(panel->transform(), rect);
+    EXPECT_EQ(rect->parent(), panel->transform());
+    EXPECT_EQ(rect->anchorMin(), engine::Vector2::zero);
+    EXPECT_EQ(rect->anchorMax(), engine::Vector2::one);
+    EXPECT_EQ(rect->offsetMin(), engine::Vector2::zero);
+    EXPECT_EQ(rect->offsetMax(), engine::Vector2::zero);
+    EXPECT_EQ(rect->localScale(), Vector3::one);
+    EXPECT_FLOAT_EQ(rect->rect().width, 400);
+    EXPECT_FLOAT_EQ(rect->rect().height, 200);
+    EXPECT_EQ(MonoExtensions::Must<Marker>(rect), MonoExtensions::Must<Marker>(item));
+}
+
 TEST_F(SceneHelpers, BroadcastPassesOneToThreeArgumentsElseNone) {
+    engine::LogCapture log;
     std::vector<std::string> got;
-    engine::MessageBus::Subscribe<>("evt", [&] { got.push_back("none"); });
     engine::MessageBus::Subscribe<std::any>(
-        "evt", [&](std::any a) { got.push_back(std::any_cast<std::string>(a)); });
-    engine::MessageBus::Subscribe<std::any, std::any>("evt", [&](std::any, std::any b) {
+        "one", [&](std::any a) { got.push_back(std::any_cast<std::string>(a)); });
+    engine::MessageBus::Subscribe<std::any, std::any>("two", [&](std::any, std::any b) {
         got.push_back("two:" + std::to_string(std::any_cast<int>(b)));
     });
+    engine::MessageBus::Subscribe<>("four", [&] { got.push_back("four:none"); });
+    engine::MessageBus::Subscribe<>("empty", [&] { got.push_back("empty:none"); });
 
     const std::vector<std::any> one{std::string("x")}, two{1, 2}, four{1, 2, 3, 4};
-    UtilSet::Broadcast("evt", one);
-    UtilSet::Broadcast("evt", two);
-    UtilSet::Broadcast("evt", four);
-    UtilSet::Broadcast("evt", {});
-    EXPECT_EQ(got, (std::vector<std::string>{"x", "two:2", "none", "none"}));
+    UtilSet::Broadcast("one", one);
+    UtilSet::Broadcast("two", two);
+    UtilSet::Broadcast("four", four);
+    UtilSet::Broadcast("empty", {});
+    EXPECT_EQ(got, (std::vector<std::string>{"x", "two:2", "four:none", "empty:none"}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
 TEST_F(SceneHelpers, TranslateMovesAlongTheOwnUpAxis) {
