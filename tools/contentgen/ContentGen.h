@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace contentgen {
+
+// Where generators put their files: resource paths ("Sound/CutNail.wav") under the generated
+// content folder. A file whose bytes are unchanged is not rewritten, so its time stays put.
+class Output {
+public:
+    explicit Output(std::filesystem::path root) : root_(std::move(root)) {}
+
+    // False (and a message on stderr) when the file cannot be written.
+    bool Write(const std::string& resourcePath, const std::string& bytes);
+    int failures() const { return failures_; }
+    int written() const { return written_; }
+
+private:
+    std::filesystem::path root_;
+    int failures_ = 0;
+    int written_ = 0;
+};
+
+// A small fixed-seed generator: the same bytes on every machine and run.
+class Noise {
+public:
+    explicit Noise(std::uint32_t seed) : state_(seed ? seed : 1) {}
+    // Uniform in [-1, 1].
+    float Next() {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return static_cast<float>(state_) / 2147483648.0f - 1.0f;
+    }
+
+private:
+    std::uint32_t state_;
+};
+
+// Mono 16-bit PCM RIFF/WAVE bytes of samples in [-1, 1] (clipped).
+std::string EncodeWav(const std::vector<float>& samples, int rate);
+
+// The generators, each writing its own assets.
+void GenerateSounds(Output& out);
+
+}  // namespace contentgen
