@@ -124,19 +124,6 @@ void Image::GenerateSliced(UiMesh& mesh, Rect r, Vector2 uvMin, Vector2 uvMax) c
         }
 }
 
-namespace {
-// The point where a ray from `c` at `angle` (degrees) leaves rect `r`.
-Vector2 RayToRectEdge(const Rect& r, Vector2 c, float angle) {
-    const float dx = std::cos(angle * Mathf::Deg2Rad), dy = std::sin(angle * Mathf::Deg2Rad);
-    float t = Mathf::Infinity;
-    if (dx > 1e-6f) t = Mathf::Min(t, (r.xMax() - c.x) / dx);
-    if (dx < -1e-6f) t = Mathf::Min(t, (r.xMin() - c.x) / dx);
-    if (dy > 1e-6f) t = Mathf::Min(t, (r.yMax() - c.y) / dy);
-    if (dy < -1e-6f) t = Mathf::Min(t, (r.yMin() - c.y) / dy);
-    if (t == Mathf::Infinity || t < 0) t = 0;
-    return {c.x + dx * t, c.y + dy * t};
-}
-}  // namespace
 
 void Image::GenerateFilled(UiMesh& mesh, Rect r, Vector2 uvMin, Vector2 uvMax) const {
     const float f = fillAmount_;
@@ -157,7 +144,9 @@ void Image::GenerateFilled(UiMesh& mesh, Rect r, Vector2 uvMin, Vector2 uvMax) c
         mesh.AddQuad(mn, mx, uvAt(mn), uvAt(mx), color());
         return;
     }
-    // Radial: a fan from the centre (a corner, an edge midpoint or the middle) over `sweep`.
+    // Radial: quarter pieces around the centre (a corner, an edge midpoint or the middle),
+    // swept in turn; each piece fills by its angle in its own normalised square, so the fill
+    // reads the same on any aspect.
     Vector2 c;
     float lo = 0, span = 360;
     const int o = fillOrigin & 3;
@@ -177,43 +166,46 @@ void Image::GenerateFilled(UiMesh& mesh, Rect r, Vector2 uvMin, Vector2 uvMax) c
     } else {
         static const float starts[4] = {270, 0, 90, 180};
         c = r.center();
-        lo = starts[o] - (fillClockwise ? 360 : 0);
+        lo = starts[o];
         span = 360;
     }
-    // Angles from a0 towards a1 (clockwise: decreasing).
-    const float sweep = span * f;
-    float a0, a1;
+    float a0 = lo;
+    float dir = 1;
     if (fillClockwise) {
-        a0 = lo + span;
-        a1 = a0 - sweep;
-    } else {
-        a0 = lo;
-        a1 = lo + sweep;
+        dir = -1;
+        if (span < 360) a0 = lo + span;
     }
-    std::vector<float> angles{a0};
-    const Vector2 rc[4] = {r.min(), {r.xMin(), r.yMax()}, r.max(), {r.xMax(), r.yMin()}};
-    const float amin = Mathf::Min(a0, a1), amax = Mathf::Max(a0, a1);
-    for (const Vector2& k : rc) {
-        const Vector2 d = k - c;
-        if (d.sqrMagnitude() < 1e-8f) continue;
-        float a = std::atan2(d.y, d.x) * Mathf::Rad2Deg;
-        for (int turn = -2; turn <= 2; ++turn) {
-            const float at = a + 360.0f * float(turn);
-            if (at > amin + 1e-3f && at < amax - 1e-3f) angles.push_back(at);
+    // From the centre to the rect's edge along a multiple of 90 degrees.
+    auto edge = [&](float angle) -> Vector2 {
+        const int k = ((int(std::lround(angle / 90.0f)) % 4) + 4) % 4;
+        switch (k) {
+            case 0: return {r.xMax() - c.x, 0};
+            case 1: return {0, r.yMax() - c.y};
+            case 2: return {r.xMin() - c.x, 0};
+            default: return {0, r.yMin() - c.y};
         }
-    }
-    angles.push_back(a1);
-    if (fillClockwise)
-        std::sort(angles.begin() + 1, angles.end() - 1, std::greater<float>());
-    else
-        std::sort(angles.begin() + 1, angles.end() - 1);
+    };
+    const int pieces = int(span / 90.0f);
     const uint32_t ci = mesh.AddVertex(c, color(), uvAt(c));
-    uint32_t prev = 0;
-    for (size_t i = 0; i < angles.size(); ++i) {
-        const Vector2 p = RayToRectEdge(r, c, angles[i]);
-        const uint32_t vi = mesh.AddVertex(p, color(), uvAt(p));
-        if (i > 0) mesh.AddTriangle(ci, prev, vi);
-        prev = vi;
+    for (int i = 0; i < pieces; ++i) {
+        const float fi = Mathf::Clamp01(f * float(pieces) - float(i));
+        if (fi <= 0) break;
+        const Vector2 U = edge(a0 + dir * 90.0f * float(i));
+        const Vector2 V = edge(a0 + dir * 90.0f * float(i + 1));
+        if (U.sqrMagnitude() < 1e-10f || V.sqrMagnitude() < 1e-10f) continue;
+        auto at = [&](float u, float v) {
+            const Vector2 p = c + U * u + V * v;
+            return mesh.AddVertex(p, color(), uvAt(p));
+        };
+        const float theta = fi * 90.0f * Mathf::Deg2Rad;
+        const uint32_t first = at(1, 0);
+        if (fi <= 0.5f) {
+            mesh.AddTriangle(ci, first, at(1, std::tan(theta)));
+        } else {
+            const uint32_t corner = at(1, 1);
+            mesh.AddTriangle(ci, first, corner);
+            mesh.AddTriangle(ci, corner, at(fi >= 1 ? 0 : 1 / std::tan(theta), 1));
+        }
     }
 }
 
