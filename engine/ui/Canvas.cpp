@@ -43,20 +43,32 @@ Rect ScreenBounds(const Canvas& canvas, const RectTransform& rt) {
 }
 }  // namespace
 
-Canvas::Canvas() : serial_(++g_serial) { Registry().push_back(this); }
+Canvas::Canvas() : serial_(++g_serial) {
+    Registry().push_back(this);
+}
 
 Canvas::~Canvas() {
     auto& r = Registry();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 
-const std::vector<Canvas*>& Canvas::All() { return Registry(); }
+const std::vector<Canvas*>& Canvas::All() {
+    return Registry();
+}
 
-void Canvas::SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
-int Canvas::sortingLayerID() const { return SortingLayer::NameToID(sortingLayerName_); }
-void Canvas::SetSortingLayerID(int id) { sortingLayerName_ = SortingLayer::IDToName(id); }
+void Canvas::SetSortingLayerName(std::string name) {
+    sortingLayerName_ = std::move(name);
+}
+int Canvas::sortingLayerID() const {
+    return SortingLayer::NameToID(sortingLayerName_);
+}
+void Canvas::SetSortingLayerID(int id) {
+    sortingLayerName_ = SortingLayer::IDToName(id);
+}
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
 bool Canvas::isRootCanvas() const {
     for (const Transform* t = transform()->parent(); t; t = t->parent())
@@ -152,9 +164,9 @@ void Canvas::LayoutRoot() {
     }
     // On a plane facing the camera, filling its view.
     const float d = planeDistance;
-    const float worldHeight =
-        cam->orthographic ? 2.0f * cam->orthographicSize
-                          : 2.0f * d * std::tan(cam->fieldOfView * 0.5f * Mathf::Deg2Rad);
+    const float worldHeight = cam->orthographic
+                                  ? 2.0f * cam->orthographicSize
+                                  : 2.0f * d * std::tan(cam->fieldOfView * 0.5f * Mathf::Deg2Rad);
     const float k = worldHeight / sh * s;  // world units per canvas unit
     const Transform* ct = cam->transform();
     const Vector3 pos = ct->position() + ct->forward() * d;
@@ -223,7 +235,9 @@ struct Walker {
     }
 };
 
-int ModeRank(Canvas* c) { return c->drawsAsOverlay() ? 1 : 0; }
+int ModeRank(Canvas* c) {
+    return c->drawsAsOverlay() ? 1 : 0;
+}
 }  // namespace
 
 std::vector<CanvasBatch> Canvas::CollectBatches() {

@@ -20,11 +20,11 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // One graphic of a canvas batch, as the frame draws and ray-casts it.
 struct CanvasDrawEntry {
     Graphic* graphic = nullptr;
-    float alpha = 1.0f;           // canvas groups' product
-    bool blocksRaycasts = true;   // canvas groups allow ray casts
-    bool clipped = false;         // a mask above clips it to `clip` (screen pixels)
+    float alpha = 1.0f;          // canvas groups' product
+    bool blocksRaycasts = true;  // canvas groups allow ray casts
+    bool clipped = false;        // a mask above clips it to `clip` (screen pixels)
     Rect clip;
-    int depth = 0;                // hierarchy order within the batch, 0 first drawn
+    int depth = 0;  // hierarchy order within the batch, 0 first drawn
 };
 
 // The graphics one root (or override-sorting) canvas draws, in drawing order.

@@ -44,9 +44,13 @@ void EventSystem::OnDisable() {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
 }
 
-EventSystem* EventSystem::current() { return Systems().empty() ? nullptr : Systems().back(); }
+EventSystem* EventSystem::current() {
+    return Systems().empty() ? nullptr : Systems().back();
+}
 
-void EventSystem::SetPointerSource(PointerSource source) { Source() = std::move(source); }
+void EventSystem::SetPointerSource(PointerSource source) {
+    Source() = std::move(source);
+}
 
 void EventSystem::ProcessFrame() {
     EventSystem* es = current();
@@ -58,9 +62,8 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
     if (selected_.Get() == go) return;
     BaseEventData data;
     if (GameObject* old = selected_.Get())
-        ExecuteEvents::Execute<IDeselectHandler>(old, Fn<IDeselectHandler>([&](IDeselectHandler& h) {
-                                                     h.OnDeselect(data);
-                                                 }));
+        ExecuteEvents::Execute<IDeselectHandler>(
+            old, Fn<IDeselectHandler>([&](IDeselectHandler& h) { h.OnDeselect(data); }));
     selected_ = go;
     if (go)
         ExecuteEvents::Execute<ISelectHandler>(
@@ -155,7 +158,8 @@ void EventSystem::Process(const std::vector<PointerInput>& inputs) {
     if (GameObject* sel = selected_.Get()) {
         BaseEventData data;
         ExecuteEvents::Execute<IUpdateSelectedHandler>(
-            sel, Fn<IUpdateSelectedHandler>([&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); }));
+            sel, Fn<IUpdateSelectedHandler>(
+                     [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); }));
     }
 }
 
@@ -168,7 +172,8 @@ void EventSystem::ProcessPress(PointerEventData& p, GameObject* hit) {
     p.pressPosition = p.position;
     p.pointerPressRaycast = p.pointerCurrentRaycast;
     // Pressing somewhere that cannot be selected drops the selection.
-    if (ExecuteEvents::GetEventHandler<ISelectHandler>(hit) != selected_.Get()) SetSelectedGameObject(nullptr);
+    if (ExecuteEvents::GetEventHandler<ISelectHandler>(hit) != selected_.Get())
+        SetSelectedGameObject(nullptr);
     HandleEnterExit(p, hit);
     GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         hit, Fn<IPointerDownHandler>([&](IPointerDownHandler& h) { h.OnPointerDown(p); }));
@@ -217,7 +222,9 @@ void EventSystem::ProcessRelease(PointerEventData& p, GameObject* hit, bool canc
     p.pointerEnter = hit;
 }
 
-void EventSystem::ProcessMove(PointerEventData& p, GameObject* hit) { HandleEnterExit(p, hit); }
+void EventSystem::ProcessMove(PointerEventData& p, GameObject* hit) {
+    HandleEnterExit(p, hit);
+}
 
 void EventSystem::ProcessDrag(PointerEventData& p) {
     GameObject* drag = p.pointerDrag.Get();
@@ -246,7 +253,8 @@ void EventSystem::ProcessDrag(PointerEventData& p) {
         p.rawPointerPress = nullptr;
     }
     if (p.IsPointerMoving() || began)
-        ExecuteEvents::Execute<IDragHandler>(drag, Fn<IDragHandler>([&](IDragHandler& h) { h.OnDrag(p); }));
+        ExecuteEvents::Execute<IDragHandler>(
+            drag, Fn<IDragHandler>([&](IDragHandler& h) { h.OnDrag(p); }));
 }
 
 void EventSystem::HandleEnterExit(PointerEventData& p, GameObject* newEnter) {

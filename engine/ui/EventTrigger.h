@@ -9,8 +9,22 @@
 namespace engine {
 
 enum class EventTriggerType {
-    PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, Drag, Drop, Scroll,
-    UpdateSelected, Select, Deselect, Move, InitializePotentialDrag, BeginDrag, EndDrag, Submit,
+    PointerEnter,
+    PointerExit,
+    PointerDown,
+    PointerUp,
+    PointerClick,
+    Drag,
+    Drop,
+    Scroll,
+    UpdateSelected,
+    Select,
+    Deselect,
+    Move,
+    InitializePotentialDrag,
+    BeginDrag,
+    EndDrag,
+    Submit,
     Cancel,
 };
 
@@ -43,11 +57,15 @@ public:
     // The entry for `type`, added when missing.
     Entry& GetOrAdd(EventTriggerType type);
 
-    void OnPointerEnter(PointerEventData& e) override { Execute(EventTriggerType::PointerEnter, e); }
+    void OnPointerEnter(PointerEventData& e) override {
+        Execute(EventTriggerType::PointerEnter, e);
+    }
     void OnPointerExit(PointerEventData& e) override { Execute(EventTriggerType::PointerExit, e); }
     void OnPointerDown(PointerEventData& e) override { Execute(EventTriggerType::PointerDown, e); }
     void OnPointerUp(PointerEventData& e) override { Execute(EventTriggerType::PointerUp, e); }
-    void OnPointerClick(PointerEventData& e) override { Execute(EventTriggerType::PointerClick, e); }
+    void OnPointerClick(PointerEventData& e) override {
+        Execute(EventTriggerType::PointerClick, e);
+    }
     void OnInitializePotentialDrag(PointerEventData& e) override {
         Execute(EventTriggerType::InitializePotentialDrag, e);
     }
@@ -56,7 +74,9 @@ public:
     void OnEndDrag(PointerEventData& e) override { Execute(EventTriggerType::EndDrag, e); }
     void OnDrop(PointerEventData& e) override { Execute(EventTriggerType::Drop, e); }
     void OnScroll(PointerEventData& e) override { Execute(EventTriggerType::Scroll, e); }
-    void OnUpdateSelected(BaseEventData& e) override { Execute(EventTriggerType::UpdateSelected, e); }
+    void OnUpdateSelected(BaseEventData& e) override {
+        Execute(EventTriggerType::UpdateSelected, e);
+    }
     void OnSelect(BaseEventData& e) override { Execute(EventTriggerType::Select, e); }
     void OnDeselect(BaseEventData& e) override { Execute(EventTriggerType::Deselect, e); }
     void OnSubmit(BaseEventData& e) override { Execute(EventTriggerType::Submit, e); }

@@ -19,7 +19,8 @@ bool CanHandle(const GameObject* go) {
     if (!go || !go->activeInHierarchy()) return false;
     for (const auto& c : go->components()) {
         if (!dynamic_cast<H*>(c.get())) continue;
-        if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) continue;
+        if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->isActiveAndEnabled())
+            continue;
         return true;
     }
     return false;

@@ -13,7 +13,9 @@
 namespace engine {
 
 namespace {
-Logger& log() { return Log::Get("Font"); }
+Logger& log() {
+    return Log::Get("Font");
+}
 
 FT_Library Library() {
     static FT_Library lib = [] {
@@ -178,7 +180,8 @@ Font::Glyph Font::Rasterize(uint32_t codepoint, int px) {
         coverage.assign(size_t(w) * size_t(h), 0);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                if (x < t || y < t || x >= w - t || y >= h - t) coverage[size_t(y) * size_t(w) + size_t(x)] = 255;
+                if (x < t || y < t || x >= w - t || y >= h - t)
+                    coverage[size_t(y) * size_t(w) + size_t(x)] = 255;
     }
     if (g.width == 0 || g.height == 0) return g;
     int ax = 0, ay = 0;

@@ -18,11 +18,11 @@ namespace engine {
 class Font : public Object {
 public:
     struct Glyph {
-        float advance = 0;            // pixels
+        float advance = 0;                 // pixels
         float bearingX = 0, bearingY = 0;  // pixels, from the pen to the bitmap's top-left
         int width = 0, height = 0;
         Vector2 uvMin, uvMax;
-        bool missing = false;         // drawn as a box
+        bool missing = false;  // drawn as a box
     };
     struct Metrics {
         float ascender = 0, descender = 0, lineHeight = 0;  // pixels (descender is negative)

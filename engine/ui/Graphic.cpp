@@ -16,9 +16,13 @@ void Graphic::SetColor(Color c) {
     SetVerticesDirty();
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
-Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+    return GetComponentInParent<Canvas>();
+}
 
 void Graphic::OnPopulateMesh(UiMesh& mesh) {
     mesh.Clear();

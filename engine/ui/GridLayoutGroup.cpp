@@ -9,7 +9,9 @@
 namespace engine {
 
 namespace {
-int CeilDiv(int a, int b) { return b <= 0 ? 0 : (a + b - 1) / b; }
+int CeilDiv(int a, int b) {
+    return b <= 0 ? 0 : (a + b - 1) / b;
+}
 }  // namespace
 
 void GridLayoutGroup::Calculate(int axis, float& min, float& preferred, float& flexible) const {
@@ -27,7 +29,8 @@ void GridLayoutGroup::Calculate(int axis, float& min, float& preferred, float& f
             prefCols = int(std::ceil(std::sqrt(float(n))));
         }
         min = float(padding.horizontal()) + (cellSize.x + spacing.x) * float(minCols) - spacing.x;
-        preferred = float(padding.horizontal()) + (cellSize.x + spacing.x) * float(prefCols) - spacing.x;
+        preferred =
+            float(padding.horizontal()) + (cellSize.x + spacing.x) * float(prefCols) - spacing.x;
         return;
     }
     int rows;
@@ -42,7 +45,8 @@ void GridLayoutGroup::Calculate(int axis, float& min, float& preferred, float& f
                               (cellSize.x + spacing.x))));
         rows = CeilDiv(n, cols);
     }
-    min = preferred = float(padding.vertical()) + (cellSize.y + spacing.y) * float(rows) - spacing.y;
+    min = preferred =
+        float(padding.vertical()) + (cellSize.y + spacing.y) * float(rows) - spacing.y;
 }
 
 void GridLayoutGroup::CellCounts(int n, int& x, int& y) const {
@@ -57,12 +61,15 @@ void GridLayoutGroup::CellCounts(int n, int& x, int& y) const {
     } else {
         x = cellSize.x + spacing.x <= 0
                 ? INT_MAX
-                : Mathf::Max(1, int(std::floor((size.x - float(padding.horizontal()) + spacing.x + 0.001f) /
-                                               (cellSize.x + spacing.x))));
+                : Mathf::Max(
+                      1,
+                      int(std::floor((size.x - float(padding.horizontal()) + spacing.x + 0.001f) /
+                                     (cellSize.x + spacing.x))));
         y = cellSize.y + spacing.y <= 0
                 ? INT_MAX
-                : Mathf::Max(1, int(std::floor((size.y - float(padding.vertical()) + spacing.y + 0.001f) /
-                                               (cellSize.y + spacing.y))));
+                : Mathf::Max(
+                      1, int(std::floor((size.y - float(padding.vertical()) + spacing.y + 0.001f) /
+                                        (cellSize.y + spacing.y))));
     }
 }
 
@@ -99,8 +106,8 @@ void GridLayoutGroup::SetLayout(int axis) {
         if (cornerX == 1) px = actualX - 1 - px;
         if (cornerY == 1) py = actualY - 1 - py;
         const int p = axis == 0 ? px : py;
-        SetChildAlongAxis(kids[size_t(i)], axis, start + (cellSize[axis] + spacing[axis]) * float(p),
-                          cellSize[axis]);
+        SetChildAlongAxis(kids[size_t(i)], axis,
+                          start + (cellSize[axis] + spacing[axis]) * float(p), cellSize[axis]);
     }
 }
 

@@ -29,7 +29,9 @@ float Image::pixelsPerUnit() const {
     return ref > 0 ? sppu / ref * m : 1.0f;
 }
 
-const Texture* Image::mainTexture() const { return sprite_ ? sprite_->texture().get() : nullptr; }
+const Texture* Image::mainTexture() const {
+    return sprite_ ? sprite_->texture().get() : nullptr;
+}
 
 void Image::SetNativeSize() {
     RectTransform* rt = rectTransform();
@@ -39,7 +41,9 @@ void Image::SetNativeSize() {
     rt->SetSizeDelta(sprite_->rect().size() / ppu);
 }
 
-float Image::preferredWidth() const { return sprite_ ? sprite_->rect().width / pixelsPerUnit() : 0; }
+float Image::preferredWidth() const {
+    return sprite_ ? sprite_->rect().width / pixelsPerUnit() : 0;
+}
 float Image::preferredHeight() const {
     return sprite_ ? sprite_->rect().height / pixelsPerUnit() : 0;
 }
@@ -52,7 +56,8 @@ void Image::OnPopulateMesh(UiMesh& mesh) {
     Vector2 uvMin{0, 0}, uvMax{1, 1};
     if (sprite_ && sprite_->texture()) {
         const Rect tr = sprite_->textureRect();
-        const float tw = float(sprite_->texture()->width()), th = float(sprite_->texture()->height());
+        const float tw = float(sprite_->texture()->width()),
+                    th = float(sprite_->texture()->height());
         if (tw > 0 && th > 0) {
             uvMin = {tr.xMin() / tw, tr.yMin() / th};
             uvMax = {tr.xMax() / tw, tr.yMax() / th};
@@ -119,18 +124,18 @@ void Image::GenerateSliced(UiMesh& mesh, Rect r, Vector2 uvMin, Vector2 uvMax) c
         for (int x = 0; x < 3; ++x) {
             if (x == 1 && y == 1 && !fillCenter) continue;
             if (xs[x + 1] <= xs[x] || ys[y + 1] <= ys[y]) continue;
-            mesh.AddQuad({xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]},
-                         color());
+            mesh.AddQuad({xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {us[x], vs[y]},
+                         {us[x + 1], vs[y + 1]}, color());
         }
 }
-
 
 void Image::GenerateFilled(UiMesh& mesh, Rect r, Vector2 uvMin, Vector2 uvMax) const {
     const float f = fillAmount_;
     if (f <= 0) return;
     const Vector2 uvSize = uvMax - uvMin;
     auto uvAt = [&](Vector2 p) {
-        const Vector2 n{r.width != 0 ? (p.x - r.x) / r.width : 0, r.height != 0 ? (p.y - r.y) / r.height : 0};
+        const Vector2 n{r.width != 0 ? (p.x - r.x) / r.width : 0,
+                        r.height != 0 ? (p.y - r.y) / r.height : 0};
         return uvMin + uvSize * n;
     };
     if (fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical) {
@@ -158,8 +163,10 @@ void Image::GenerateFilled(UiMesh& mesh, Rect r, Vector2 uvMin, Vector2 uvMax) c
         span = 90;
     } else if (fillMethod == FillMethod::Radial180) {
         static const float los[4] = {0, -90, 180, 90};
-        const Vector2 mids[4] = {{r.center().x, r.yMin()}, {r.xMin(), r.center().y},
-                                 {r.center().x, r.yMax()}, {r.xMax(), r.center().y}};
+        const Vector2 mids[4] = {{r.center().x, r.yMin()},
+                                 {r.xMin(), r.center().y},
+                                 {r.center().x, r.yMax()},
+                                 {r.xMax(), r.center().y}};
         c = mids[o];
         lo = los[o];
         span = 180;
@@ -179,10 +186,14 @@ void Image::GenerateFilled(UiMesh& mesh, Rect r, Vector2 uvMin, Vector2 uvMax) c
     auto edge = [&](float angle) -> Vector2 {
         const int k = ((int(std::lround(angle / 90.0f)) % 4) + 4) % 4;
         switch (k) {
-            case 0: return {r.xMax() - c.x, 0};
-            case 1: return {0, r.yMax() - c.y};
-            case 2: return {r.xMin() - c.x, 0};
-            default: return {0, r.yMin() - c.y};
+            case 0:
+                return {r.xMax() - c.x, 0};
+            case 1:
+                return {0, r.yMax() - c.y};
+            case 2:
+                return {r.xMin() - c.x, 0};
+            default:
+                return {0, r.yMin() - c.y};
         }
     };
     const int pieces = int(span / 90.0f);

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* LayoutGroup::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {
     std::vector<RectTransform*> out;
@@ -18,11 +20,11 @@ std::vector<RectTransform*> LayoutGroup::rectChildren() const {
     return out;
 }
 
-#define LQ_LAYOUT_GETTER(name, axis, which)          \
-    float LayoutGroup::name() const {                \
-        float v[3];                                  \
-        Calculate(axis, v[0], v[1], v[2]);           \
-        return v[which];                             \
+#define LQ_LAYOUT_GETTER(name, axis, which) \
+    float LayoutGroup::name() const {       \
+        float v[3];                         \
+        Calculate(axis, v[0], v[1], v[2]);  \
+        return v[which];                    \
     }
 LQ_LAYOUT_GETTER(minWidth, 0, 0)
 LQ_LAYOUT_GETTER(preferredWidth, 0, 1)
@@ -66,7 +68,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) {
 }
 
 void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform* child, int axis, float& min,
-                                                  float& pref, float& flex) const {
+                                                 float& pref, float& flex) const {
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
     const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     if (!control) {

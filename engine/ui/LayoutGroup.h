@@ -17,9 +17,15 @@ struct RectOffset {
 
 // Where content sits inside a rect: rows upper, middle, lower; columns left, center, right.
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // Base of the layout groups: places the object's active children (those not ignoring layout)

@@ -32,7 +32,8 @@ float Query(const RectTransform* rect, F&& get, float fallback) {
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
     return Query(
-        rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.minWidth() : e.minHeight(); }, 0);
+        rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.minWidth() : e.minHeight(); },
+        0);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
@@ -48,7 +49,9 @@ float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
 float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
     return Query(
         rect,
-        [axis](const ILayoutElement& e) { return axis == 0 ? e.flexibleWidth() : e.flexibleHeight(); },
+        [axis](const ILayoutElement& e) {
+            return axis == 0 ? e.flexibleWidth() : e.flexibleHeight();
+        },
         0);
 }
 

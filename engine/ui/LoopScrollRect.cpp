@@ -10,7 +10,9 @@
 namespace engine {
 
 namespace {
-Logger& log() { return Log::Get("LoopScrollRect"); }
+Logger& log() {
+    return Log::Get("LoopScrollRect");
+}
 }  // namespace
 
 void LoopScrollRect::InitListView(int totalCount, ItemProvider provider, InitParams params) {
@@ -56,8 +58,9 @@ void LoopScrollRect::InitListView(int totalCount, ItemProvider provider, InitPar
 
 void LoopScrollRect::SetListItemCount(int count, bool resetPosition) {
     count = Mathf::Max(0, count);
-    const float def = sizes_.empty() ? (params_.itemDefaultSize > 0 ? params_.itemDefaultSize : 100.0f)
-                                     : sizes_.front();
+    const float def = sizes_.empty()
+                          ? (params_.itemDefaultSize > 0 ? params_.itemDefaultSize : 100.0f)
+                          : sizes_.front();
     totalCount_ = count;
     sizes_.resize(size_t(count), def);
     for (auto it = shown_.begin(); it != shown_.end();) {
@@ -86,7 +89,8 @@ GameObject* LoopScrollRect::NewListViewItem(const std::shared_ptr<Template>& tpl
             return go;
         }
     }
-    GameObject* go = Instantiate(*tpl, content ? static_cast<Transform*>(content.Get()) : transform());
+    GameObject* go =
+        Instantiate(*tpl, content ? static_cast<Transform*>(content.Get()) : transform());
     if (go) {
         ++created_;
         origin_[go] = tpl.get();
@@ -108,7 +112,8 @@ GameObject* LoopScrollRect::NewListViewItem(const GameObject* prototype) {
             return go;
         }
     }
-    GameObject* go = Instantiate(prototype, content ? static_cast<Transform*>(content.Get()) : transform());
+    GameObject* go =
+        Instantiate(prototype, content ? static_cast<Transform*>(content.Get()) : transform());
     if (go) {
         go->SetActive(true);
         ++created_;
@@ -309,7 +314,8 @@ void LoopScrollRect::MovePanelToItemIndex(int index, float offset) {
     }
     index = Mathf::Clamp(index, 0, totalCount_ - 1);
     velocity_ = Vector2::zero;
-    const float s = Mathf::Clamp(itemStart(index) + offset, 0.0f, Mathf::Max(0.0f, contentLength() - viewLength()));
+    const float s = Mathf::Clamp(itemStart(index) + offset, 0.0f,
+                                 Mathf::Max(0.0f, contentLength() - viewLength()));
     SetScrollOffset(s);
 }
 
@@ -354,9 +360,13 @@ void LoopScrollRect::OnEndDrag(PointerEventData& e) {
     if (onEndDragCallback) onEndDragCallback(e);
 }
 
-void LoopScrollRect::OnContentMoved() { UpdateItems(); }
+void LoopScrollRect::OnContentMoved() {
+    UpdateItems();
+}
 
-void LoopScrollRect::LateUpdate() { StepList(Time::unscaledDeltaTime()); }
+void LoopScrollRect::LateUpdate() {
+    StepList(Time::unscaledDeltaTime());
+}
 
 void LoopScrollRect::StepList(float dt) {
     const bool steering = !dragging_ && (snapTarget_ >= 0 || scrollTarget_ >= 0);

@@ -16,9 +16,8 @@ struct LoopListInitParams {
     float snapVecThreshold = 145.0f;   // below this speed (pixels/s) snapping starts
     float itemDefaultSize = 0;         // 0: the first item's size
     float itemPadding = 0;
-    float distanceForNew = 0;          // extra reach beyond the viewport before building
+    float distanceForNew = 0;  // extra reach beyond the viewport before building
 };
-
 
 // A scroll list over `totalCount` items of which only those in the viewport exist: the item
 // provider builds (or re-fills) the object for an index, usually taking a recycled one from

@@ -16,7 +16,8 @@ void RawImage::SetNativeSize() {
     RectTransform* rt = rectTransform();
     if (!rt || !texture_) return;
     rt->SetAnchorMax(rt->anchorMin());
-    rt->SetSizeDelta({float(texture_->width()) * uvRect.width, float(texture_->height()) * uvRect.height});
+    rt->SetSizeDelta(
+        {float(texture_->width()) * uvRect.width, float(texture_->height()) * uvRect.height});
 }
 
 }  // namespace engine

@@ -82,7 +82,8 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     anchorMin_[axis] = a;
     anchorMax_[axis] = a;
     sizeDelta_[axis] = size;
-    anchoredPosition_[axis] = end ? -inset - size * (1.0f - pivot_[axis]) : inset + size * pivot_[axis];
+    anchoredPosition_[axis] =
+        end ? -inset - size * (1.0f - pivot_[axis]) : inset + size * pivot_[axis];
     Apply();
 }
 
@@ -99,7 +100,9 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     return c;
 }
 
-void RectTransform::Relayout() { Apply(); }
+void RectTransform::Relayout() {
+    Apply();
+}
 
 void RectTransform::Apply() {
     const Rect pr = parentRect();

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vector2 screen,
-                                                              Vector3& world) {
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect,
+                                                              Vector2 screen, Vector3& world) {
     if (!rect) return false;
     const Canvas* canvas = rect->GetComponentInParent<Canvas>(true);
     if (!canvas) {
@@ -16,8 +16,8 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     return canvas->ScreenToWorld(screen, world);
 }
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screen,
-                                                              Vector2& local) {
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect,
+                                                              Vector2 screen, Vector2& local) {
     Vector3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screen, world)) return false;
     const Vector3 l = rect->InverseTransformPoint(world);

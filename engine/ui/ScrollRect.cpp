@@ -91,19 +91,23 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
-    if (e.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !content) return;
+    if (e.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !content)
+        return;
     UpdateBounds();
     pointerStartLocal_ = Vector2::zero;
-    RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position, pointerStartLocal_);
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position,
+                                                             pointerStartLocal_);
     contentStartPosition_ = content->anchoredPosition();
     dragging_ = true;
 }
 
 void ScrollRect::OnDrag(PointerEventData& e) {
-    if (!dragging_ || e.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !content)
+    if (!dragging_ || e.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() ||
+        !content)
         return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position, local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position, local))
+        return;
     UpdateBounds();
     Vector2 position = contentStartPosition_ + (local - pointerStartLocal_);
     const Vector2 offset = CalculateOffset(position - content->anchoredPosition());
@@ -135,7 +139,8 @@ void ScrollRect::OnScroll(PointerEventData& e) {
         delta.y = 0;
     }
     Vector2 position = content->anchoredPosition() + delta * scrollSensitivity;
-    if (movementType == MovementType::Clamped) position += CalculateOffset(position - content->anchoredPosition());
+    if (movementType == MovementType::Clamped)
+        position += CalculateOffset(position - content->anchoredPosition());
     SetContentAnchoredPosition(position);
 }
 
@@ -144,7 +149,9 @@ void ScrollRect::OnDisable() {
     velocity_ = Vector2::zero;
 }
 
-void ScrollRect::LateUpdate() { Step(Time::unscaledDeltaTime()); }
+void ScrollRect::LateUpdate() {
+    Step(Time::unscaledDeltaTime());
+}
 
 void ScrollRect::Step(float dt) {
     RectTransform* c = content.Get();
@@ -154,15 +161,16 @@ void ScrollRect::Step(float dt) {
     if (!dragging_ && dt > 0 && (offset != Vector2::zero || velocity_ != Vector2::zero)) {
         Vector2 position = c->anchoredPosition();
         for (int a = 0; a < 2; ++a) {
-            if (movementType == MovementType::Elastic && offset[a] != 0 && std::fabs(offset[a]) < 0.01f) {
+            if (movementType == MovementType::Elastic && offset[a] != 0 &&
+                std::fabs(offset[a]) < 0.01f) {
                 // Home: settle exactly on the edge so the spring leaves no residue that would
                 // swallow a later fling.
                 position[a] += offset[a];
             }
             if (movementType == MovementType::Elastic && std::fabs(offset[a]) >= 0.01f) {
                 float speed = velocity_[a];
-                position[a] = Mathf::SmoothDamp(position[a], position[a] + offset[a], speed, elasticity,
-                                                Mathf::Infinity, dt);
+                position[a] = Mathf::SmoothDamp(position[a], position[a] + offset[a], speed,
+                                                elasticity, Mathf::Infinity, dt);
                 if (std::fabs(speed) < 1) speed = 0;
                 velocity_[a] = speed;
             } else if (inertia) {
@@ -204,9 +212,15 @@ float ScrollRect::NormalizedAxis(int a) {
     return (viewMin_[a] - contentMin_[a]) / (contentSize - viewSize);
 }
 
-float ScrollRect::horizontalNormalizedPosition() { return NormalizedAxis(0); }
-float ScrollRect::verticalNormalizedPosition() { return NormalizedAxis(1); }
-Vector2 ScrollRect::normalizedPosition() { return {NormalizedAxis(0), NormalizedAxis(1)}; }
+float ScrollRect::horizontalNormalizedPosition() {
+    return NormalizedAxis(0);
+}
+float ScrollRect::verticalNormalizedPosition() {
+    return NormalizedAxis(1);
+}
+Vector2 ScrollRect::normalizedPosition() {
+    return {NormalizedAxis(0), NormalizedAxis(1)};
+}
 
 void ScrollRect::SetNormalizedPosition(Vector2 p) {
     SetNormalizedPositionAxis(p.x, 0);

@@ -28,11 +28,20 @@ void Selectable::UpdateTransition() {
     if (!g || transition != Transition::ColorTint) return;
     Color c = colors.normalColor;
     switch (currentSelectionState()) {
-        case SelectionState::Highlighted: c = colors.highlightedColor; break;
-        case SelectionState::Pressed: c = colors.pressedColor; break;
-        case SelectionState::Selected: c = colors.selectedColor; break;
-        case SelectionState::Disabled: c = colors.disabledColor; break;
-        default: break;
+        case SelectionState::Highlighted:
+            c = colors.highlightedColor;
+            break;
+        case SelectionState::Pressed:
+            c = colors.pressedColor;
+            break;
+        case SelectionState::Selected:
+            c = colors.selectedColor;
+            break;
+        case SelectionState::Disabled:
+            c = colors.disabledColor;
+            break;
+        default:
+            break;
     }
     g->CrossFadeColor(c * colors.colorMultiplier);
 }
@@ -41,7 +50,9 @@ void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { UpdateTransition(); }
+void Selectable::OnEnable() {
+    UpdateTransition();
+}
 
 void Selectable::OnDisable() {
     isPointerDown_ = isPointerInside_ = hasSelection_ = false;
@@ -50,7 +61,9 @@ void Selectable::OnDisable() {
 }
 
 // Canvas groups can change under it at any time.
-void Selectable::Update() { UpdateTransition(); }
+void Selectable::Update() {
+    UpdateTransition();
+}
 
 void Selectable::OnPointerDown(PointerEventData& e) {
     if (e.button != PointerEventData::InputButton::Left) return;

@@ -13,7 +13,9 @@ float Slider::ClampValue(float v) const {
     return r;
 }
 
-float Slider::value() const { return whole_ ? std::round(value_) : value_; }
+float Slider::value() const {
+    return whole_ ? std::round(value_) : value_;
+}
 
 void Slider::SetMinValue(float v) {
     min_ = v;
@@ -31,15 +33,21 @@ void Slider::SetWholeNumbers(bool on) {
     UpdateVisuals();
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 float Slider::normalizedValue() const {
     if (Mathf::Approximately(min_, max_)) return 0;
     return Mathf::InverseLerp(min_, max_, value());
 }
 
-void Slider::SetNormalizedValue(float v) { SetValue(Mathf::Lerp(min_, max_, v)); }
+void Slider::SetNormalizedValue(float v) {
+    SetValue(Mathf::Lerp(min_, max_, v));
+}
 
 void Slider::Set(float v, bool notify) {
     const float n = ClampValue(v);
@@ -94,7 +102,8 @@ void Slider::UpdateDrag(const PointerEventData& e) {
 }
 
 void Slider::OnPointerDown(PointerEventData& e) {
-    if (!isActiveAndEnabled() || !IsInteractable() || e.button != PointerEventData::InputButton::Left)
+    if (!isActiveAndEnabled() || !IsInteractable() ||
+        e.button != PointerEventData::InputButton::Left)
         return;
     Selectable::OnPointerDown(e);
     offset_ = Vector2::zero;
@@ -112,11 +121,14 @@ void Slider::OnPointerDown(PointerEventData& e) {
 }
 
 void Slider::OnDrag(PointerEventData& e) {
-    if (!isActiveAndEnabled() || !IsInteractable() || e.button != PointerEventData::InputButton::Left)
+    if (!isActiveAndEnabled() || !IsInteractable() ||
+        e.button != PointerEventData::InputButton::Left)
         return;
     UpdateDrag(e);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& e) { e.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& e) {
+    e.useDragThreshold = false;
+}
 
 }  // namespace engine

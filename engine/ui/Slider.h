@@ -43,8 +43,12 @@ protected:
 private:
     void Set(float v, bool notify);
     float ClampValue(float v) const;
-    int axis() const { return (direction == Direction::LeftToRight || direction == Direction::RightToLeft) ? 0 : 1; }
-    bool reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+    int axis() const {
+        return (direction == Direction::LeftToRight || direction == Direction::RightToLeft) ? 0 : 1;
+    }
+    bool reversed() const {
+        return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+    }
     void UpdateDrag(const PointerEventData& e);
     float min_ = 0, max_ = 1, value_ = 0;
     bool whole_ = false;

@@ -41,7 +41,8 @@ std::u32string DecodeUtf8(std::string_view s) {
             }
             cp = (cp << 6) | (p[i + size_t(k)] & 0x3F);
         }
-        const bool overlong = (n == 1 && cp < 0x80) || (n == 2 && cp < 0x800) || (n == 3 && cp < 0x10000);
+        const bool overlong =
+            (n == 1 && cp < 0x80) || (n == 2 && cp < 0x800) || (n == 3 && cp < 0x10000);
         if (!ok || overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
             out.push_back(0xFFFD);
             ++i;
@@ -87,7 +88,9 @@ void Text::SetVerticalOverflow(VerticalWrapMode m) {
     SetVerticesDirty();
 }
 
-const Texture* Text::mainTexture() const { return font_ ? font_->atlas() : nullptr; }
+const Texture* Text::mainTexture() const {
+    return font_ ? font_->atlas() : nullptr;
+}
 
 float Text::PixelScale() const {
     const Canvas* c = canvas();
@@ -200,11 +203,14 @@ bool Text::BuildMesh(UiMesh& mesh) {
     const float scale = PixelScale();
     const int px = Mathf::Clamp(int(std::lround(float(fontSize_) * scale)), 1, Font::kMaxPixelSize);
     const uint32_t gen = font_->generation();
-    std::vector<std::u32string> lines = LayoutLines(r.width, hOverflow_ == HorizontalWrapMode::Wrap);
+    std::vector<std::u32string> lines =
+        LayoutLines(r.width, hOverflow_ == HorizontalWrapMode::Wrap);
     const Font::Metrics m = font_->GetMetrics(px);
     const float lineH = m.lineHeight * lineSpacing_ / scale;
     const float asc = m.ascender / scale, desc = m.descender / scale;
-    auto blockHeight = [&](size_t n) { return n == 0 ? 0.0f : float(n - 1) * lineH + (asc - desc); };
+    auto blockHeight = [&](size_t n) {
+        return n == 0 ? 0.0f : float(n - 1) * lineH + (asc - desc);
+    };
     if (vOverflow_ == VerticalWrapMode::Truncate)
         while (!lines.empty() && blockHeight(lines.size()) > r.height + 0.01f) lines.pop_back();
     const int a = int(alignment_);

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-ToggleGroup* Toggle::group() const { return group_.Get(); }
+ToggleGroup* Toggle::group() const {
+    return group_.Get();
+}
 
 void Toggle::SetGroup(ToggleGroup* g) {
     if (ToggleGroup* old = group_.Get()) old->UnregisterToggle(this);
@@ -17,15 +19,20 @@ void Toggle::SetGroup(ToggleGroup* g) {
     }
 }
 
-void Toggle::SetIsOn(bool on) { Set(on, true); }
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOn(bool on) {
+    Set(on, true);
+}
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    Set(on, false);
+}
 
 void Toggle::Set(bool on, bool notify) {
     if (isOn_ == on) return;
     ToggleGroup* g = group_.Get();
     if (g && isActiveAndEnabled()) {
         // The last one on in a strict group stays on.
-        if (!on && !g->allowSwitchOff && g->AnyTogglesOn() && g->ActiveToggles().size() == 1) return;
+        if (!on && !g->allowSwitchOff && g->AnyTogglesOn() && g->ActiveToggles().size() == 1)
+            return;
         isOn_ = on;
         if (on) g->NotifyToggleOn(this, notify);
     } else {
@@ -49,7 +56,9 @@ void Toggle::OnPointerClick(PointerEventData& e) {
     InternalToggle();
 }
 
-void Toggle::OnSubmit(BaseEventData&) { InternalToggle(); }
+void Toggle::OnSubmit(BaseEventData&) {
+    InternalToggle();
+}
 
 void Toggle::OnEnable() {
     Selectable::OnEnable();
@@ -92,7 +101,9 @@ void ToggleGroup::NotifyToggleOn(Toggle* t, bool sendCallback) {
     }
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
+bool ToggleGroup::AnyTogglesOn() const {
+    return !ActiveToggles().empty();
+}
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> out;

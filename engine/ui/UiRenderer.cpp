@@ -34,8 +34,8 @@ const Material* DefaultMaterial() {
 using Poly = std::vector<RasterVertex>;
 RasterVertex Mix(const RasterVertex& a, const RasterVertex& b, float t) {
     auto l = [t](float x, float y) { return x + (y - x) * t; };
-    return {l(a.x, b.x), l(a.y, b.y), 0, 1, l(a.u, b.u), l(a.v, b.v),
-            l(a.r, b.r), l(a.g, b.g), l(a.b, b.b), l(a.a, b.a)};
+    return {l(a.x, b.x), l(a.y, b.y), 0,           1,           l(a.u, b.u),
+            l(a.v, b.v), l(a.r, b.r), l(a.g, b.g), l(a.b, b.b), l(a.a, b.a)};
 }
 void ClipEdge(const Poly& in, Poly& out, int axis, float bound, bool keepAbove) {
     out.clear();
@@ -98,7 +98,8 @@ struct Drawer {
             if (e.clipped) {
                 std::vector<RasterVertex> out;
                 for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-                    a = {verts[mesh.indices[i]], verts[mesh.indices[i + 1]], verts[mesh.indices[i + 2]]};
+                    a = {verts[mesh.indices[i]], verts[mesh.indices[i + 1]],
+                         verts[mesh.indices[i + 2]]};
                     ClipEdge(a, b, 0, e.clip.xMin(), true);
                     ClipEdge(b, a, 0, e.clip.xMax(), false);
                     ClipEdge(a, b, 1, e.clip.yMin(), true);
@@ -119,7 +120,8 @@ struct Drawer {
             if (idx.empty()) continue;
             for (RasterVertex& v : verts) ToClip(v);
             const Material* mat = g->material ? g->material.get() : DefaultMaterial();
-            ctx.DrawTriangles(verts.data(), verts.size(), idx.data(), idx.size(), mat, g->mainTexture());
+            ctx.DrawTriangles(verts.data(), verts.size(), idx.data(), idx.size(), mat,
+                              g->mainTexture());
         }
     }
 };
@@ -136,7 +138,9 @@ void UiRenderer::Uninstall() {
     g_overlayHook = g_cameraHook = -1;
 }
 
-bool UiRenderer::installed() { return g_overlayHook >= 0; }
+bool UiRenderer::installed() {
+    return g_overlayHook >= 0;
+}
 
 void UiRenderer::DrawOverlay(RenderContext& context) {
     Canvas::ForceUpdateCanvases();
@@ -151,7 +155,8 @@ void UiRenderer::DrawForCamera(Camera& camera, RenderContext& context) {
     std::vector<CanvasBatch> batches;
     bool any = false;
     for (Canvas* c : Canvas::All())
-        any = any || (c->isActiveAndEnabled() && !c->drawsAsOverlay() && c->eventCamera() == &camera);
+        any =
+            any || (c->isActiveAndEnabled() && !c->drawsAsOverlay() && c->eventCamera() == &camera);
     if (!any) return;
     Canvas::ForceUpdateCanvases();
     const Rect pr = context.pixelRect();

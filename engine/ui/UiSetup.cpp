@@ -39,14 +39,15 @@ namespace {
 // A field set through a setter of the component.
 template <class T, class M>
 void Prop(TypeBuilder<T>& b, const char* name, M (T::*get)() const, void (T::*set)(M)) {
-    b.template Property<M>(name, [get](const T& o) { return (o.*get)(); },
-                           [set](T& o, const M& v) { (o.*set)(v); });
+    b.template Property<M>(
+        name, [get](const T& o) { return (o.*get)(); }, [set](T& o, const M& v) { (o.*set)(v); });
 }
 
 template <class T>
 void RegisterLayoutGroupFields(TypeBuilder<T>& b) {
     b.template Property<RectOffset>(
-         "padding", [](const T& g) { return g.padding; }, [](T& g, const RectOffset& p) { g.padding = p; })
+         "padding", [](const T& g) { return g.padding; },
+         [](T& g, const RectOffset& p) { g.padding = p; })
         .Field("childAlignment", &T::childAlignment);
 }
 }  // namespace
@@ -77,7 +78,8 @@ void RegisterUiTypes() {
         Prop(b, "anchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax);
         Prop(b, "pivot", &RectTransform::pivot, &RectTransform::SetPivot);
         Prop(b, "sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta);
-        Prop(b, "anchoredPosition", &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition);
+        Prop(b, "anchoredPosition", &RectTransform::anchoredPosition,
+             &RectTransform::SetAnchoredPosition);
         Prop(b, "offsetMin", &RectTransform::offsetMin, &RectTransform::SetOffsetMin);
         Prop(b, "offsetMax", &RectTransform::offsetMax, &RectTransform::SetOffsetMax);
     }
@@ -143,7 +145,8 @@ void RegisterUiTypes() {
     {
         auto b = TypeRegistry::Register<Text>("Text").Base<Graphic>();
         b.Property<std::string>(
-            "text", [](const Text& t) { return t.text(); }, [](Text& t, const std::string& s) { t.SetText(s); });
+            "text", [](const Text& t) { return t.text(); },
+            [](Text& t, const std::string& s) { t.SetText(s); });
         b.Property<std::shared_ptr<Font>>(
             "font", [](const Text& t) { return t.font(); },
             [](Text& t, const std::shared_ptr<Font>& f) { t.SetFont(f ? f : Font::Default()); });
@@ -152,14 +155,17 @@ void RegisterUiTypes() {
         Prop(b, "alignment", &Text::alignment, &Text::SetAlignment);
         Prop(b, "horizontalOverflow", &Text::horizontalOverflow, &Text::SetHorizontalOverflow);
         Prop(b, "verticalOverflow", &Text::verticalOverflow, &Text::SetVerticalOverflow);
-        b.Field("supportRichText", &Text::supportRichText).Field("resizeTextForBestFit", &Text::resizeTextForBestFit);
+        b.Field("supportRichText", &Text::supportRichText)
+            .Field("resizeTextForBestFit", &Text::resizeTextForBestFit);
         b.Operation("SetText", &Text::SetText);
     }
-    TypeRegistry::Register<Mask>("Mask").Base<Behaviour>().Field("showMaskGraphic", &Mask::showMaskGraphic);
+    TypeRegistry::Register<Mask>("Mask").Base<Behaviour>().Field("showMaskGraphic",
+                                                                 &Mask::showMaskGraphic);
     TypeRegistry::Register<RectMask2D>("RectMask2D").Base<Behaviour>();
     {
         auto b = TypeRegistry::Register<Selectable>("Selectable").Base<Behaviour>();
-        b.Field("transition", &Selectable::transition).Field("targetGraphic", &Selectable::targetGraphic);
+        b.Field("transition", &Selectable::transition)
+            .Field("targetGraphic", &Selectable::targetGraphic);
         Prop(b, "interactable", &Selectable::interactable, &Selectable::SetInteractable);
         b.Property<Color>(
             "normalColor", [](const Selectable& s) { return s.colors.normalColor; },
@@ -195,7 +201,9 @@ void RegisterUiTypes() {
         .Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
     {
         auto b = TypeRegistry::Register<Slider>("Slider").Base<Selectable>();
-        b.Field("fillRect", &Slider::fillRect).Field("handleRect", &Slider::handleRect).Field("direction", &Slider::direction);
+        b.Field("fillRect", &Slider::fillRect)
+            .Field("handleRect", &Slider::handleRect)
+            .Field("direction", &Slider::direction);
         Prop(b, "minValue", &Slider::minValue, &Slider::SetMinValue);
         Prop(b, "maxValue", &Slider::maxValue, &Slider::SetMaxValue);
         Prop(b, "wholeNumbers", &Slider::wholeNumbers, &Slider::SetWholeNumbers);
@@ -241,17 +249,21 @@ void RegisterUiTypes() {
         RegisterLayoutGroupFields(b);
     }
     {
-        auto b = TypeRegistry::Register<HorizontalOrVerticalLayoutGroup>("HorizontalOrVerticalLayoutGroup")
+        auto b = TypeRegistry::Register<HorizontalOrVerticalLayoutGroup>(
+                     "HorizontalOrVerticalLayoutGroup")
                      .Base<LayoutGroup>();
         b.Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing)
             .Field("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth)
-            .Field("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight)
+            .Field("childForceExpandHeight",
+                   &HorizontalOrVerticalLayoutGroup::childForceExpandHeight)
             .Field("childControlWidth", &HorizontalOrVerticalLayoutGroup::childControlWidth)
             .Field("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight)
             .Field("reverseArrangement", &HorizontalOrVerticalLayoutGroup::reverseArrangement);
     }
-    TypeRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup").Base<HorizontalOrVerticalLayoutGroup>();
-    TypeRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup").Base<HorizontalOrVerticalLayoutGroup>();
+    TypeRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup")
+        .Base<HorizontalOrVerticalLayoutGroup>();
+    TypeRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup")
+        .Base<HorizontalOrVerticalLayoutGroup>();
     TypeRegistry::Register<GridLayoutGroup>("GridLayoutGroup")
         .Base<LayoutGroup>()
         .Field("cellSize", &GridLayoutGroup::cellSize)
@@ -282,17 +294,28 @@ void InstallUiFrame() {
             p.fingerId = t.fingerId;
             p.position = t.position;
             switch (t.phase) {
-                case TouchPhase::Began: p.phase = EventSystem::Phase::Began; break;
-                case TouchPhase::Moved: p.phase = EventSystem::Phase::Moved; break;
-                case TouchPhase::Stationary: p.phase = EventSystem::Phase::Stationary; break;
-                case TouchPhase::Ended: p.phase = EventSystem::Phase::Ended; break;
-                case TouchPhase::Canceled: p.phase = EventSystem::Phase::Canceled; break;
+                case TouchPhase::Began:
+                    p.phase = EventSystem::Phase::Began;
+                    break;
+                case TouchPhase::Moved:
+                    p.phase = EventSystem::Phase::Moved;
+                    break;
+                case TouchPhase::Stationary:
+                    p.phase = EventSystem::Phase::Stationary;
+                    break;
+                case TouchPhase::Ended:
+                    p.phase = EventSystem::Phase::Ended;
+                    break;
+                case TouchPhase::Canceled:
+                    p.phase = EventSystem::Phase::Canceled;
+                    break;
             }
             out.push_back(p);
         }
         return out;
     });
-    FrameStages::AddOrReplace(FramePhase::UIEvents, "UIEvents", [] { EventSystem::ProcessFrame(); });
+    FrameStages::AddOrReplace(FramePhase::UIEvents, "UIEvents",
+                              [] { EventSystem::ProcessFrame(); });
     Gestures::SetUiQuery([](int, Vector2 position) {
         Gestures::UiHit hit;
         if (!EventSystem::current()) return hit;  // no UI events, nothing is over the UI

@@ -11,26 +11,26 @@ namespace engine::Tw {
 
 Tween DOFade(CanvasGroup* group, float alpha, float duration) {
     return Property<CanvasGroup, float>(
-        group, [](CanvasGroup& g) { return g.alpha; }, [](CanvasGroup& g, const float& a) { g.alpha = a; },
-        alpha, duration);
+        group, [](CanvasGroup& g) { return g.alpha; },
+        [](CanvasGroup& g, const float& a) { g.alpha = a; }, alpha, duration);
 }
 
 Tween DOFade(Graphic* graphic, float alpha, float duration) {
     return AlphaProperty<Graphic>(
-        graphic, [](Graphic& g) { return g.color(); }, [](Graphic& g, const Color& c) { g.SetColor(c); },
-        alpha, duration);
+        graphic, [](Graphic& g) { return g.color(); },
+        [](Graphic& g, const Color& c) { g.SetColor(c); }, alpha, duration);
 }
 
 Tween DOColor(Graphic* graphic, Color to, float duration) {
     return Property<Graphic, Color>(
-        graphic, [](Graphic& g) { return g.color(); }, [](Graphic& g, const Color& c) { g.SetColor(c); },
-        to, duration);
+        graphic, [](Graphic& g) { return g.color(); },
+        [](Graphic& g, const Color& c) { g.SetColor(c); }, to, duration);
 }
 
 Tween DOFillAmount(Image* image, float to, float duration) {
     return Property<Image, float>(
-        image, [](Image& i) { return i.fillAmount(); }, [](Image& i, const float& v) { i.SetFillAmount(v); },
-        to, duration);
+        image, [](Image& i) { return i.fillAmount(); },
+        [](Image& i, const float& v) { i.SetFillAmount(v); }, to, duration);
 }
 
 Tween DOAnchorPos(RectTransform* rt, Vector2 to, float duration) {
@@ -42,15 +42,19 @@ Tween DOAnchorPos(RectTransform* rt, Vector2 to, float duration) {
 Tween DOAnchorPosX(RectTransform* rt, float to, float duration) {
     return Property<RectTransform, float>(
         rt, [](RectTransform& r) { return r.anchoredPosition().x; },
-        [](RectTransform& r, const float& x) { r.SetAnchoredPosition({x, r.anchoredPosition().y}); }, to,
-        duration);
+        [](RectTransform& r, const float& x) {
+            r.SetAnchoredPosition({x, r.anchoredPosition().y});
+        },
+        to, duration);
 }
 
 Tween DOAnchorPosY(RectTransform* rt, float to, float duration) {
     return Property<RectTransform, float>(
         rt, [](RectTransform& r) { return r.anchoredPosition().y; },
-        [](RectTransform& r, const float& y) { r.SetAnchoredPosition({r.anchoredPosition().x, y}); }, to,
-        duration);
+        [](RectTransform& r, const float& y) {
+            r.SetAnchoredPosition({r.anchoredPosition().x, y});
+        },
+        to, duration);
 }
 
 Tween DOSizeDelta(RectTransform* rt, Vector2 to, float duration) {
@@ -79,8 +83,8 @@ Tween DOVerticalNormalizedPos(ScrollRect* scroll, float to, float duration) {
 
 Tween DOValue(Slider* slider, float to, float duration) {
     return Property<Slider, float>(
-        slider, [](Slider& s) { return s.value(); }, [](Slider& s, const float& v) { s.SetValue(v); }, to,
-        duration);
+        slider, [](Slider& s) { return s.value(); },
+        [](Slider& s, const float& v) { s.SetValue(v); }, to, duration);
 }
 
 }  // namespace engine::Tw

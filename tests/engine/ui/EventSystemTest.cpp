@@ -23,8 +23,12 @@ protected:
         es = MakeEventSystem();
         canvasA = MakeCanvas("A", 0);
         canvasB = MakeCanvas("B", 5);
-        buttonA = MakeImage("ButtonA", canvasA->transform(), {0, 0}, {400, 400})->gameObject()->AddComponent<Button>();
-        buttonB = MakeImage("ButtonB", canvasB->transform(), {0, 0}, {400, 400})->gameObject()->AddComponent<Button>();
+        buttonA = MakeImage("ButtonA", canvasA->transform(), {0, 0}, {400, 400})
+                      ->gameObject()
+                      ->AddComponent<Button>();
+        buttonB = MakeImage("ButtonB", canvasB->transform(), {0, 0}, {400, 400})
+                      ->gameObject()
+                      ->AddComponent<Button>();
         buttonA->onClick.AddListener([this] { ++clicks.a; });
         buttonB->onClick.AddListener([this] { ++clicks.b; });
     }
@@ -51,7 +55,9 @@ TEST_F(ClickRoutingTest, HigherSortingOrderTakesTheClick) {
 }
 
 TEST_F(ClickRoutingTest, LastSiblingIsOnTopWithinACanvas) {
-    Button* over = MakeImage("Over", canvasB->transform(), {0, 0}, {100, 100})->gameObject()->AddComponent<Button>();
+    Button* over = MakeImage("Over", canvasB->transform(), {0, 0}, {100, 100})
+                       ->gameObject()
+                       ->AddComponent<Button>();
     int overClicks = 0;
     over->onClick.AddListener([&] { ++overClicks; });
     Tap(es, middle);
@@ -134,7 +140,8 @@ TEST_F(ClickRoutingTest, GestureLayerAsksTheUi) {
     Gestures::ResetForTests();
     InstallUiFrame();
     std::vector<bool> over;
-    Gestures::Subscribe(GestureEvent::TouchStart, [&](const Gesture& g) { over.push_back(g.isOverGui); });
+    Gestures::Subscribe(GestureEvent::TouchStart,
+                        [&](const Gesture& g) { over.push_back(g.isOverGui); });
     Input::FeedTouchDown(1, middle);
     Input::FeedTouchDown(2, {20, 20});
     Input::Update();
@@ -156,14 +163,16 @@ public:
     int clicks = 0, drags = 0;
     void OnPointerClick(PointerEventData&) override { ++clicks; }
     void OnBeginDrag(PointerEventData& e) override {
-        ExecuteEvents::PassToParent<IBeginDragHandler>(this, [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
+        ExecuteEvents::PassToParent<IBeginDragHandler>(
+            this, [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
     }
     void OnDrag(PointerEventData& e) override {
         ++drags;
         ExecuteEvents::PassToParent<IDragHandler>(this, [&](IDragHandler& h) { h.OnDrag(e); });
     }
     void OnEndDrag(PointerEventData& e) override {
-        ExecuteEvents::PassToParent<IEndDragHandler>(this, [&](IEndDragHandler& h) { h.OnEndDrag(e); });
+        ExecuteEvents::PassToParent<IEndDragHandler>(this,
+                                                     [&](IEndDragHandler& h) { h.OnEndDrag(e); });
     }
 };
 
@@ -192,7 +201,8 @@ TEST_F(UiTest, DragOnACellIsForwardedToTheEnclosingScrollList) {
 
     // A drag upwards by 150 pixels goes to the list: the content follows, the cell gets no click.
     es->Process({{0, {540, 1060}, EventSystem::Phase::Began}});
-    for (int i = 1; i <= 5; ++i) es->Process({{0, {540, 1060.0f + 30.0f * float(i)}, EventSystem::Phase::Moved}});
+    for (int i = 1; i <= 5; ++i)
+        es->Process({{0, {540, 1060.0f + 30.0f * float(i)}, EventSystem::Phase::Moved}});
     EXPECT_TRUE(scroll->dragging());
     es->Process({{0, {540, 1210}, EventSystem::Phase::Ended}});
     EXPECT_FALSE(scroll->dragging());

@@ -19,7 +19,8 @@ namespace {
 float MeshArea(const UiMesh& m) {
     float area = 0;
     for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-        const Vector3 a = m.vertices[m.indices[i]].position, b = m.vertices[m.indices[i + 1]].position,
+        const Vector3 a = m.vertices[m.indices[i]].position,
+                      b = m.vertices[m.indices[i + 1]].position,
                       c = m.vertices[m.indices[i + 2]].position;
         area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
     }
@@ -111,11 +112,13 @@ TEST_F(UiTest, LayoutGroupsPlaceAndSizeChildren) {
     auto* v = col->gameObject()->AddComponent<VerticalLayoutGroup>();
     v->spacing = 10;
     v->childForceExpandHeight = false;
-    col->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    col->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit =
+        ContentSizeFitter::FitMode::PreferredSize;
     for (int i = 0; i < 4; ++i) MakeRect("Item", col, {0, 0}, {200, 50});
     Canvas::ForceUpdateCanvases();
     EXPECT_NEAR(col->rect().height, 4 * 50 + 3 * 10, 0.01f);
-    EXPECT_NEAR(col->GetChild(3)->gameObject()->transform()->localPosition().y, 115 - 25 - 180, 0.01f);
+    EXPECT_NEAR(col->GetChild(3)->gameObject()->transform()->localPosition().y, 115 - 25 - 180,
+                0.01f);
 
     // A grid of five in two columns from the top left.
     RectTransform* gridRt = MakeRect("Grid", canvas->transform(), {0, 0}, {300, 400});
@@ -130,7 +133,7 @@ TEST_F(UiTest, LayoutGroupsPlaceAndSizeChildren) {
     EXPECT_EQ(cells[4]->rect().size(), (Vector2{100, 80}));
     const auto c1 = cells[1]->GetWorldCorners(), c4 = cells[4]->GetWorldCorners();
     EXPECT_NEAR(c1[0].x, 540 - 150 + 110, 0.01f);  // second column
-    EXPECT_NEAR(c4[1].y, 960 + 200 - 200, 0.01f);   // third row's top: two rows of 80 + 20 down
+    EXPECT_NEAR(c4[1].y, 960 + 200 - 200, 0.01f);  // third row's top: two rows of 80 + 20 down
     EXPECT_NEAR(grid->preferredHeight(), 3 * 80 + 2 * 20, 0.01f);
 }
 

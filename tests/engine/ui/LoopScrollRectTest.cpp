@@ -27,12 +27,15 @@ protected:
         Canvas::ForceUpdateCanvases();
     }
     void Init(LoopScrollRect::InitParams params = {}) {
-        list->InitListView(1000, [this](LoopScrollRect& l, int index) {
-            GameObject* item = l.NewListViewItem(prototype);
-            item->GetComponent<Text>()->SetText("item " + std::to_string(index));
-            ++provided;
-            return item;
-        }, params);
+        list->InitListView(
+            1000,
+            [this](LoopScrollRect& l, int index) {
+                GameObject* item = l.NewListViewItem(prototype);
+                item->GetComponent<Text>()->SetText("item " + std::to_string(index));
+                ++provided;
+                return item;
+            },
+            params);
     }
     std::set<int> ShownIndices() const {
         std::set<int> out;

@@ -38,7 +38,8 @@ protected:
 
     Text* MakeText(const std::string& s, int size) {
         Canvas* canvas = MakeCanvas("Canvas");
-        RectTransform* rt = MakeRect("Label", canvas->transform(), {0, 0}, {float(kSize), float(kSize)});
+        RectTransform* rt =
+            MakeRect("Label", canvas->transform(), {0, 0}, {float(kSize), float(kSize)});
         Text* t = rt->gameObject()->AddComponent<Text>();
         t->SetText(s);
         t->SetFontSize(size);
@@ -87,7 +88,8 @@ TEST_F(TextRenderTest, CapitalHHasInkInItsStemsAndNoneBetweenThem) {
 }
 
 TEST_F(TextRenderTest, CjkAndBrokenUtf8DrawBoxesWithoutCrashing) {
-    Text* t = MakeText("\xE4\xBD\xA0\xE5\xA5\xBD \xFF\xC3", 40);  // 你好, a stray byte, a cut sequence
+    Text* t =
+        MakeText("\xE4\xBD\xA0\xE5\xA5\xBD \xFF\xC3", 40);  // 你好, a stray byte, a cut sequence
     EXPECT_FALSE(t->font()->HasCharacter(U'\u4F60'));
     Render();
     UiMesh mesh;
