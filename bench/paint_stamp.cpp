@@ -63,11 +63,25 @@ std::shared_ptr<Mesh> NailMesh() {
     return m;
 }
 
+// An elliptical plate outline in the alpha channel, as the counters of the tools get it.
+std::shared_ptr<Texture2D> PlateMask() {
+    auto t = std::make_shared<Texture2D>(kSize, kSize);
+    std::vector<Color32> px(size_t(kSize) * kSize, Color32{255, 255, 255, 0});
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            float u = (float(x) + 0.5f) / kSize - 0.5f, v = (float(y) + 0.5f) / kSize - 0.5f;
+            if (u * u / 0.2f + v * v / 0.24f < 1) px[size_t(y) * kSize + size_t(x)].a = 255;
+        }
+    t->SetPixels32(px);
+    t->Apply();
+    return t;
+}
+
 struct Scene {
     std::shared_ptr<Mesh> mesh = NailMesh();
     PaintableTexture* layer = nullptr;
     ChangeCounter* counter = nullptr;
-    Scene(int steps = 3) {
+    explicit Scene(int steps = 3, bool masked = false) {
         Lifecycle::DestroyAll();
         GameObject* go = GameObject::Create("Nail");
         go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
@@ -80,6 +94,7 @@ struct Scene {
         counter = go->AddComponent<ChangeCounter>();
         counter->SetPaintableTexture(layer);
         counter->SetDownsampleSteps(steps);
+        if (masked) counter->maskTexture = PlateMask();
         layer->surfaceMap();
     }
     ~Scene() { Lifecycle::DestroyAll(); }
@@ -112,8 +127,9 @@ void BM_SphereStamp(benchmark::State& state) {
 BENCHMARK(BM_SphereStamp)->Unit(benchmark::kMicrosecond);
 
 // The counter's share of a stamp: re-evaluating the cells of one stamp's rectangle.
+// Args: downsample steps, plate mask on (1) or off (0).
 void BM_CounterUpdatePerStamp(benchmark::State& state) {
-    Scene scene(int(state.range(0)));
+    Scene scene(int(state.range(0)), state.range(1) != 0);
     scene.counter->Ratio();
     const int d = int(std::ceil(kDabPixels));
     PaintRect r{400, 400, 400 + 2 * d, 400 + 2 * d};
@@ -122,17 +138,26 @@ void BM_CounterUpdatePerStamp(benchmark::State& state) {
         benchmark::DoNotOptimize(scene.counter->Count());
     }
 }
-BENCHMARK(BM_CounterUpdatePerStamp)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CounterUpdatePerStamp)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({3, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_CounterRecount(benchmark::State& state) {
-    Scene scene(int(state.range(0)));
+    Scene scene(int(state.range(0)), state.range(1) != 0);
     for (int i = 0; i < 50; ++i) PaintStamp::Apply(*scene.layer, Stamp(i));
     for (auto _ : state) {
         scene.counter->Recount();
         benchmark::DoNotOptimize(scene.counter->Count());
     }
 }
-BENCHMARK(BM_CounterRecount)->Arg(0)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CounterRecount)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({3, 1})
+    ->Args({5, 1})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReadableCopy(benchmark::State& state) {
     Scene scene;

@@ -81,10 +81,16 @@ struct CellJudge {
         sx = std::min(w - 1, (cx << steps) + half);
         sy = std::min(h - 1, (cy << steps) + half);
     }
+    // Every cell is in the region (no mask, no reference texture, an opaque colour).
+    bool RegionIsEverything() const { return !mask.active() && !ref.active() && refAlpha > 0.5f; }
     uint8_t Judge(int sx, int sy) const {
         if (mask.active() && mask.At(sx, sy) <= 127) return 0;
         if (ref.active() ? !(refAlpha * float(ref.At(sx, sy)) > 127.5f) : !(refAlpha > 0.5f))
             return 0;
+        return JudgeChange(sx, sy);
+    }
+    // 2 when the texel moved away from the starting content by more than the limit, else 1.
+    uint8_t JudgeChange(int sx, int sy) const {
         const size_t o = (size_t(sy) * size_t(w) + size_t(sx)) * 4;
         uint32_t a, b;
         std::memcpy(&a, cur + o, 4);
@@ -139,6 +145,28 @@ void ChangeCounter::Recount() {
         int sx, sy;
         j.Sample(0, cy, sx, sy);
         uint8_t* row = cells_.data() + size_t(cy) * size_t(gridW_);
+        if (j.RegionIsEverything()) {
+            for (int cx = 0; cx < gridW_; ++cx) {
+                const uint8_t v = j.JudgeChange(columns[size_t(cx)], sy);
+                row[cx] = v;
+                count += v == 2;
+            }
+            total += gridW_;
+            continue;
+        }
+        int stride = 0;
+        const uint8_t* maskRow = j.mask.Row(sy, stride);
+        if (maskRow && !j.ref.active() && j.refAlpha > 0.5f) {
+            for (int cx = 0; cx < gridW_; ++cx) {
+                const int sx = columns[size_t(cx)];
+                const uint8_t v =
+                    maskRow[size_t(sx) * size_t(stride)] > 127 ? j.JudgeChange(sx, sy) : 0;
+                row[cx] = v;
+                total += v != 0;
+                count += v == 2;
+            }
+            continue;
+        }
         for (int cx = 0; cx < gridW_; ++cx) {
             const uint8_t v = j.Judge(columns[size_t(cx)], sy);
             row[cx] = v;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"
 #include "engine/paint/IHitPoint.h"
 #include "engine/physics/Physics.h"
@@ -25,9 +26,17 @@ void HitScreen::SetPointerSource(PointerSource source) {
     pointerSource() = std::move(source);
 }
 
+// The fingers that are down this frame (the mouse counts as finger 0 while pressed).
+static std::vector<ScreenPointer> TouchesDown() {
+    std::vector<ScreenPointer> out;
+    for (const Touch& t : Input::touches())
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+            out.push_back({t.fingerId, t.position});
+    return out;
+}
+
 void HitScreen::Update() {
-    if (!pointerSource()) return;
-    Step(pointerSource()());
+    Step(pointerSource() ? pointerSource()() : TouchesDown());
 }
 
 bool HitScreen::HitAt(Camera& cam, Vector2 screen) {

@@ -23,8 +23,8 @@ struct ScreenPointer {
 // where it is now, so a fast drag leaves no gaps) and sends each hit to the hit-point receivers
 // on this object, oriented into the surface. The first frame of a touch stamps where it landed.
 // An interval of 0 stamps once per frame at the pointer.
-// Pointers come from a source function that the input layer installs (SetPointerSource); without
-// one nothing is painted.
+// Pointers are the touches that are down this frame (Input), unless a source function is
+// installed (SetPointerSource: replays, tests; null goes back to the touches).
 class HitScreen : public Behaviour {
 public:
     Ref<Camera> camera;      // null: the main camera

@@ -66,6 +66,14 @@ public:
         sy_ = float(view_.height) / float(height);
     }
     bool active() const { return view_.data != nullptr; }
+    // For row loops: when the texture has the grid's size, the channel byte of texel (0, y) and
+    // the step between texels; null otherwise (use At).
+    const uint8_t* Row(int y, int& stride) const {
+        if (!view_.data || !same_) return nullptr;
+        stride = view_.channels;
+        return view_.data + size_t(y) * size_t(view_.width) * size_t(view_.channels) +
+               size_t(channel_);
+    }
     // 0..255.
     int At(int x, int y) const {
         if (!view_.data) return 255;

@@ -126,6 +126,13 @@ TEST_F(CounterTest, MaskReferenceAlphaAndThresholdDecideWhatCounts) {
     mask->SetPixels32(px);
     mask->Apply();
     EXPECT_EQ(c->Total(), 0);
+    // Mask alone again (left column open), no reference: the painted cells inside it.
+    for (int y = 0; y < 64; ++y) px[size_t(y) * 64].r = 255;
+    mask->SetPixels32(px);
+    mask->Apply();
+    c->texture.reset();
+    EXPECT_EQ(c->Total(), 64);
+    EXPECT_EQ(c->Count(), 64);
 }
 
 TEST_F(CounterTest, LayerGoneOrInactiveReadsZero) {
