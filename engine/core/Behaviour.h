@@ -16,6 +16,8 @@ struct World;
 // first becomes active in the hierarchy (or at once from AddComponent on an active object), even
 // if the behaviour is disabled; OnEnable/OnDisable follow "active in hierarchy and enabled";
 // Start runs once, before the first Update; OnDestroy runs at destruction if Awake ran.
+// Order is deterministic: activation walks the tree parents first and each object's components
+// in order; Start runs in OnEnable order; Update/LateUpdate/FixedUpdate run in Awake order.
 // Callbacks never run for an object while its tree is being built from a template, so fields set
 // before activation are seen in Awake and Start. An exception escaping a callback is logged with
 // the behaviour's type and object name and does not stop the frame.
