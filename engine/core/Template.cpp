@@ -172,8 +172,9 @@ GameObject* BuildTemplateRoot(const Template& tpl, size_t index, Transform* pare
     GameObject* root = b.Build(node);
     b.ApplyFields();
     Place(root, parent, worldStays);
+    Ref<GameObject> keep = root;  // Awake may destroy it at once
     if (activate) root->SetActive(node.active);
-    return root;
+    return keep.Get();
 }
 
 class LiveMap final : public CloneMap {
@@ -248,8 +249,9 @@ GameObject* CloneLive(const GameObject* original, Transform* parent, bool worldS
         root->transform()->SetLocalScale(st->lossyScale());
     }
     Place(root, parent, worldStays);
+    Ref<GameObject> keep = root;
     if (activate) root->SetActive(original->activeSelf());
-    return root;
+    return keep.Get();
 }
 
 }  // namespace
@@ -313,8 +315,9 @@ GameObject* Instantiate(const std::shared_ptr<Template>& tpl, Vector3 position, 
     }
     GameObject* go = BuildTemplateRoot(*tpl, 0, parent, false, false);
     go->transform()->SetPositionAndRotation(position, rotation);
+    Ref<GameObject> keep = go;
     go->SetActive(tpl->roots()[0].active);
-    return go;
+    return keep.Get();
 }
 
 GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
@@ -322,8 +325,9 @@ GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion
     GameObject* go = CloneLive(original, parent, false, false, nullptr, nullptr);
     if (!go) return nullptr;
     go->transform()->SetPositionAndRotation(position, rotation);
+    Ref<GameObject> keep = go;
     go->SetActive(original->activeSelf());
-    return go;
+    return keep.Get();
 }
 
 GameObject* InstantiateInactive(const std::shared_ptr<Template>& tpl, Transform* parent,

@@ -60,7 +60,9 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
         }
     }
     if (p) gameObject()->SetSceneRecursive(p->gameObject()->sceneHandle());
+    Ref<Transform> self(this);
     gameObject()->RefreshActiveState();
+    if (!self) return;  // destroyed by a callback of the activation
     OnParentChanged();
     OnLocalPoseChanged();
 }

@@ -215,3 +215,14 @@ TEST_F(TemplateTest, SceneFromTemplateThroughTheResolver) {
     EXPECT_EQ(SceneManager::GetActiveScene().GetRootGameObjects().size(), 2u);
     EXPECT_NE(GameObject::Find("Canvas"), nullptr);
 }
+
+TEST_F(TemplateTest, InstanceDestroyedInItsOwnAwakeGivesNull) {
+    struct SelfDestruct : Behaviour {
+        void Awake() override { Object::DestroyImmediate(gameObject()); }
+    };
+    TypeRegistry::Register<SelfDestruct>("Test.SelfDestruct");
+    auto tpl = Template::Parse(
+        R"({"root": {"name": "Gone", "components": [{"type": "Test.SelfDestruct"}]}})", "Gone");
+    EXPECT_EQ(Instantiate(tpl), nullptr);
+    EXPECT_EQ(GameObject::Find("Gone"), nullptr);
+}
