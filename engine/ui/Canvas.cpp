@@ -58,9 +58,34 @@ const std::vector<Canvas*>& Canvas::All() {
 
 void Canvas::SetSortingLayerName(std::string name) {
     sortingLayerName_ = std::move(name);
+    warnedLayer_ = false;
 }
+
+namespace {
+// The layer without a warning per frame: a canvas naming an unknown layer warns once.
+bool FindLayer(const Canvas& c, const std::string& name, bool& warned, SortingLayer& out) {
+    for (const SortingLayer& l : SortingLayer::layers())
+        if (l.name == name) {
+            out = l;
+            return true;
+        }
+    if (!warned) {
+        warned = true;
+        Log::Get("Canvas").warning("canvas '{}' names the unknown sorting layer \"{}\"; drawn as Default",
+                                   c.gameObject() ? c.gameObject()->name : std::string(), name);
+    }
+    return false;
+}
+}  // namespace
+
 int Canvas::sortingLayerID() const {
-    return SortingLayer::NameToID(sortingLayerName_);
+    SortingLayer l;
+    return FindLayer(*this, sortingLayerName_, warnedLayer_, l) ? l.id : 0;
+}
+
+int Canvas::sortingLayerValue() const {
+    SortingLayer l;
+    return FindLayer(*this, sortingLayerName_, warnedLayer_, l) ? l.value : 0;
 }
 void Canvas::SetSortingLayerID(int id) {
     sortingLayerName_ = SortingLayer::IDToName(id);
@@ -261,8 +286,8 @@ std::vector<CanvasBatch> Canvas::CollectBatches() {
         Canvas* cb = b.canvas;
         const int ma = ModeRank(ca), mb = ModeRank(cb);
         if (ma != mb) return ma < mb;
-        const int la = SortingLayer::GetLayerValueFromName(ca->sortingLayerName());
-        const int lb = SortingLayer::GetLayerValueFromName(cb->sortingLayerName());
+        const int la = ca->sortingLayerValue();
+        const int lb = cb->sortingLayerValue();
         if (la != lb) return la < lb;
         if (ca->sortingOrder != cb->sortingOrder) return ca->sortingOrder < cb->sortingOrder;
         if (ma == 0) {

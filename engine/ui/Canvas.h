@@ -54,6 +54,8 @@ public:
     const std::string& sortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name);
     int sortingLayerID() const;
+    // The layer's place in the drawing order.
+    int sortingLayerValue() const;
     void SetSortingLayerID(int id);
 
     // Canvas units to pixels (the scaler's result for root canvases).
@@ -87,6 +89,7 @@ private:
     void LayoutRoot();
     std::string sortingLayerName_ = "Default";
     float scaleFactor_ = 1.0f;
+    mutable bool warnedLayer_ = false;
     int serial_ = 0;
     friend struct CanvasSort;
 };
