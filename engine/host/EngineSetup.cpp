@@ -10,6 +10,7 @@
 #include "engine/render/RenderAssetLoaders.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/UiSetup.h"
 
 namespace engine {
 
@@ -27,6 +28,8 @@ void SetUpEngine() {
     RegisterAnimationTypes();
     RegisterPhysicsTypes();
     RegisterAudioTypes();
+    RegisterUiTypes();
+    InstallUiFrame();
 }
 
 }  // namespace engine
