@@ -17,8 +17,8 @@ public:
     virtual void HandleHitPoint(bool preview, int priority, float pressure, int seed,
                                 Vector3 position, Quaternion rotation) = 0;
 
-    // Calls HandleHitPoint on every component of `target` that receives hit points; the number
-    // reached.
+    // Calls HandleHitPoint on every enabled component of `target` that receives hit points; the
+    // number reached.
     static int Send(GameObject* target, bool preview, int priority, float pressure, int seed,
                     Vector3 position, Quaternion rotation);
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/paint/PaintStamp.h"
 #include "engine/paint/PaintableTexture.h"
@@ -13,8 +14,11 @@ int IHitPoint::Send(GameObject* target, bool preview, int priority, float pressu
                     Vector3 position, Quaternion rotation) {
     if (!target) return 0;
     std::vector<IHitPoint*> receivers;
-    for (const auto& c : target->components())
+    for (const auto& c : target->components()) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (b && !b->enabled()) continue;  // a switched-off painter does not paint
         if (auto* r = dynamic_cast<IHitPoint*>(c.get())) receivers.push_back(r);
+    }
     for (IHitPoint* r : receivers)
         r->HandleHitPoint(preview, priority, pressure, seed, position, rotation);
     return int(receivers.size());

@@ -99,7 +99,9 @@ bool PaintableTexture::MakeContent(const std::shared_ptr<Texture>& from, Color t
     TexelView view = from ? from->GetTexelView() : TexelView{};
     if (from && view.empty())
         log().warning("'{}': source texture has no pixels; the layer starts from its colour", who);
-    auto tex = current_ && current_->width() == w && current_->height() == h
+    // The content is rewritten in place unless it is itself the source (a source refreshed from
+    // the material's own texture), which needs a fresh texture to read from.
+    auto tex = current_ && current_->width() == w && current_->height() == h && from != current_
                    ? current_
                    : std::make_shared<Texture2D>(w, h, TextureFormat::RGBA32);
     tex->name = std::string(who) + " (paint)";

@@ -6,6 +6,7 @@
 #include "engine/paint/PaintDecal.h"
 #include "engine/paint/PaintSphere.h"
 #include "engine/paint/PaintStamp.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "paint_test_support.h"
 
@@ -170,6 +171,29 @@ TEST_F(PaintTest, SourceAppliesAtActivationWhilePaintIsKept) {
     EXPECT_EQ(Color32(pt->current()->GetPixel(4, 4)), (Color32{0, 0, 255, 255}));
     EXPECT_FALSE(pt->painted());
     EXPECT_EQ(r->material()->mainTexture(), pt->current());
+}
+
+TEST_F(PaintTest, SourcesMayBeRenderTexturesOrTheContentItself) {
+    auto rt = std::make_shared<RenderTexture>(16, 16, 0);
+    rt->Clear(false, true, Color{0, 0, 1, 1});
+    PaintableTexture* pt = Layer(Quad(2, 2), 8, 8, Color::white);
+    pt->SetSource(rt);  // resampled to the layer's size
+    EXPECT_EQ(Color32(pt->current()->GetPixel(3, 3)), (Color32{0, 0, 255, 255}));
+
+    PaintSphere* sphere = GameObject::Create("Brush")->AddComponent<PaintSphere>();
+    sphere->radius = 0.3f;
+    sphere->hardness = 100;
+    sphere->color = Color::red;
+    sphere->blendMode = PaintBlendMode::Replace;
+    sphere->Paint({0, 0, 0});
+    const auto painted = Bytes(*pt);
+    // The material's texture (the content) taken as the new start: same pixels, a new texture.
+    auto own = pt->renderer()->material()->mainTexture();
+    ASSERT_EQ(own, pt->current());
+    ASSERT_TRUE(pt->Replace(own));
+    EXPECT_NE(pt->current(), own);
+    EXPECT_EQ(Bytes(*pt), painted);
+    EXPECT_FALSE(pt->painted());
 }
 
 TEST_F(PaintTest, FieldsSetAfterAddComponentAreHonoured) {

@@ -99,6 +99,9 @@ TEST_F(PaintTest, HitNearbyPaintsAtItsPlaceEachFrameWhilePressing) {
     auto* sphere = GameObject::Create("S")->AddComponent<PaintSphere>();
     sphere->HandleHitPoint(true, 0, 1, 0, {0, 0, 0}, Quaternion::identity);
     EXPECT_FALSE(pt->painted());
+    sphere->SetEnabled(false);
+    EXPECT_EQ(IHitPoint::Send(sphere->gameObject(), false, 0, 1, 0, {0, 0, 0}, {}), 0);
+    sphere->SetEnabled(true);
     EXPECT_EQ(IHitPoint::Send(sphere->gameObject(), false, 0, 1, 0, {0, 0, 0}, {}), 1);
     EXPECT_TRUE(pt->painted());
 }
