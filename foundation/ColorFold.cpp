@@ -48,13 +48,8 @@ void FoldScalar(const Color32* const* rows, unsigned n, Color32* out, size_t fro
 
 #if defined(LQ_FOLD_X86)
 
-// byte / 255 without a division: 1/255 split into a 16-bit head (byte x head is then exact) and a
-// tail; the single rounding of head product + tail product is the correctly rounded quotient for
-// every byte value, because the exact quotient never lies near a float rounding boundary (a test
-// checks all 256). The vector paths below use it; with FMA the head product and the sum fuse
-// without changing the result, the head product being exact.
-constexpr float kInv255Hi = 0x1.0102p-8f;
-constexpr float kInv255Lo = -0x1.fdfdfep-25f;
+constexpr float kInv255Hi = ColorFold::kInv255Hi;
+constexpr float kInv255Lo = ColorFold::kInv255Lo;
 
 // ---- SSE2: four pixels, channels in separate registers.
 

@@ -15,6 +15,14 @@ class ColorFold {
 public:
     enum class Path { Scalar, Sse2, Avx2, Avx512 };
 
+    // The vector paths read a byte b as b * kInv255Hi + b * kInv255Lo instead of dividing: 1/255
+    // split into a 16-bit head (so the head product is exact) and a tail. The one rounding of the
+    // sum is the correctly rounded b / 255 for every byte value, because the exact quotient never
+    // lies near a float rounding boundary; with FMA the head product fuses into the sum without
+    // changing it. A test checks all 256 values.
+    static constexpr float kInv255Hi = 0x1.0102p-8f;
+    static constexpr float kInv255Lo = -0x1.fdfdfep-25f;
+
     // The fastest path this processor runs (decided once).
     static Path Best();
     static bool Supports(Path path);

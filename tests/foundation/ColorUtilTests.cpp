@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <thread>
 #include <vector>
@@ -102,6 +103,16 @@ TEST(ColorUtil, EveryFoldPathMatchesThePerPixelFold) {
     std::vector<Color32> viaUtil(n);
     ColorUtil::AddColorRows(rows, viaUtil);
     EXPECT_EQ(viaUtil, want);
+}
+
+TEST(ColorUtil, DivisionFreeByteReadingIsExactForEveryByte) {
+    for (int b = 0; b < 256; ++b) {
+        volatile float x = static_cast<float>(b);  // keep the compiler from folding constants
+        const float want = x / 255.0f;
+        EXPECT_EQ(x * ColorFold::kInv255Hi + x * ColorFold::kInv255Lo, want) << b;
+        EXPECT_EQ(std::fma(x, ColorFold::kInv255Hi, x * ColorFold::kInv255Lo), want) << b;
+        EXPECT_EQ(static_cast<Color>(Color32{static_cast<uint8_t>(b), 0, 0, 0}).r, want) << b;
+    }
 }
 
 TEST(ColorUtil, FoldOfManyLayersKeepsThemAll) {
