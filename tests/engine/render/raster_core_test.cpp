@@ -323,3 +323,36 @@ TEST(RasterCore, ScissorClipsWithoutMovingTheMapping) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(RasterCore, BadVerticesDrawNothing) {
+    const float nan = std::nanf(""), inf = INFINITY;
+    struct Case {
+        const char* name;
+        RasterVertex a, b, c;
+    };
+    const Case cases[] = {
+        {"nan position", {nan, 0, 0, 1}, {1, 0, 0, 1}, {0, 1, 0, 1}},
+        {"infinite position", {-inf, -1, 0, 1}, {inf, -1, 0, 1}, {0, inf, 0, 1}},
+        {"zero w", {0, 0, 0, 0}, {1, 0, 0, 0}, {0, 1, 0, 0}},
+        {"nan texture coordinate", {-1, -1, 0, 1, nan, nan}, {-1, 1, 0, 1, nan, 0}, {1, 1, 0, 1, 0, nan}},
+    };
+    const uint32_t texel = PackRGBA(9, 9, 9, 255);
+    RasterTexture tex{&texel, 1, 1, true, false, false};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Buffers b(8, 8);
+        RasterState st;
+        st.cull = CullMode::Off;
+        st.texture = &tex;
+        const RasterVertex v[3] = {c.a, c.b, c.c};
+        const uint32_t idx[6] = {0, 1, 2, 0, 7, 1};  // the second triangle indexes past the end
+        b.r.DrawTriangles(v, 3, idx, 6, st);
+        for (uint32_t px : b.color) ASSERT_TRUE(px == PackRGBA(0, 0, 0, 255) || px == texel);
+    }
+}
+
+}  // namespace
+}  // namespace engine
