@@ -87,16 +87,26 @@ bool PaintStamp::Apply(PaintableTexture& layer, const Sphere& s) {
     const float c[4] = {s.color.r * 255.0f, s.color.g * 255.0f, s.color.b * 255.0f,
                         s.color.a * 255.0f};
     const Vector3 r{s.radius, s.radius, s.radius};
+    const Matrix4x4 worldToLocal = t.localToWorld.inverse();
     Vector3 lo, hi;
-    LocalBox(t.localToWorld.inverse(), s.position - r, s.position + r, lo, hi);
-    const float r2 = s.radius * s.radius, invR2 = 1.0f / r2;
+    LocalBox(worldToLocal, s.position - r, s.position + r, lo, hi);
     const Matrix4x4& m = t.localToWorld;
+
+    // Under a rotation, translation and uniform scale the ball stays a ball in mesh space: test
+    // there and skip transforming every texel.
+    const Vector3 ax = m.MultiplyVector(Vector3::right), ay = m.MultiplyVector(Vector3::up),
+                  az = m.MultiplyVector(Vector3::forward);
+    const float sx = ax.magnitude(), sy = ay.magnitude(), sz = az.magnitude();
+    const float tol = 1e-4f * std::max(sx, std::max(sy, sz));
+    const bool similar = std::fabs(sx - sy) <= tol && std::fabs(sx - sz) <= tol &&
+                         std::fabs(Vector3::Dot(ax, ay)) <= tol * sx &&
+                         std::fabs(Vector3::Dot(ax, az)) <= tol * sx &&
+                         std::fabs(Vector3::Dot(ay, az)) <= tol * sx && sx > 0;
+    const Vector3 centre = similar ? worldToLocal.MultiplyPoint3x4(s.position) : s.position;
+    const float radius = similar ? s.radius / sx : s.radius;
+    const float r2 = radius * radius, invR2 = 1.0f / r2;
     PaintRect changed;
-    t.map->ForEachNear(lo, hi, [&](const SurfaceMap::Texel& tx) {
-        const Vector3 p = m.MultiplyPoint3x4(tx.position);
-        const float dx = p.x - s.position.x, dy = p.y - s.position.y, dz = p.z - s.position.z;
-        const float d2 = dx * dx + dy * dy + dz * dz;
-        if (!(d2 < r2)) return;
+    auto paint = [&](const SurfaceMap::Texel& tx, float d2) {
         const int x = tx.x, y = tx.y;
         float k = shape[size_t(std::min(kBins - 1, int(d2 * invR2 * float(kBins))))] * opacity;
         if (t.mask.active()) {
@@ -112,7 +122,22 @@ bool PaintStamp::Apply(PaintableTexture& layer, const Sphere& s) {
         const uint32_t after =
             uint32_t(d[0]) | uint32_t(d[1]) << 8 | uint32_t(d[2]) << 16 | uint32_t(d[3]) << 24;
         if (after != before) changed.Add(x, y);
-    });
+    };
+    if (similar) {
+        t.map->ForEachNear(lo, hi, [&](const SurfaceMap::Texel& tx) {
+            const float dx = tx.position.x - centre.x, dy = tx.position.y - centre.y,
+                        dz = tx.position.z - centre.z;
+            const float d2 = dx * dx + dy * dy + dz * dz;
+            if (d2 < r2) paint(tx, d2);
+        });
+    } else {
+        t.map->ForEachNear(lo, hi, [&](const SurfaceMap::Texel& tx) {
+            const Vector3 p = m.MultiplyPoint3x4(tx.position);
+            const float dx = p.x - centre.x, dy = p.y - centre.y, dz = p.z - centre.z;
+            const float d2 = dx * dx + dy * dy + dz * dz;
+            if (d2 < r2) paint(tx, d2);
+        });
+    }
     layer.NotifyPainted(changed);
     return !changed.empty();
 }
