@@ -71,8 +71,9 @@ bool FindLayer(const Canvas& c, const std::string& name, bool& warned, SortingLa
         }
     if (!warned) {
         warned = true;
-        Log::Get("Canvas").warning("canvas '{}' names the unknown sorting layer \"{}\"; drawn as Default",
-                                   c.gameObject() ? c.gameObject()->name : std::string(), name);
+        Log::Get("Canvas").warning(
+            "canvas '{}' names the unknown sorting layer \"{}\"; drawn as Default",
+            c.gameObject() ? c.gameObject()->name : std::string(), name);
     }
     return false;
 }

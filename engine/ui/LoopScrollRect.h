@@ -10,6 +10,7 @@
 
 namespace engine {
 
+// How a recycling list snaps and sizes its items until it has measured them.
 struct LoopListInitParams {
     float smoothDumpRate = 0.3f;       // snapping smooth time (seconds)
     float snapFinishThreshold = 0.1f;  // pixels

@@ -14,7 +14,9 @@ protected:
         UiTest::TearDown();
     }
     Button* MakeButton(Canvas* c, int* counter) {
-        Button* b = MakeImage("Button", c->transform(), {0, 0}, {200, 200})->gameObject()->AddComponent<Button>();
+        Button* b = MakeImage("Button", c->transform(), {0, 0}, {200, 200})
+                        ->gameObject()
+                        ->AddComponent<Button>();
         b->onClick.AddListener([counter] { ++*counter; });
         return b;
     }

@@ -1,7 +1,9 @@
 #include "UiFixture.h"
 
+#include "engine/core/FrameStages.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputStage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -149,6 +151,24 @@ TEST_F(ClickRoutingTest, GestureLayerAsksTheUi) {
     ASSERT_EQ(over.size(), 2u);
     EXPECT_TRUE(over[0]);
     EXPECT_FALSE(over[1]);
+    Gestures::ResetForTests();
+    Input::ResetForTests();
+}
+
+TEST_F(ClickRoutingTest, TheFrameStagesCarryHostTouchesToTheButtons) {
+    Input::ResetForTests();
+    Gestures::ResetForTests();
+    InputStage::Install();
+    InstallUiFrame();
+    Input::FeedTouchDown(42, middle);
+    FrameStages::Run(FramePhase::Input);
+    FrameStages::Run(FramePhase::UIEvents);
+    EXPECT_TRUE(es->IsPointerOverGameObject(0));
+    Input::FeedTouchUp(42, middle);
+    FrameStages::Run(FramePhase::Input);
+    FrameStages::Run(FramePhase::UIEvents);
+    EXPECT_EQ(clicks.b, 1);
+    FrameStages::Clear();
     Gestures::ResetForTests();
     Input::ResetForTests();
 }
