@@ -279,7 +279,40 @@ void RegisterUiTypes() {
     TypeRegistry::Register<EventSystem>("EventSystem")
         .Base<Behaviour>()
         .Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
-    TypeRegistry::Register<EventTrigger>("EventTrigger").Base<Behaviour>();
+    {
+        // Entries as one field per event type: "PointerClick": [<persistent calls>].
+        auto b = TypeRegistry::Register<EventTrigger>("EventTrigger").Base<Behaviour>();
+        static const char* const kNames[] = {"PointerEnter",
+                                             "PointerExit",
+                                             "PointerDown",
+                                             "PointerUp",
+                                             "PointerClick",
+                                             "Drag",
+                                             "Drop",
+                                             "Scroll",
+                                             "UpdateSelected",
+                                             "Select",
+                                             "Deselect",
+                                             "Move",
+                                             "InitializePotentialDrag",
+                                             "BeginDrag",
+                                             "EndDrag",
+                                             "Submit",
+                                             "Cancel"};
+        for (int i = 0; i < int(std::size(kNames)); ++i) {
+            const auto type = EventTriggerType(i);
+            b.Property<PersistentCallList>(
+                kNames[i],
+                [type](const EventTrigger& t) {
+                    for (const auto& e : t.triggers)
+                        if (e.eventID == type) return e.callback.persistent;
+                    return PersistentCallList{};
+                },
+                [type](EventTrigger& t, const PersistentCallList& l) {
+                    if (!l.empty() || !t.triggers.empty()) t.GetOrAdd(type).callback.persistent = l;
+                });
+        }
+    }
 
     Resources::RegisterLoader<Font>("Font", {".ttf", ".otf"}, [](const AssetSource& s) {
         return Font::FromMemory(s.data, s.origin);

@@ -5,6 +5,7 @@
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
@@ -206,6 +207,30 @@ TEST_F(UiTest, TemplatesDescribeCanvasesImagesTextsAndButtonBindings) {
     EventSystem* es = MakeEventSystem();
     Tap(es, {540, 960 - 200});
     EXPECT_EQ(label->text(), "pressed");
+}
+
+TEST_F(UiTest, EventTriggerEntriesFromATemplate) {
+    const char* json = R"({"root": {"name": "Canvas",
+        "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "GraphicRaycaster"}],
+        "children": [
+            {"name": "Pad", "components": [
+                {"type": "RectTransform", "fields": {"sizeDelta": [200, 200]}},
+                {"type": "Image"},
+                {"type": "EventTrigger", "fields": {
+                    "PointerDown": [{"target": "Status", "component": "Text", "operation": "SetText", "arg": "down"}]}}]},
+            {"name": "Status", "components": [{"type": "RectTransform"}, {"type": "Text", "fields": {"raycastTarget": false}}]}]}})";
+    GameObject* root = Instantiate(Template::Parse(json, "Trigger"));
+    ASSERT_NE(root, nullptr);
+    auto* trigger = root->transform()->Find("Pad")->GetComponent<EventTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    ASSERT_EQ(trigger->triggers.size(), 1u);
+    int clicks = 0;
+    trigger->GetOrAdd(EventTriggerType::PointerClick).callback.AddListener([&](BaseEventData&) {
+        ++clicks;
+    });
+    Tap(MakeEventSystem(), {540, 960});
+    EXPECT_EQ(root->transform()->Find("Status")->GetComponent<Text>()->text(), "down");
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
