@@ -1,5 +1,7 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 
@@ -23,7 +25,7 @@ Selectable::SelectionState Selectable::currentSelectionState() const {
     return SelectionState::Normal;
 }
 
-void Selectable::UpdateTransition() {
+void Selectable::UpdateTransition(bool instant) {
     Graphic* g = targetGraphic.Get();
     if (!g || transition != Transition::ColorTint) return;
     Color c = colors.normalColor;
@@ -43,7 +45,28 @@ void Selectable::UpdateTransition() {
         default:
             break;
     }
-    g->CrossFadeColor(c * colors.colorMultiplier);
+    const Color want = c * colors.colorMultiplier;
+    // Fades run in Update; a first showing or a zero duration jumps.
+    if (instant || colors.fadeDuration <= 0) {
+        target_ = want;
+        g->CrossFadeColor(want);
+        fadeElapsed_ = colors.fadeDuration;
+        return;
+    }
+    if (!(want == target_)) {
+        target_ = want;
+        fadeFrom_ = g->tintColor();
+        fadeElapsed_ = 0;
+    }
+}
+
+void Selectable::StepFade(float dt) {
+    Graphic* g = targetGraphic.Get();
+    if (!g || transition != Transition::ColorTint || colors.fadeDuration <= 0) return;
+    if (fadeElapsed_ >= colors.fadeDuration) return;
+    fadeElapsed_ += dt;
+    g->CrossFadeColor(
+        Color::Lerp(fadeFrom_, target_, Mathf::Clamp01(fadeElapsed_ / colors.fadeDuration)));
 }
 
 void Selectable::Awake() {
@@ -51,7 +74,7 @@ void Selectable::Awake() {
 }
 
 void Selectable::OnEnable() {
-    UpdateTransition();
+    UpdateTransition(true);
 }
 
 void Selectable::OnDisable() {
@@ -63,6 +86,7 @@ void Selectable::OnDisable() {
 // Canvas groups can change under it at any time.
 void Selectable::Update() {
     UpdateTransition();
+    StepFade(Time::unscaledDeltaTime());
 }
 
 void Selectable::OnPointerDown(PointerEventData& e) {

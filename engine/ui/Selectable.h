@@ -9,7 +9,7 @@ namespace engine {
 
 // Base of the controls (Button, Toggle, Slider): an interactable flag, combined with the canvas
 // groups above, and the colour-tint transition of a target graphic between normal, highlighted,
-// pressed, selected and disabled.
+// pressed, selected and disabled, faded over colors.fadeDuration (unscaled time).
 class Selectable : public Behaviour,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
@@ -52,7 +52,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-    void UpdateTransition();
+    // Aims the tint at the state's colour (reached over colors.fadeDuration unless instant).
+    void UpdateTransition(bool instant = false);
+    void StepFade(float dt);
 
     bool isPointerInside_ = false;
     bool isPointerDown_ = false;
@@ -60,6 +62,9 @@ protected:
 
 private:
     bool interactable_ = true;
+    Color target_ = Color::white;
+    Color fadeFrom_ = Color::white;
+    float fadeElapsed_ = 0;
 };
 
 }  // namespace engine

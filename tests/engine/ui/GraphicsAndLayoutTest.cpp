@@ -4,6 +4,7 @@
 
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -136,6 +137,34 @@ TEST_F(UiTest, LayoutGroupsPlaceAndSizeChildren) {
     EXPECT_NEAR(c1[0].x, 540 - 150 + 110, 0.01f);  // second column
     EXPECT_NEAR(c4[1].y, 960 + 200 - 200, 0.01f);  // third row's top: two rows of 80 + 20 down
     EXPECT_NEAR(grid->preferredHeight(), 3 * 80 + 2 * 20, 0.01f);
+}
+
+TEST_F(UiTest, ButtonTintFadesToThePressedAndDisabledColours) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    Image* img = MakeImage("Button", canvas->transform(), {0, 0}, {200, 200});
+    Button* b = img->gameObject()->AddComponent<Button>();
+    b->colors.fadeDuration = 0.1f;
+    EXPECT_EQ(img->tintColor().r, 1.0f);
+    EventSystem* es = MakeEventSystem();
+    es->Process({{0, {540, 960}, EventSystem::Phase::Began}});
+    Time::BeginFrame(0.05f);
+    Lifecycle::Update();
+    const float half = img->tintColor().r;
+    EXPECT_LT(half, 1.0f);
+    EXPECT_GT(half, b->colors.pressedColor.r);
+    for (int i = 0; i < 3; ++i) {
+        Time::BeginFrame(0.05f);
+        Lifecycle::Update();
+    }
+    EXPECT_NEAR(img->tintColor().r, b->colors.pressedColor.r, 1e-5f);
+    // Disabled (through a group too) shows the disabled colour.
+    es->Process({{0, {540, 960}, EventSystem::Phase::Ended}});
+    canvas->gameObject()->AddComponent<CanvasGroup>()->interactable = false;
+    for (int i = 0; i < 4; ++i) {
+        Time::BeginFrame(0.05f);
+        Lifecycle::Update();
+    }
+    EXPECT_NEAR(img->tintColor().a, b->colors.disabledColor.a, 1e-5f);
 }
 
 TEST_F(UiTest, TogglesInAGroupKeepOneOn) {
