@@ -4,35 +4,58 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "PlaceholderScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/host/EngineSetup.h"
 #include "engine/host/HeadlessHost.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Resources.h"
+#include "engine/host/WindowHost.h"
 
 namespace {
 
 // The first scene the game loads from content; the placeholder stands in while it is absent.
 constexpr const char* kFirstScene = "Launch";
 constexpr int kDefaultHeadlessFrames = 600;
+constexpr int kDefaultWidth = 540;
+constexpr int kDefaultHeight = 1080;
+constexpr int kMaxSide = 8192;
 
 struct Options {
     bool headless = false;
     int frames = -1;
+    int width = kDefaultWidth;
+    int height = kDefaultHeight;
     std::string dataDir;
+    std::string screenshot;
 };
 
 void Usage(std::FILE* to) {
     std::fprintf(to,
-                 "usage: lacquerly [--headless] [--frames N] [--data-dir DIR]\n"
-                 "  --headless      run without a window (the only host so far)\n"
-                 "  --frames N      stop after N frames (headless default %d)\n"
-                 "  --data-dir DIR  keep the player's data in DIR\n",
-                 kDefaultHeadlessFrames);
+                 "usage: lacquerly [--headless] [--frames N] [--size WxH] [--screenshot FILE]\n"
+                 "                 [--data-dir DIR]\n"
+                 "  --headless         run without a window (also when no display is found)\n"
+                 "  --frames N         stop after N frames (headless default %d; window: until "
+                 "closed)\n"
+                 "  --size WxH         screen size in pixels (default %dx%d)\n"
+                 "  --screenshot FILE  write the last frame as a PNG when the run ends\n"
+                 "  --data-dir DIR     keep the player's data in DIR\n",
+                 kDefaultHeadlessFrames, kDefaultWidth, kDefaultHeight);
+}
+
+bool ParseInt(std::string_view s, int& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+bool ParseSize(std::string_view s, int& w, int& h) {
+    const size_t x = s.find_first_of("xX");
+    if (x == std::string_view::npos) return false;
+    return ParseInt(s.substr(0, x), w) && ParseInt(s.substr(x + 1), h) && w >= 1 && h >= 1 &&
+           w <= kMaxSide && h <= kMaxSide;
 }
 
 // Returns false (after printing why) for arguments it does not understand.
@@ -52,13 +75,24 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (a == "--frames") {
             const char* v = value(a);
             if (!v) return false;
-            std::string_view s = v;
-            auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), o.frames);
-            if (ec != std::errc() || end != s.data() + s.size() || o.frames < 0) {
+            if (!ParseInt(v, o.frames) || o.frames < 0) {
                 std::fprintf(stderr, "lacquerly: --frames takes a whole number >= 0, not '%s'\n",
                              v);
                 return false;
             }
+        } else if (a == "--size") {
+            const char* v = value(a);
+            if (!v) return false;
+            if (!ParseSize(v, o.width, o.height)) {
+                std::fprintf(stderr,
+                             "lacquerly: --size takes WxH with sides from 1 to %d, not '%s'\n",
+                             kMaxSide, v);
+                return false;
+            }
+        } else if (a == "--screenshot") {
+            const char* v = value(a);
+            if (!v) return false;
+            o.screenshot = v;
         } else if (a == "--data-dir") {
             const char* v = value(a);
             if (!v) return false;
@@ -73,6 +107,60 @@ bool Parse(int argc, char** argv, Options& o) {
     }
     return true;
 }
+
+std::filesystem::path ExecutableFolder() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : exe.parent_path();
+}
+
+// The build's content folders, or a "content" folder beside the executable when the game was
+// moved away from its build.
+engine::EngineSettings Settings(const Options& opt) {
+    engine::EngineSettings s;
+    s.contentDir = LQ_CONTENT_DIR;
+    s.generatedContentDir = LQ_GENERATED_CONTENT_DIR;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(s.contentDir, ec) &&
+        !std::filesystem::is_directory(s.generatedContentDir, ec)) {
+        const std::filesystem::path beside = ExecutableFolder() / "content";
+        if (std::filesystem::is_directory(beside, ec)) {
+            s.contentDir = beside;
+            s.generatedContentDir.clear();
+        }
+    }
+    s.dataDir = opt.dataDir;
+    s.version = LQ_VERSION;
+    return s;
+}
+
+const char* StartFirstScene() {
+    app::RegisterPlaceholderScene();
+    const char* first =
+        engine::SceneManager::HasScene(kFirstScene) ? kFirstScene : app::kPlaceholderScene;
+    engine::SceneManager::LoadScene(first);
+    return first;
+}
+
+// Runs whichever host, then writes the screenshot asked for and shuts the game down.
+template <class Host>
+int Play(Host& host, const Options& opt, int frames) {
+    const char* first = StartFirstScene();
+    const int ran = host.Run(frames);
+    bool ok = true;
+    if (!opt.screenshot.empty()) ok = host.WriteScreenshot(opt.screenshot);
+    host.Shutdown();
+    engine::Log::Get("Main").info("ran {} frames of scene '{}'", ran, first);
+    return ok ? 0 : 1;
+}
+
+// The headless host runs a fixed number of frames; it has no real-time loop of its own.
+struct HeadlessRun {
+    engine::HeadlessHost& host;
+    int Run(int frames) { return host.RunFrames(frames); }
+    bool WriteScreenshot(const std::string& file) { return host.WriteScreenshot(file); }
+    void Shutdown() { host.Shutdown(); }
+};
 
 }  // namespace
 
@@ -91,20 +179,26 @@ int main(int argc, char** argv) {
                          opt.dataDir.c_str(), ec.message().c_str());
             return 2;
         }
-        engine::Application::SetPersistentDataPath(opt.dataDir);
     }
-    engine::Application::SetStreamingAssetsPath(LQ_CONTENT_DIR);
-    engine::Resources::SetRoots({LQ_CONTENT_DIR, LQ_GENERATED_CONTENT_DIR});
+    engine::ApplyEngineSettings(Settings(opt));
 
-    if (!opt.headless) log.info("no window host yet: running headless");
-    engine::HeadlessHost host;
-    app::RegisterPlaceholderScene();
-    const char* first =
-        engine::SceneManager::HasScene(kFirstScene) ? kFirstScene : app::kPlaceholderScene;
-    engine::SceneManager::LoadScene(first);
-    int frames = opt.frames >= 0 ? opt.frames : kDefaultHeadlessFrames;
-    int ran = host.RunFrames(frames);
-    host.Shutdown();
-    log.info("ran {} frames of scene '{}'", ran, first);
-    return 0;
+    if (!opt.headless) {
+        if (!engine::WindowHost::DisplayPresent()) {
+            log.info("no display ($DISPLAY and $WAYLAND_DISPLAY are unset): running headless");
+        } else {
+            engine::WindowHost::Options wo;
+            wo.width = opt.width;
+            wo.height = opt.height;
+            std::string why;
+            if (auto window = engine::WindowHost::Open(wo, &why))
+                return Play(*window, opt, opt.frames);
+            log.info("no window ({}): running headless", why);
+        }
+    }
+    engine::HeadlessHost::Options ho;
+    ho.width = opt.width;
+    ho.height = opt.height;
+    engine::HeadlessHost host(ho);
+    HeadlessRun run{host};
+    return Play(run, opt, opt.frames >= 0 ? opt.frames : kDefaultHeadlessFrames);
 }

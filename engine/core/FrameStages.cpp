@@ -46,8 +46,15 @@ FrameStageId FrameStages::Add(FramePhase phase, std::string name, std::function<
 
 FrameStageId FrameStages::AddOrReplace(FramePhase phase, std::string name,
                                        std::function<void()> run, int order) {
-    for (auto& s : T().stages)
-        if (s->phase == phase && s->name == name) Remove(s->id);
+    auto& v = T().stages;
+    for (auto it = v.begin(); it != v.end();) {
+        if ((*it)->phase == phase && (*it)->name == name) {
+            (*it)->alive = false;
+            it = v.erase(it);
+        } else {
+            ++it;
+        }
+    }
     return Add(phase, std::move(name), std::move(run), order);
 }
 

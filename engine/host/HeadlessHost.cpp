@@ -6,6 +6,7 @@
 #include "engine/host/EngineSetup.h"
 #include "engine/host/Frame.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 
 namespace engine {
 
@@ -13,6 +14,9 @@ HeadlessHost::HeadlessHost() : HeadlessHost(Options{}) {}
 
 HeadlessHost::HeadlessHost(Options options) : options_(options) {
     if (options_.setUpEngine) SetUpEngine();
+    session_ =
+        std::make_unique<EngineSession>(options_.width > 0 ? options_.width : Screen::width(),
+                                        options_.height > 0 ? options_.height : Screen::height());
     Time::SetRealtimeSource([this] { return realtime_; });
 }
 
@@ -41,20 +45,25 @@ bool HeadlessHost::RunUntil(const std::function<bool()>& done, int maxFrames) {
 }
 
 void HeadlessHost::SetPaused(bool paused) {
-    Lifecycle::ApplicationPause(paused);
+    session_->SetPaused(paused);
 }
 
 void HeadlessHost::SetFocused(bool focused) {
-    Application::SetFocused(focused);
-    Lifecycle::ApplicationFocus(focused);
+    session_->SetFocused(focused);
 }
 
 void HeadlessHost::Shutdown() {
-    if (shutDown_) return;
-    shutDown_ = true;
-    Lifecycle::ApplicationQuit();
-    Lifecycle::DestroyAll();
+    if (session_->quit()) return;
+    session_->Quit();
     Log::Get("HeadlessHost").info("stopped after {} frames", frames_);
+}
+
+bool HeadlessHost::WriteScreenshot(const std::filesystem::path& file) const {
+    return session_->WriteScreenshot(file);
+}
+
+RenderTexture& HeadlessHost::backBuffer() {
+    return session_->backBuffer();
 }
 
 }  // namespace engine

@@ -8,6 +8,12 @@
 
 using namespace engine;
 
+// With a display named, SDL's session-bus connection (thread priority, screen saver) keeps a
+// buffer libdbus never frees; nothing of ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
 namespace {
 
 // SDL's dummy driver pulls buffers like a sound card would, without one. Only opening, mixing

@@ -149,6 +149,7 @@ TEST_F(FrameTest, RunUntilQuitAndSceneTemplateFromContent) {
     { std::ofstream(dir / "Scenes" / "Menu.prefab") << R"({"roots": [{"name": "MenuRoot"}]})"; }
     Resources::ResetForTests();
     Resources::SetRoots({dir});
+    Application::SetPersistentDataPath((dir / "data").string());  // Shutdown saves preferences
     HeadlessHost host;
     ASSERT_TRUE(SceneManager::LoadScene("Menu"));
     EXPECT_TRUE(host.RunUntil([] { return GameObject::Find("MenuRoot") != nullptr; }, 5));
