@@ -166,6 +166,15 @@ TEST_F(EngineSetupTest, TouchesReachTheUiAndOverlayCanvasesAreDrawn) {
     go->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
 
     host.RunFrames(1);
+    // Drawn before any touch: a pressed button's tint fades back over a few frames.
+    const fs::path file = temp.path() / "ui.png";
+    ASSERT_TRUE(host.WriteScreenshot(file));
+    PngImage image;
+    std::string error;
+    ASSERT_TRUE(ReadPng(file, image, error)) << error;
+    EXPECT_EQ(RgbAt(image, 20, 60), "255,235,4");
+    EXPECT_EQ(RgbAt(image, 20, 20), "0,0,0");
+
     Input::FeedTouchDown(1, {20, 60});
     host.RunFrames(1);
     Input::FeedTouchUp(1, {20, 60});
@@ -176,13 +185,5 @@ TEST_F(EngineSetupTest, TouchesReachTheUiAndOverlayCanvasesAreDrawn) {
     Input::FeedTouchUp(2, {20, 10});
     host.RunFrames(2);
     EXPECT_EQ(clicks, 1);
-
-    const fs::path file = temp.path() / "ui.png";
-    ASSERT_TRUE(host.WriteScreenshot(file));
-    PngImage image;
-    std::string error;
-    ASSERT_TRUE(ReadPng(file, image, error)) << error;
-    EXPECT_EQ(RgbAt(image, 20, 60), "255,235,4");
-    EXPECT_EQ(RgbAt(image, 20, 20), "0,0,0");
     Input::ResetForTests();
 }
