@@ -1,0 +1,91 @@
+#include "startup/Global.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/MessageBus.h"
+#include "foundation/OrvaneSetting.h"
+#include "foundation/TimeUtils.h"
+
+namespace {
+
+engine::Logger& log() {
+    return engine::Log::Get("Global");
+}
+
+std::optional<QorSwitcherConfig> signInConfig;
+std::optional<QorSwitcherConfig> restoredConfig;
+const QorSwitcherConfig defaultConfig{};
+
+template <class T>
+void ReadField(const nlohmann::json& j, const char* key, T& out) {
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    if constexpr (std::is_same_v<T, bool>) {
+        if (it->is_boolean()) out = it->get<bool>();
+    } else {
+        if (it->is_number_integer()) out = it->get<T>();
+    }
+}
+
+}  // namespace
+
+std::optional<QorSwitcherConfig> QorSwitcherConfig::FromJson(std::string_view json) {
+    nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        log().error("remote configuration is not a JSON object; defaults are used");
+        return std::nullopt;
+    }
+    QorSwitcherConfig c;
+    ReadField(j, "IsPlaySound", c.IsPlaySound);
+    ReadField(j, "ShowFixFingerGuideRepeat", c.ShowFixFingerGuideRepeat);
+    ReadField(j, "showGraffitiSlider", c.showGraffitiSlider);
+    return c;
+}
+
+void Global::SetIsBannerActive(bool active) {
+    isBannerActive = active;
+    engine::MessageBus::Broadcast("ShowBanner", active);
+}
+
+void Global::InstallFoundationHooks() {
+    if (!FoundationSettings::isPlaySoundSource)
+        FoundationSettings::isPlaySoundSource = [] { return RemoteConfig().IsPlaySound; };
+}
+
+const QorSwitcherConfig& Global::RemoteConfig() {
+    InstallFoundationHooks();
+    if (signInConfig) return *signInConfig;
+    if (restoredConfig) return *restoredConfig;
+    const std::string key(REMOTE_CONFIG_KEY);
+    if (OrvaneSetting::Has(key)) {
+        std::string text = OrvaneSetting::GetString(key, "");
+        if (!text.empty()) {
+            if (auto parsed = QorSwitcherConfig::FromJson(text)) {
+                restoredConfig = *parsed;
+                return *restoredConfig;
+            }
+        }
+    }
+    return defaultConfig;
+}
+
+void Global::SetRemoteConfig(const QorSwitcherConfig& config) {
+    InstallFoundationHooks();
+    signInConfig = config;
+}
+
+void Global::RecordFistLaunchTime() {
+    const std::string key(FIST_LAUNCH_TIME_KEY);
+    if (!OrvaneSetting::GetString(key, "").empty()) return;
+    OrvaneSetting::SetString(key, std::to_string(TimeUtils::GetCurrentLocalSeconds()));
+    OrvaneSetting::Save();  // written once; do not lose it to an early crash
+}
+
+void Global::ResetForTests() {
+    signInConfig.reset();
+    restoredConfig.reset();
+    isBannerActive = false;
+    IS_USEBUNDLES = false;
+    LoadLocalConfig = false;
+}
