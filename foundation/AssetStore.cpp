@@ -57,7 +57,8 @@ std::shared_ptr<engine::Object> AssetStore::Load(std::string_view path, std::typ
     return engine::Resources::Load(StripBase(path), type);
 }
 
-std::shared_ptr<engine::ResourceRequest> AssetStore::LoadAsync(std::string_view path, std::type_index type) {
+std::shared_ptr<engine::ResourceRequest> AssetStore::LoadAsync(std::string_view path,
+                                                               std::type_index type) {
     path = StripBase(path);
     if (path.empty()) return nullptr;
     EnsureFrameStage();

@@ -27,7 +27,8 @@ public:
     static bool Contains(std::string_view indexedPath);
     static std::shared_ptr<engine::Object> Load(std::string_view path, std::type_index type);
     // Null only for a path that can never load (empty).
-    static std::shared_ptr<engine::ResourceRequest> LoadAsync(std::string_view path, std::type_index type);
+    static std::shared_ptr<engine::ResourceRequest> LoadAsync(std::string_view path,
+                                                              std::type_index type);
     static void Unload(std::string_view path);
     static void UnloadAllAssets();
 

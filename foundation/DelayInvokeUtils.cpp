@@ -1,7 +1,7 @@
 #include "foundation/DelayInvokeUtils.h"
 
-engine::RoutineHandle DelayInvokeUtils::DelayInvoke(std::function<void()> action, float delaySeconds,
-                                                    bool isRealTime) {
+engine::RoutineHandle DelayInvokeUtils::DelayInvoke(std::function<void()> action,
+                                                    float delaySeconds, bool isRealTime) {
     return StartCoroutine(DelayToInvokeDo(std::move(action), delaySeconds, isRealTime));
 }
 

@@ -8,7 +8,9 @@
 // Runs an action after a delay of scaled game time or of real time. Main thread.
 class DelayInvokeUtils : public Singleton<DelayInvokeUtils> {
 public:
-    engine::RoutineHandle DelayInvoke(std::function<void()> action, float delaySeconds, bool isRealTime);
+    engine::RoutineHandle DelayInvoke(std::function<void()> action, float delaySeconds,
+                                      bool isRealTime);
     // The waiting routine, not started.
-    static engine::Routine DelayToInvokeDo(std::function<void()> action, float delaySeconds, bool isRealTime);
+    static engine::Routine DelayToInvokeDo(std::function<void()> action, float delaySeconds,
+                                           bool isRealTime);
 };

@@ -40,7 +40,8 @@ void GameObjectPool::WarmPoolNonStatic(const TemplatePtr& prefab, int size, bool
     hasRefreshedLog = true;
 }
 
-GameObject* GameObjectPool::CreateObjectNonStatic(const TemplatePtr& prefab, engine::Vector3 position,
+GameObject* GameObjectPool::CreateObjectNonStatic(const TemplatePtr& prefab,
+                                                  engine::Vector3 position,
                                                   engine::Quaternion rotation) {
     if (!prefab) return nullptr;
     if (!prefabLookup.contains(prefab)) WarmPoolNonStatic(prefab, 1, true);
@@ -96,7 +97,8 @@ void GameObjectPool::WarmPool(const TemplatePtr& prefab, int size, bool isActive
     Instance()->WarmPoolNonStatic(prefab, size, isActive);
 }
 GameObject* GameObjectPool::CreateObject(const TemplatePtr& prefab) {
-    return Instance()->CreateObjectNonStatic(prefab, engine::Vector3::zero, engine::Quaternion::identity);
+    return Instance()->CreateObjectNonStatic(prefab, engine::Vector3::zero,
+                                             engine::Quaternion::identity);
 }
 GameObject* GameObjectPool::CreateObject(const TemplatePtr& prefab, engine::Vector3 position,
                                          engine::Quaternion rotation) {

@@ -23,7 +23,8 @@ public:
         return id;
     }
     void Remove(uint64_t id) {
-        Change([&](List& list) { std::erase_if(list, [&](const Entry& e) { return e.id == id; }); });
+        Change(
+            [&](List& list) { std::erase_if(list, [&](const Entry& e) { return e.id == id; }); });
     }
     bool HasSubscribers() const {
         auto list = list_.load();
@@ -49,7 +50,8 @@ private:
         for (;;) {
             auto next = std::make_shared<List>(old ? *old : List{});
             edit(*next);
-            if (list_.compare_exchange_weak(old, std::shared_ptr<const List>(std::move(next)))) return;
+            if (list_.compare_exchange_weak(old, std::shared_ptr<const List>(std::move(next))))
+                return;
         }
     }
 

@@ -32,7 +32,9 @@ public:
         else
             _localization->Save(key, LocalValue{});
     }
-    void Save(const std::string& key, const char* value) { Save<std::string>(key, value ? value : ""); }
+    void Save(const std::string& key, const char* value) {
+        Save<std::string>(key, value ? value : "");
+    }
 
 private:
     friend class SingletonClass<LocalizationHelper>;
@@ -41,7 +43,8 @@ private:
     template <class T>
     static constexpr bool Kept() {
         return std::is_same_v<T, int> || std::is_same_v<T, bool> || std::is_same_v<T, float> ||
-               std::is_same_v<T, std::string> || std::is_same_v<T, double> || std::is_same_v<T, int64_t>;
+               std::is_same_v<T, std::string> || std::is_same_v<T, double> ||
+               std::is_same_v<T, int64_t>;
     }
 
     std::unique_ptr<ILocalization> _localization;

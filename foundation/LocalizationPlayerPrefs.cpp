@@ -41,12 +41,14 @@ void LocalizationPlayerPrefs::Save(const std::string& key, const LocalValue& val
     SaveValue(key, value, true);
 }
 
-void LocalizationPlayerPrefs::SaveValue(const std::string& key, const LocalValue& value, bool isCommonData) {
+void LocalizationPlayerPrefs::SaveValue(const std::string& key, const LocalValue& value,
+                                        bool isCommonData) {
     SaveToCache(key, value, isCommonData);
     SaveAllToDisk();
 }
 
-void LocalizationPlayerPrefs::SaveToCache(const std::string& key, const LocalValue& value, bool isCommonData) {
+void LocalizationPlayerPrefs::SaveToCache(const std::string& key, const LocalValue& value,
+                                          bool isCommonData) {
     const std::string k = GetCurrenLevelKey(key, isCommonData);
     std::visit(
         [&](const auto& v) {
@@ -103,20 +105,25 @@ void LocalizationPlayerPrefs::Save(const std::string& key, int value, bool isCom
 void LocalizationPlayerPrefs::Save(const std::string& key, float value, bool isCommonData) {
     PlayerPrefs::SetFloat(GetCurrenLevelKey(key, isCommonData), value);
 }
-void LocalizationPlayerPrefs::Save(const std::string& key, const std::string& value, bool isCommonData) {
+void LocalizationPlayerPrefs::Save(const std::string& key, const std::string& value,
+                                   bool isCommonData) {
     PlayerPrefs::SetString(GetCurrenLevelKey(key, isCommonData), value);
 }
-int LocalizationPlayerPrefs::GetIntValue(const std::string& key, int defaultValue, bool isCommonData) {
+int LocalizationPlayerPrefs::GetIntValue(const std::string& key, int defaultValue,
+                                         bool isCommonData) {
     return PlayerPrefs::GetInt(GetCurrenLevelKey(key, isCommonData), defaultValue);
 }
-float LocalizationPlayerPrefs::GetFloatValue(const std::string& key, float defaultValue, bool isCommonData) {
+float LocalizationPlayerPrefs::GetFloatValue(const std::string& key, float defaultValue,
+                                             bool isCommonData) {
     return PlayerPrefs::GetFloat(GetCurrenLevelKey(key, isCommonData), defaultValue);
 }
-std::string LocalizationPlayerPrefs::GetStringValue(const std::string& key, const std::string& defaultValue,
+std::string LocalizationPlayerPrefs::GetStringValue(const std::string& key,
+                                                    const std::string& defaultValue,
                                                     bool isCommonData) {
     return PlayerPrefs::GetString(GetCurrenLevelKey(key, isCommonData), defaultValue);
 }
-bool LocalizationPlayerPrefs::GetBooleanValue(const std::string& key, bool defaultValue, bool isCommonData) {
+bool LocalizationPlayerPrefs::GetBooleanValue(const std::string& key, bool defaultValue,
+                                              bool isCommonData) {
     return PlayerPrefs::GetInt(GetCurrenLevelKey(key, isCommonData), defaultValue ? 1 : 0) == 1;
 }
 

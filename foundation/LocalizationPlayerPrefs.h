@@ -23,7 +23,8 @@ public:
     void Save(const std::string& key, const std::string& value, bool isCommonData);
     int GetIntValue(const std::string& key, int defaultValue, bool isCommonData);
     float GetFloatValue(const std::string& key, float defaultValue, bool isCommonData);
-    std::string GetStringValue(const std::string& key, const std::string& defaultValue, bool isCommonData);
+    std::string GetStringValue(const std::string& key, const std::string& defaultValue,
+                               bool isCommonData);
     bool GetBooleanValue(const std::string& key, bool defaultValue, bool isCommonData);
 
     void SaveAllToDisk();

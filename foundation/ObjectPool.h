@@ -17,7 +17,8 @@
 template <class T>
 class ObjectPool {
 public:
-    ObjectPool(std::function<T()> factoryFunc, int initialSize) : factoryFunc(std::move(factoryFunc)) {
+    ObjectPool(std::function<T()> factoryFunc, int initialSize)
+        : factoryFunc(std::move(factoryFunc)) {
         if (initialSize > 0) {
             list.reserve(static_cast<size_t>(initialSize));
             lookup.reserve(static_cast<size_t>(initialSize));

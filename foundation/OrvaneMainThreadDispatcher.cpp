@@ -62,7 +62,8 @@ engine::Routine OrvaneMainThreadDispatcher::ActionWrapper(std::function<void()> 
     co_await engine::NextFrame();
 }
 
-engine::Routine OrvaneMainThreadDispatcher::ActionWrapperDelay(std::function<void()> a, float time) {
+engine::Routine OrvaneMainThreadDispatcher::ActionWrapperDelay(std::function<void()> a,
+                                                               float time) {
     co_await engine::WaitForSeconds(time);
     if (a) a();
 }

@@ -25,17 +25,25 @@ public:
     static bool GetBool(const std::string& key, bool defaultValue) {
         return engine::PlayerPrefs::GetInt(key, defaultValue ? 1 : 0) != 0;
     }
-    static void SetBool(const std::string& key, bool val) { engine::PlayerPrefs::SetInt(key, val ? 1 : 0); }
-    static int GetInt(const std::string& key, int defaultValue) { return engine::PlayerPrefs::GetInt(key, defaultValue); }
+    static void SetBool(const std::string& key, bool val) {
+        engine::PlayerPrefs::SetInt(key, val ? 1 : 0);
+    }
+    static int GetInt(const std::string& key, int defaultValue) {
+        return engine::PlayerPrefs::GetInt(key, defaultValue);
+    }
     static void SetInt(const std::string& key, int val) { engine::PlayerPrefs::SetInt(key, val); }
     static float GetFloat(const std::string& key, float defaultValue) {
         return engine::PlayerPrefs::GetFloat(key, defaultValue);
     }
-    static void SetFloat(const std::string& key, float val) { engine::PlayerPrefs::SetFloat(key, val); }
+    static void SetFloat(const std::string& key, float val) {
+        engine::PlayerPrefs::SetFloat(key, val);
+    }
     static std::string GetString(const std::string& key, const std::string& defaultValue) {
         return engine::PlayerPrefs::GetString(key, defaultValue);
     }
-    static void SetString(const std::string& key, const std::string& val) { engine::PlayerPrefs::SetString(key, val); }
+    static void SetString(const std::string& key, const std::string& val) {
+        engine::PlayerPrefs::SetString(key, val);
+    }
 
     // Objects of a type with nlohmann to_json/from_json, kept as CBOR (a self-describing binary
     // form) in Base64 text. Typed on purpose: the stored text only ever becomes a T.
@@ -48,7 +56,8 @@ public:
     // Nothing, without reading, when no default is given. A key without stored text throws
     // std::invalid_argument; text that does not decode to a T is logged and gives the default.
     template <class T>
-    static std::optional<T> GetObject(const std::string& key, const std::optional<T>& defaultValue) {
+    static std::optional<T> GetObject(const std::string& key,
+                                      const std::optional<T>& defaultValue) {
         if (!defaultValue) return std::nullopt;
         std::string text = GetString(key, "");
         if (text.empty()) throw std::invalid_argument("no stored object under key '" + key + "'");
@@ -65,7 +74,8 @@ public:
         try {
             return j.get<T>();
         } catch (const nlohmann::json::exception& e) {
-            engine::Log::Get("OrvaneSetting").error("stored object '{}' does not fit its type: {}", key, e.what());
+            engine::Log::Get("OrvaneSetting")
+                .error("stored object '{}' does not fit its type: {}", key, e.what());
             return defaultValue;
         }
     }

@@ -31,8 +31,8 @@ void ResourcesManager::LoadAssetAsync(const std::string& path, LoadCallback call
     LoadAssetAsync(path, typeid(engine::Object), std::move(callback), {});
 }
 
-void ResourcesManager::LoadAssetAsync(const std::string& path, std::type_index type, LoadCallback callback,
-                                      Params param) {
+void ResourcesManager::LoadAssetAsync(const std::string& path, std::type_index type,
+                                      LoadCallback callback, Params param) {
     ThreadManager::Instance()->StartCoroutine(
         LoadInternalAssetAsync(path, type, std::move(callback), std::move(param)));
 }
@@ -41,18 +41,24 @@ engine::Routine ResourcesManager::LoadInternalAssetAsync(std::string path, std::
                                                          LoadCallback callback, Params param) {
     std::shared_ptr<engine::ResourceRequest> request = AssetStore::LoadAsync(path, type);
     if (!request) co_return;
-    co_await engine::WaitUntil([request] { return request->isDone(); });
+    // Named, not a temporary of the await expression: GCC 12 destroys such temporaries twice,
+    // which would drop the request's last reference under us.
+    engine::WaitInstruction untilDone = engine::WaitUntil([request] { return request->isDone(); });
+    co_await untilDone;
     if (callback) callback(request->asset(), param);
 }
 
-engine::Routine ResourcesManager::LoadAssetAsyncByGroup(std::vector<std::string> paths, std::type_index type,
+engine::Routine ResourcesManager::LoadAssetAsyncByGroup(std::vector<std::string> paths,
+                                                        std::type_index type,
                                                         GroupCallback callback) {
     std::vector<Asset> assets;
     for (const std::string& path : paths) {
         std::shared_ptr<engine::ResourceRequest> request =
             path.empty() ? nullptr : AssetStore::LoadAsync(path, type);
         if (request) {
-            co_await engine::WaitUntil([request] { return request->isDone(); });
+            engine::WaitInstruction untilDone =
+                engine::WaitUntil([request] { return request->isDone(); });  // named: see above
+            co_await untilDone;
             assets.push_back(request->asset());
         } else {
             assets.push_back(nullptr);

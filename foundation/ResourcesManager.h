@@ -43,21 +43,23 @@ public:
     static void LoadAssetAsync(const std::string& path, std::type_index type, LoadCallback callback,
                                Params param);
     template <class T>
-    static void LoadAssetAsync(const std::string& path, std::function<void(std::shared_ptr<T>, const Params&)> callback,
+    static void LoadAssetAsync(const std::string& path,
+                               std::function<void(std::shared_ptr<T>, const Params&)> callback,
                                Params param) {
-        LoadAssetAsync(path, typeid(T),
-                       [callback](Asset asset, const Params& p) {
-                           if (callback) callback(std::dynamic_pointer_cast<T>(asset), p);
-                       },
-                       std::move(param));
+        LoadAssetAsync(
+            path, typeid(T),
+            [callback](Asset asset, const Params& p) {
+                if (callback) callback(std::dynamic_pointer_cast<T>(asset), p);
+            },
+            std::move(param));
     }
     // The loading routine itself (no existence test first); other routines may run it inline.
-    static engine::Routine LoadInternalAssetAsync(std::string path, std::type_index type, LoadCallback callback,
-                                                  Params param);
+    static engine::Routine LoadInternalAssetAsync(std::string path, std::type_index type,
+                                                  LoadCallback callback, Params param);
     // Loads the paths one after the other, at most one completing per frame; the callback gets one
     // entry per path, in order (null for an empty path or a failed load). The caller starts it.
-    static engine::Routine LoadAssetAsyncByGroup(std::vector<std::string> paths, std::type_index type,
-                                                 GroupCallback callback);
+    static engine::Routine LoadAssetAsyncByGroup(std::vector<std::string> paths,
+                                                 std::type_index type, GroupCallback callback);
 
     static void UnloadAsset(std::string_view path);
     // Bundle mode only.

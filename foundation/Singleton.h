@@ -17,7 +17,8 @@ std::string SingletonObjectName(const std::type_info& type);
 // Base of the scene-object singletons (managers that are components). The first access creates
 // an object named after the class carrying the component, kept across scene loads; a component
 // of the same class placed in a scene registers itself when it wakes, and a later duplicate
-// destroys its own object. Use: `class Foo : public Singleton<Foo> { ... };` then `Foo::Instance()`.
+// destroys its own object. Use: `class Foo : public Singleton<Foo> { ... };` then
+// `Foo::Instance()`.
 //
 // Instance() belongs to the main thread. Other threads may only read an instance that already
 // exists (the dispatcher relies on this): there it never creates and answers null when absent.

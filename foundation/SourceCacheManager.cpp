@@ -88,7 +88,8 @@ void SourceCacheManager::Park(GameObject* go, Transform* holder) {
     go->transform()->SetLocalScale(Vector3::one);
 }
 
-GameObject* SourceCacheManager::AddNewItem(const std::string& path, const std::string& name, const Factory& make) {
+GameObject* SourceCacheManager::AddNewItem(const std::string& path, const std::string& name,
+                                           const Factory& make) {
     GameObject* go = make(uiItemCacheParent.Get());
     if (!go) return nullptr;
     go->name = name;
@@ -117,37 +118,43 @@ GameObject* SourceCacheManager::GetUIItemCachePoolCatch(const std::string& path)
     }
     auto prefab = ResourcesManager::Load<engine::Template>(path + ".prefab");
     if (!prefab) {
-        log().fatal("{}", TextFormatter::Format("GetUIItemCachePoolCatch get asset is null path:{0}",
-                                                std::string_view(path)));
+        log().fatal("{}",
+                    TextFormatter::Format("GetUIItemCachePoolCatch get asset is null path:{0}",
+                                          std::string_view(path)));
         return nullptr;
     }
-    return AddNewItem(path, prefab->name,
-                      [&](Transform* parent) { return engine::Instantiate(prefab, parent, false); });
+    return AddNewItem(path, prefab->name, [&](Transform* parent) {
+        return engine::Instantiate(prefab, parent, false);
+    });
 }
 
 GameObject* SourceCacheManager::PushUIItemCache(const std::string& path, const GameObject* prefab) {
     auto found = uiItemCachePool.find(path);
-    if (found != uiItemCachePool.end() && !found->second.empty()) return GetUIItemCachePoolCatch(path);
+    if (found != uiItemCachePool.end() && !found->second.empty())
+        return GetUIItemCachePoolCatch(path);
     uiItemCachePool[path];
     if (!prefab) {
         log().fatal("PushUIItemCache gameObject is null path:{}", path);
         return nullptr;
     }
-    return AddNewItem(path, prefab->name,
-                      [&](Transform* parent) { return engine::Instantiate(prefab, parent, false); });
+    return AddNewItem(path, prefab->name, [&](Transform* parent) {
+        return engine::Instantiate(prefab, parent, false);
+    });
 }
 
 GameObject* SourceCacheManager::PushUIItemCache(const std::string& path,
                                                 const std::shared_ptr<engine::Template>& prefab) {
     auto found = uiItemCachePool.find(path);
-    if (found != uiItemCachePool.end() && !found->second.empty()) return GetUIItemCachePoolCatch(path);
+    if (found != uiItemCachePool.end() && !found->second.empty())
+        return GetUIItemCachePoolCatch(path);
     uiItemCachePool[path];
     if (!prefab) {
         log().fatal("PushUIItemCache gameObject is null path:{}", path);
         return nullptr;
     }
-    return AddNewItem(path, prefab->name,
-                      [&](Transform* parent) { return engine::Instantiate(prefab, parent, false); });
+    return AddNewItem(path, prefab->name, [&](Transform* parent) {
+        return engine::Instantiate(prefab, parent, false);
+    });
 }
 
 void SourceCacheManager::RecoverItem(GameObject* obj) {
@@ -210,7 +217,8 @@ void SourceCacheManager::AddShaderToCatch(const std::shared_ptr<engine::Shader>&
     if (shader) allShaderCatch[shader->name] = shader;
 }
 
-std::shared_ptr<engine::Shader> SourceCacheManager::GetShaderByCatch(const std::string& shaderName) {
+std::shared_ptr<engine::Shader> SourceCacheManager::GetShaderByCatch(
+    const std::string& shaderName) {
     auto found = allShaderCatch.find(shaderName);
     return found != allShaderCatch.end() ? found->second : engine::Shader::Find(shaderName);
 }

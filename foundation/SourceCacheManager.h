@@ -44,7 +44,8 @@ public:
     engine::GameObject* GetUIItemCachePoolCatch(const std::string& path);
     // A template given as a live object or as a template asset; ignored when the path has items.
     engine::GameObject* PushUIItemCache(const std::string& path, const engine::GameObject* prefab);
-    engine::GameObject* PushUIItemCache(const std::string& path, const std::shared_ptr<engine::Template>& prefab);
+    engine::GameObject* PushUIItemCache(const std::string& path,
+                                        const std::shared_ptr<engine::Template>& prefab);
     void RecoverItem(engine::GameObject* obj);
     void RecoverUIItemCatch(int index, const std::string& path);
     void RecoverUICatch(int id);
@@ -62,7 +63,8 @@ public:
 
 private:
     using Factory = std::function<engine::GameObject*(engine::Transform* parent)>;
-    engine::GameObject* AddNewItem(const std::string& path, const std::string& name, const Factory& make);
+    engine::GameObject* AddNewItem(const std::string& path, const std::string& name,
+                                   const Factory& make);
     void Park(engine::GameObject* go, engine::Transform* holder);
 
     engine::Ref<engine::Transform> pool;

@@ -32,7 +32,8 @@ public:
 
     bool initFag = false;
 
-    // Once per instance: the extension map, routines stopped, the UI item cache and the store set up.
+    // Once per instance: the extension map, routines stopped, the UI item cache and the store set
+    // up.
     void InitSourceManager();
     static void InitExtMap();
     void ReSetSourceManager();
@@ -43,7 +44,8 @@ public:
     engine::GameObject* LoadSyncSource(const std::string& path);
 
     template <class T>
-    void LoadSource(const std::string& path, LoadType loadTyp, SourceDelegate<T> callBack, Params param) {
+    void LoadSource(const std::string& path, LoadType loadTyp, SourceDelegate<T> callBack,
+                    Params param) {
         InitSourceManager();
         if (TryGetCatch<T>(path, loadTyp, callBack, param)) return;
         try {
@@ -54,7 +56,8 @@ public:
                     if constexpr (std::is_same_v<T, engine::GameObject*>) {
                         if (loadTyp == LoadType::UI_ICON) {
                             auto prefab = std::dynamic_pointer_cast<engine::Template>(asset);
-                            callBack(SourceCacheManager::Instance()->PushUIItemCache(path, prefab), param);
+                            callBack(SourceCacheManager::Instance()->PushUIItemCache(path, prefab),
+                                     param);
                         } else {
                             callBack(nullptr, param);
                         }
@@ -70,11 +73,12 @@ public:
 
     // UI_ICON only: a free cached item of `path` handed to the callback at once.
     template <class T>
-    static bool TryGetCatch(const std::string& path, LoadType loadTyp, const SourceDelegate<T>& callBack,
-                            const Params& param) {
+    static bool TryGetCatch(const std::string& path, LoadType loadTyp,
+                            const SourceDelegate<T>& callBack, const Params& param) {
         if constexpr (std::is_same_v<T, engine::GameObject*>) {
             if (loadTyp != LoadType::UI_ICON) return false;
-            engine::GameObject* item = SourceCacheManager::Instance()->GetUIItemCachePoolCatch(path);
+            engine::GameObject* item =
+                SourceCacheManager::Instance()->GetUIItemCachePoolCatch(path);
             if (item && callBack) {
                 callBack(item, param);
                 return true;

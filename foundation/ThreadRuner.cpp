@@ -51,7 +51,8 @@ void ThreadRuner::Update() {
             return true;
         });
     }
-    for (auto& task : due) WorkerPool::QueueUserWorkItem([task] { ThreadExecuter(std::any(task)); });
+    for (auto& task : due)
+        WorkerPool::QueueUserWorkItem([task] { ThreadExecuter(std::any(task)); });
 }
 
 size_t ThreadRuner::WaitingCount() const {
@@ -65,7 +66,8 @@ void ThreadRuner::ThreadExecuter(const std::any& state) {
             RunTaskThread(*task);
         } else {
             std::string typeName = state.has_value() ? engine::DemangledName(state.type()) : "null";
-            engine::Debug::Log(TextFormatter::Format("type '{0}' not supported!", std::string_view(typeName)));
+            engine::Debug::Log(
+                TextFormatter::Format("type '{0}' not supported!", std::string_view(typeName)));
         }
     } catch (const std::exception& e) {
         engine::Debug::Log(e.what());
@@ -87,7 +89,8 @@ void ThreadRuner::RunTaskThread(const std::shared_ptr<ThreadTask>& task) {
         failure = std::current_exception();
     }
     ThreadManager* manager = ThreadManager::Instance();
-    if (!manager) throw std::runtime_error("ThreadManager does not exist; a worker task cannot report back");
+    if (!manager)
+        throw std::runtime_error("ThreadManager does not exist; a worker task cannot report back");
     if (failure) {
         if (task->Error) {
             auto error = task->Error;

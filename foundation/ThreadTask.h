@@ -12,7 +12,9 @@ class ThreadRuner;
 
 // One task of a ThreadRuner: the work (with or without a result), what to run on the main thread
 // when it completes or fails, and its delay on the game clock.
-class ThreadTask : public ITask, public ITaskHandler, public std::enable_shared_from_this<ThreadTask> {
+class ThreadTask : public ITask,
+                   public ITaskHandler,
+                   public std::enable_shared_from_this<ThreadTask> {
 public:
     explicit ThreadTask(std::shared_ptr<ThreadRuner> runner) : runner(std::move(runner)) {}
 

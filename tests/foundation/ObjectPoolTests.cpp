@@ -60,7 +60,8 @@ TEST(ObjectPoolTest, AFullPoolGrowsByOneAndReleasesAreSafe) {
 
 TEST_F(GameObjectPoolTest, CreateMakesAPoolOnDemandAndReleaseReturnsTheObject) {
     auto a = Tpl("A");
-    engine::GameObject* first = GameObjectPool::CreateObject(a, {1, 2, 3}, engine::Quaternion::identity);
+    engine::GameObject* first =
+        GameObjectPool::CreateObject(a, {1, 2, 3}, engine::Quaternion::identity);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->activeSelf());
     EXPECT_EQ(first->transform()->position(), (engine::Vector3{1, 2, 3}));

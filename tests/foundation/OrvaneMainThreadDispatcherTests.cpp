@@ -17,7 +17,9 @@ protected:
     OrvaneMainThreadDispatcher* D() { return OrvaneMainThreadDispatcher::Instance(); }
     std::vector<std::string> runs;
     std::function<void()> Note(std::string what) {
-        return [this, what] { runs.push_back(what + "@" + std::to_string(engine::Time::frameCount())); };
+        return [this, what] {
+            runs.push_back(what + "@" + std::to_string(engine::Time::frameCount()));
+        };
     }
 };
 
@@ -47,10 +49,12 @@ TEST_F(DispatcherTest, TheDelayedLaneWaitsForDelayLaunchAndRunsAfterTheImmediate
 }
 
 TEST_F(DispatcherTest, ReposingDuringADrainJoinsTheSameDrain) {
-    D()->Enqueue([this] {
-        runs.push_back("outer");
-        D()->Enqueue(Note("inner"), false);  // same lane, same thread: the lock is taken again
-    }, false);
+    D()->Enqueue(
+        [this] {
+            runs.push_back("outer");
+            D()->Enqueue(Note("inner"), false);  // same lane, same thread: the lock is taken again
+        },
+        false);
     D()->Enqueue(Note("next"), false);
     Frames(1);
     EXPECT_EQ(runs, (std::vector<std::string>{"outer", "next@1", "inner@1"}));
@@ -64,10 +68,12 @@ TEST_F(DispatcherTest, PostsFromWorkerThreadsAllArriveInTheirThreadsOrder) {
     for (int w = 0; w < 4; ++w)
         workers.emplace_back([&, w] {
             for (int i = 0; i < 50; ++i)
-                OrvaneMainThreadDispatcher::Instance()->Enqueue([&, w, i] {
-                    order[static_cast<size_t>(w)].push_back(i);
-                    ++ran;
-                }, false);
+                OrvaneMainThreadDispatcher::Instance()->Enqueue(
+                    [&, w, i] {
+                        order[static_cast<size_t>(w)].push_back(i);
+                        ++ran;
+                    },
+                    false);
         });
     for (auto& t : workers) t.join();
     Frames(1);
@@ -79,16 +85,18 @@ TEST_F(DispatcherTest, PostsFromWorkerThreadsAllArriveInTheirThreadsOrder) {
 TEST_F(DispatcherTest, AWorkerPostDuringADrainRunsInTheNextFrame) {
     std::thread worker;
     std::atomic<bool> started{false};
-    D()->Enqueue([&] {
-        worker = std::thread([&] {
-            started = true;
-            OrvaneMainThreadDispatcher::Instance()->Enqueue(Note("worker"), false);
-        });
-        // Holding the lane's lock: the worker's post waits for the drain to end. (Waiting for
-        // it to *finish* here would deadlock, which is why posted work never joins workers.)
-        while (!started) std::this_thread::yield();
-        runs.push_back("drain");
-    }, false);
+    D()->Enqueue(
+        [&] {
+            worker = std::thread([&] {
+                started = true;
+                OrvaneMainThreadDispatcher::Instance()->Enqueue(Note("worker"), false);
+            });
+            // Holding the lane's lock: the worker's post waits for the drain to end. (Waiting for
+            // it to *finish* here would deadlock, which is why posted work never joins workers.)
+            while (!started) std::this_thread::yield();
+            runs.push_back("drain");
+        },
+        false);
     Frames(1);
     worker.join();
     EXPECT_EQ(runs, (std::vector<std::string>{"drain"}));

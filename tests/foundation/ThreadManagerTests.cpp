@@ -65,7 +65,10 @@ TEST_F(ThreadManagerTest, TasksHandResultsAndFailuresBackToTheMainThread) {
     auto onMain = [&] { allOnMain = allOnMain && std::this_thread::get_id() == mainId; };
 
     runner->Task(std::function<std::any()>([] { return std::any(6 * 7); }))
-        ->OnComplete([&] { onMain(); seen.push_back("complete"); })
+        ->OnComplete([&] {
+            onMain();
+            seen.push_back("complete");
+        })
         ->OnComplete(std::function<void(const std::any&)>([&](const std::any& r) {
             onMain();
             seen.push_back("result " + std::to_string(std::any_cast<int>(r)));
@@ -77,7 +80,10 @@ TEST_F(ThreadManagerTest, TasksHandResultsAndFailuresBackToTheMainThread) {
     seen.clear();
     runner->Task([] { throw std::runtime_error("disk full"); })
         ->OnComplete([&] { seen.push_back("complete"); })
-        ->OnError([&](const std::exception& e) { onMain(); seen.push_back(std::string("error ") + e.what()); })
+        ->OnError([&](const std::exception& e) {
+            onMain();
+            seen.push_back(std::string("error ") + e.what());
+        })
         ->Start();
     runner->Task([] { throw std::runtime_error("unheard"); })->Start();  // no OnError: dropped
     Settle();
@@ -94,7 +100,12 @@ TEST_F(ThreadManagerTest, DelayedTasksWaitForTheGameClockAndCanBeCancelled) {
     auto cancelled = runner->Task([&] { ran += 100; })->Delay(2)->Start();
     cancelled->Cancel();
     EXPECT_EQ(runner->WaitingCount(), 1u);
-    host_->RunUntil([&] { runner->Update(); return runner->WaitingCount() == 0; }, 600);
+    host_->RunUntil(
+        [&] {
+            runner->Update();
+            return runner->WaitingCount() == 0;
+        },
+        600);
     WorkerPool::WaitIdle();
     EXPECT_EQ(ran.load(), 1);
     EXPECT_GE(engine::Time::time(), 2.5f - 1e-3f);
@@ -133,7 +144,8 @@ TEST_F(ThreadManagerTest, UpdatesChildThreadAndDelayedCalls) {
 
 TEST_F(ThreadManagerTest, ThreadMgrRunsOneActionPerFrame) {
     std::vector<int> done;
-    for (int i = 0; i < 3; ++i) ThreadMgr::Instance()->ActionsQueue.push_back([&done, i] { done.push_back(i); });
+    for (int i = 0; i < 3; ++i)
+        ThreadMgr::Instance()->ActionsQueue.push_back([&done, i] { done.push_back(i); });
     Frames(1);
     EXPECT_EQ(done, (std::vector<int>{0}));
     Frames(2);
