@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/MonoExtensions.h"
 #include "foundation/ResourcesManager.h"
 #include "foundation/TextFormatter.h"
@@ -22,8 +23,7 @@ engine::Logger& log() {
 // A holder object under `parent` (top level when null).
 Transform* MakeHolder(const char* name, Transform* parent) {
     GameObject* go = GameObject::Create(name, parent);
-    // Stand-in for a rectangle transform until the UI layer has one.
-    return MonoExtensions::Must<Transform>(go);
+    return MonoExtensions::Must<engine::RectTransform>(go);
 }
 }  // namespace
 

@@ -7,6 +7,9 @@
 
 #include "FoundationHostFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "foundation/FoundationTypes.h"
+#include "foundation/GameObjectPool.h"
 #include "foundation/Singleton.h"
 #include "foundation/SingletonClass.h"
 
@@ -94,4 +97,25 @@ TEST_F(SingletonTest, OtherThreadsReadTheExistingInstanceButNeverCreateOne) {
     Manager* m = Manager::Instance();
     std::thread([&] { seen = Manager::Instance(); }).join();
     EXPECT_EQ(seen, m);
+}
+
+TEST_F(SingletonTest, ContentPlacesRegisteredSingletonsByName) {
+    RegisterFoundationTypes();
+    RegisterFoundationTypes();  // idempotent
+    auto tpl = engine::Template::Parse(R"({"root": {"name": "Holder", "components": [
+        {"type": "GameObjectPool", "fields": {"shouldShowLog": true, "root": ""}}]}})",
+                                       "Holder");
+    ASSERT_NE(tpl, nullptr);
+    engine::GameObject* placed = engine::Instantiate(tpl);
+    ASSERT_NE(placed, nullptr);
+    GameObjectPool* pool = placed->GetComponent<GameObjectPool>();
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(GameObjectPool::Instance(), pool);
+    EXPECT_TRUE(pool->shouldShowLog);
+    EXPECT_EQ(pool->root.Get(), placed->transform());
+
+    engine::Ref<engine::GameObject> second = engine::Instantiate(tpl);
+    Frames(1);
+    EXPECT_FALSE(second);  // the later copy removed its whole object
+    EXPECT_EQ(GameObjectPool::Instance(), pool);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/MessageBus.h"
 #include "engine/core/Template.h"
 #include "engine/platform/Resources.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/ResourcesManager.h"
 #include "foundation/SourceCacheManager.h"
 
@@ -48,6 +49,8 @@ TEST_F(SourceCacheManagerTest, HoldersAreMadeOnceAndHidden) {
     EXPECT_EQ(cache->UIItemCacheParent()->parent(), cache->Pool());
     EXPECT_EQ(cache->UICatchObjectParent()->parent(), cache->Pool());
     EXPECT_EQ(cache->UIItemCacheParent()->gameObject()->name, "uiItemCacheParent");
+    EXPECT_NE(dynamic_cast<engine::RectTransform*>(cache->Pool()), nullptr);
+    EXPECT_NE(dynamic_cast<engine::RectTransform*>(cache->UIItemCacheParent()), nullptr);
 
     engine::Transform* pool = cache->Pool();
     GameObject* inUse = cache->PushUIItemCache("UI/Cell", Tpl());
