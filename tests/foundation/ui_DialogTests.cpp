@@ -231,9 +231,11 @@ TEST_F(DialogTest, ToastFadesInStaysFadesOutAndClosesOverItsDuration) {
 // The frame drawn into a small back buffer: a dialog opened over a view shows both.
 TEST_F(DialogTest, ScreenshotOfADialogOverAViewShowsBoth) {
     constexpr int W = 270, H = 480;
+    host->Shutdown();
+    host.reset();
     Screen::SetSize(W, H);
-    auto back = std::make_unique<RenderTexture>(W, H, 24);
-    Graphics::SetBackBuffer(back.get());
+    host = std::make_unique<HeadlessHost>();
+    RenderTexture* back = &host->backBuffer();
     WriteView("Backdrop", "View", "{}", R"([{"name": "Fill", "components": [
         {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
         {"type": "Image", "fields": {"color": "#2060FFFF"}}]}])");
@@ -244,8 +246,9 @@ TEST_F(DialogTest, ScreenshotOfADialogOverAViewShowsBoth) {
     p.Message = "Unlock after finishing \\nyour first design.";
     UIExtension::OpenDialog(p);
     host->RunFrame();
-    back->Clear(true, true, Color::black);
-    RenderPipeline::RenderFrame();
+    const auto shot = dir / "shot.png";
+    ASSERT_TRUE(host->WriteScreenshot(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 100u);
     auto at = [&](float fx, float fy) {  // fractions of the screen, y up
         const size_t x = size_t(fx * W), y = size_t(fy * H);
         const uint8_t* px = &back->colorBuffer()[(y * W + x) * 4];
@@ -264,7 +267,6 @@ TEST_F(DialogTest, ScreenshotOfADialogOverAViewShowsBoth) {
     auto ok = at(0.5f - 150.0f / 1080.0f, 0.5f + (-350.0f + 110.0f) / 1920.0f);
     EXPECT_GT(ok[1], ok[0] + 40);
     EXPECT_GT(ok[1], ok[2] + 40);
-    Graphics::SetBackBuffer(nullptr);
 }
 
 }  // namespace

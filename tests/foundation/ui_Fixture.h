@@ -10,17 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/FrameStages.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Time.h"
-#include "engine/host/EngineSetup.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/SortingLayer.h"
-#include "engine/tween/TweenManager.h"
 #include "foundation/ui/FoundationUiSettings.h"
 #include "foundation/ui/FoundationUiTypes.h"
 #include "foundation/ui/ViewController.h"
@@ -28,7 +25,7 @@
 
 namespace ui_test {
 
-// A headless engine with the foundation UI types, a tween manager in the frame, the game's content
+// A headless host with the foundation UI types, the game's content
 // and a scratch content folder in front of it for test templates; log lines are captured.
 class FoundationUiTest : public ::testing::Test {
 protected:
@@ -45,20 +42,9 @@ protected:
         fs::create_directories(dir / "Prefab/UI/View");
         fs::create_directories(dir / "Main/Prefab/View");
         engine::Resources::SetRoots({dir, LQ_CONTENT_DIR});
-        // Engine set-up once per program: a second run re-adds frame stages it already has.
-        static bool engineUp = false;
-        if (!engineUp) {
-            engine::SetUpEngine();
-            engineUp = true;
-        }
-        engine::HeadlessHost::Options options;
-        options.setUpEngine = false;
-        host = std::make_unique<engine::HeadlessHost>(options);
+        host = std::make_unique<engine::HeadlessHost>();
         RegisterFoundationUiTypes();
         engine::SortingLayer::Add("UI");
-        engine::TweenManager::SetCurrent(&tweens);
-        stage = engine::FrameStages::Add(engine::FramePhase::Tweens, "ui-test-tweens",
-                                         [this] { tweens.Tick(); });
         ViewController::ResetForTests();
         WindowManagerV2::ResetForTests();
         FoundationUiSettings::isBannerActiveSource = nullptr;
@@ -76,9 +62,6 @@ protected:
         WindowManagerV2::ResetForTests();
         host->Shutdown();
         host.reset();
-        tweens.KillAll();
-        engine::TweenManager::SetCurrent(nullptr);
-        engine::FrameStages::Remove(stage);
         engine::Log::SetCaptureHook(nullptr);
         engine::Log::SetPrintEnabled(true);
         FoundationUiSettings::playButtonSound = nullptr;
@@ -115,8 +98,6 @@ protected:
 
     std::filesystem::path dir;
     std::unique_ptr<engine::HeadlessHost> host;
-    engine::TweenManager tweens;
-    engine::FrameStageId stage = 0;
     std::mutex logMutex;
     std::vector<engine::LogRecord> logs;
 };
