@@ -14,6 +14,7 @@
 #include "engine/host/EngineSetup.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/WindowHost.h"
+#include "foundation/FoundationTypes.h"
 
 namespace {
 
@@ -134,7 +135,10 @@ engine::EngineSettings Settings(const Options& opt) {
     return s;
 }
 
+// After the engine's set-up (the host's construction): the game's own types, so content can
+// place them, then the first scene.
 const char* StartFirstScene() {
+    RegisterFoundationTypes();
     app::RegisterPlaceholderScene();
     const char* first =
         engine::SceneManager::HasScene(kFirstScene) ? kFirstScene : app::kPlaceholderScene;
