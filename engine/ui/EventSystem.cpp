@@ -155,6 +155,15 @@ void EventSystem::Process(const std::vector<PointerInput>& inputs) {
                 break;
         }
     }
+    // A finger the source stopped reporting without a lift is cancelled (no click).
+    for (auto& [id, p] : pointers_) {
+        bool seen = false;
+        for (const PointerInput& in : inputs) seen = seen || in.fingerId == id;
+        if (seen || released_.count(id)) continue;
+        if (p->pressed) ProcessRelease(*p, nullptr, true);
+        HandleEnterExit(*p, nullptr);
+        released_[id] = true;
+    }
     if (GameObject* sel = selected_.Get()) {
         BaseEventData data;
         ExecuteEvents::Execute<IUpdateSelectedHandler>(

@@ -372,6 +372,7 @@ void LoopScrollRect::StepList(float dt) {
     const bool steering = !dragging_ && (snapTarget_ >= 0 || scrollTarget_ >= 0);
     if (steering) velocity_ = Vector2::zero;
     Step(dt);
+    UpdateItems();  // the view may have been resized
     if (dragging_ || dt <= 0 || totalCount_ == 0) return;
     const float s = scrollOffset();
     if (scrollTarget_ >= 0) {

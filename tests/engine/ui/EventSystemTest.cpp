@@ -131,6 +131,14 @@ TEST_F(ClickRoutingTest, OverUiAnswerPerFinger) {
     es->Process({});
     EXPECT_FALSE(es->IsPointerOverGameObject(0));
 
+    // A finger that disappears without a lift is cancelled: no click, no longer over the UI.
+    es->Process({{5, middle, EventSystem::Phase::Began}});
+    EXPECT_TRUE(es->IsPointerOverGameObject(5));
+    es->Process({});
+    es->Process({});
+    EXPECT_FALSE(es->IsPointerOverGameObject(5));
+    EXPECT_EQ(clicks.b, 1);  // the tap of finger 0 above only
+
     // A group that lets rays through is not "over the UI" either.
     canvasA->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
     canvasB->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
