@@ -1,5 +1,6 @@
 #include "foundation/Singleton.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 
 std::string SingletonObjectName(const std::type_info& type) {
@@ -15,4 +16,9 @@ std::string SingletonObjectName(const std::type_info& type) {
         }
     }
     return out;
+}
+
+void ReportOffThreadMiss(const std::type_info& type) {
+    engine::Log::Get("Singleton")
+        .error("{} asked for on another thread before it exists", SingletonObjectName(type));
 }

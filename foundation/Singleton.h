@@ -13,6 +13,8 @@
 // Name of the scene object that carries a singleton of type `type`: the demangled C++ name with
 // "::" written as "." ("Ns.Class"), as content and logs know these objects.
 std::string SingletonObjectName(const std::type_info& type);
+// Logs that a singleton was asked for on another thread before the main thread made it.
+void ReportOffThreadMiss(const std::type_info& type);
 
 // Base of the scene-object singletons (managers that are components). The first access creates
 // an object named after the class carrying the component, kept across scene loads; a component
@@ -26,7 +28,11 @@ template <class T>
 class Singleton : public engine::Behaviour {
 public:
     static T* Instance() {
-        if (!engine::MainThread::IsMainThread()) return published_.load(std::memory_order_acquire);
+        if (!engine::MainThread::IsMainThread()) {
+            T* existing = published_.load(std::memory_order_acquire);
+            if (!existing) ReportOffThreadMiss(typeid(T));
+            return existing;
+        }
         if (T* live = Live()) return live;
         engine::GameObject* go = engine::GameObject::Create(SingletonObjectName(typeid(T)));
         go->AddComponent<T>();  // its wake handler registers it
@@ -54,6 +60,7 @@ protected:
         engine::DontDestroyOnLoad(gameObject());
     }
 
+    // Subclasses that override it call it too, so other threads stop seeing the instance.
     void OnDestroy() override {
         if (instance_.Get() == static_cast<T*>(this)) {
             instance_.Reset();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include "engine/core/Template.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/TextAsset.h"
+#include "foundation/FoundationSettings.h"
 #include "foundation/ResourcesManager.h"
 #include "foundation/SourceManager.h"
 #include "foundation/ThreadManager.h"
@@ -153,4 +155,33 @@ TEST_F(ResourcesManagerTest, LoadSourceHandsUiIconsThroughTheCache) {
         [&](std::shared_ptr<engine::TextAsset> t, const SourceManager::Params&) { text = t; }, {});
     Frames(3);
     EXPECT_EQ(text, nullptr);  // "Other/a.txt.mat" does not exist
+}
+
+TEST_F(ResourcesManagerTest, BundleModeNamesAndDropsPackages) {
+    const fs::path package = data_ / "icons.zip";
+    {
+        int error = 0;
+        zip_t* archive = zip_open(package.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        ASSERT_NE(archive, nullptr);
+        static const std::string body = "packed";
+        zip_source_t* source = zip_source_buffer(archive, body.data(), body.size(), 0);
+        ASSERT_GE(zip_file_add(archive, "Icons/c.txt", source, ZIP_FL_OVERWRITE), 0);
+        ASSERT_EQ(zip_close(archive), 0);
+    }
+    ASSERT_TRUE(engine::Resources::MountPackage(package));
+    FoundationSettings::IS_USEBUNDLES = true;
+    ResourcesManager::Initalize();
+    EXPECT_EQ(Text(ResourcesManager::Load("Icons/c.txt")), "packed");
+    EXPECT_EQ(ResourcesManager::GetAssetBundle("Icons/c.txt"), "icons");
+    EXPECT_EQ(ResourcesManager::GetAssetBundle("Other/a.txt"), "");  // a loose file
+
+    std::vector<std::string> keep{"Icons/c.txt"};
+    ResourcesManager::ForecUnloadBundleExceptWithAssetPath(&keep);
+    EXPECT_TRUE(ResourcesManager::IsExist("Icons/c.txt"));
+    ResourcesManager::ForecUnloadBundleExceptWithAssetPath(nullptr);
+    EXPECT_FALSE(ResourcesManager::IsExist("Icons/c.txt"));
+    EXPECT_TRUE(ResourcesManager::IsExist("Other/a.txt"));
+
+    FoundationSettings::IS_USEBUNDLES = false;
+    ResourcesManager::Initalize();
 }
