@@ -277,3 +277,16 @@ TEST_F(WindowHostTest, F12WritesAScreenshotAndRunStopsAfterTheFramesAsked) {
     EXPECT_EQ(image.width, W);
     EXPECT_EQ(image.height, H);
 }
+
+TEST_F(WindowHostTest, WithoutRunInBackgroundAMinimisedWindowRunsNoFrames) {
+    Application::SetRunInBackground(false);
+    const int before = host->framesRun();
+    PushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    ASSERT_TRUE(host->Step());
+    ASSERT_TRUE(host->Step());
+    EXPECT_EQ(host->framesRun(), before);
+    PushWindow(SDL_WINDOWEVENT_RESTORED);
+    ASSERT_TRUE(host->Step());
+    EXPECT_EQ(host->framesRun(), before + 1);
+    EXPECT_FALSE(host->session().paused());
+}
