@@ -8,6 +8,7 @@
 #include "foundation/GameObjectPool.h"
 #include "foundation/LifecycleEventCenter.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
+#include "foundation/SoundMgr.h"
 #include "foundation/SourceCacheManager.h"
 #include "foundation/SourceManager.h"
 #include "foundation/ThreadManager.h"
@@ -31,4 +32,5 @@ void RegisterFoundationTypes() {
         .Base<Behaviour>()
         .Field("shouldShowLog", &GameObjectPool::shouldShowLog)
         .Field("root", &GameObjectPool::root);
+    SoundMgr::RegisterType();
 }
