@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 
 // The launch-wide values the UI framework reads but does not own: the banner state and height
 // (start-up's `Global.IsBannerActive`, gameplay's `GameConfig.BannerHeight`), the debug option
@@ -9,9 +8,6 @@
 // their readers here; until they have, the framework falls back to safe values (no banner, the
 // height rule applied to the current screen, no Chinese adjustment, no sound). Main thread.
 struct FoundationUiSettings {
-    // Folder of the window manager's view templates (start-up's `Global.ASSET_VIEW_PATH`).
-    static constexpr std::string_view ASSET_VIEW_PATH = "Main/Prefab/View/";
-
     static bool IsBannerActive() { return isBannerActiveSource ? isBannerActiveSource() : false; }
     static inline std::function<bool()> isBannerActiveSource;
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
+#include "foundation/ResourcesManager.h"
 
 using namespace engine;
 
@@ -39,7 +40,7 @@ void ViewController::Init() {
 std::shared_ptr<Template> ViewController::loadRes(const std::string& ViewName) {
     // The splash screens ship with the built-in resources under their bare names.
     if (EndsWith(ViewName, "SplashView")) return Resources::Load<Template>(ViewName);
-    return Resources::Load<Template>(std::string(UI_ROOT_PATH) + ViewName + ".prefab");
+    return ResourcesManager::Load<Template>(std::string(UI_ROOT_PATH) + ViewName + ".prefab");
 }
 
 void ViewController::DropDead() {

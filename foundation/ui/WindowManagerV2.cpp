@@ -13,7 +13,9 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/ui/FoundationUiSettings.h"
+#include "foundation/AssetStore.h"
+#include "foundation/FoundationSettings.h"
+#include "foundation/ResourcesManager.h"
 #include "foundation/ui/WindowViewController.h"
 
 using namespace engine;
@@ -29,7 +31,7 @@ Logger& log() {
 }
 
 std::string PrefabPath(const std::string& name) {
-    return std::string(FoundationUiSettings::ASSET_VIEW_PATH) + name + ".prefab";
+    return std::string(FoundationSettings::ASSET_VIEW_PATH) + name + ".prefab";
 }
 
 std::vector<WindowManagerV2::Entry>* StackOf(int distance) {
@@ -145,8 +147,12 @@ Routine WindowManagerV2::ShowViewAsync(std::string viewName, int distance, bool 
     }
     GetWindow(distance, isScreenMatchWidth, orderLayer);
     std::shared_ptr<ResourceRequest> request =
-        Resources::LoadAsync(PrefabPath(viewName), std::type_index(typeid(Template)));
-    co_await WaitUntil([request] { return !request || request->isDone(); });
+        AssetStore::LoadAsync(PrefabPath(viewName), std::type_index(typeid(Template)));
+    if (request) {
+        // Named, not a temporary of the await expression (GCC 12 destroys those twice).
+        WaitInstruction untilLoaded = WaitUntil([request] { return request->isDone(); });
+        co_await untilLoaded;
+    }
     std::shared_ptr<Template> tpl = request ? request->As<Template>() : nullptr;
     if (!tpl) {
         log().fatal("can not find a prefab{}", viewName);
@@ -160,8 +166,9 @@ Routine WindowManagerV2::ShowViewAsync(std::string viewName, int distance, bool 
 Routine WindowManagerV2::ShowPopUpViewAsync(std::string viewName, bool hidePreviousView,
                                             ViewData param) {
     userInteractionEnabled(false);
-    co_await ShowViewAsync(std::move(viewName), PopUpWindowDistance, hidePreviousView, true, true,
-                           0, std::move(param));
+    Routine show = ShowViewAsync(std::move(viewName), PopUpWindowDistance, hidePreviousView, true,
+                                 true, 0, std::move(param));
+    co_await std::move(show);
 }
 
 void WindowManagerV2::CloseView(int distance, bool) {
@@ -409,7 +416,7 @@ void WindowManagerV2::ModifyViewLayerSortingOrder(Canvas* canvas, int baseIncrea
 }
 
 std::shared_ptr<Template> WindowManagerV2::GetPrefab(const std::string& name) {
-    return Resources::Load<Template>(PrefabPath(name));
+    return ResourcesManager::Load<Template>(PrefabPath(name));
 }
 
 WindowViewController* WindowManagerV2::GetWindowViewController(GameObject* go) {
@@ -420,7 +427,7 @@ void WindowManagerV2::DestroyView(GameObject* go, const WindowViewInfo* closeVie
     if (go) Object::Destroy(go);
     if (std::vector<Entry>* pop = StackOf(PopUpWindowDistance); pop && pop->empty())
         userInteractionEnabled(true);
-    if (closeView) Resources::UnloadAsset(PrefabPath(closeView->Name));
+    if (closeView) ResourcesManager::UnloadAsset(PrefabPath(closeView->Name));
 }
 
 void WindowManagerV2::SetDesignResolution(float width, float height) {
