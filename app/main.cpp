@@ -14,6 +14,7 @@
 #include "engine/host/EngineSetup.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/WindowHost.h"
+#include "data/GameDataTypes.h"
 #include "foundation/FoundationTypes.h"
 
 namespace {
@@ -139,6 +140,7 @@ engine::EngineSettings Settings(const Options& opt) {
 // place them, then the first scene.
 const char* StartFirstScene() {
     RegisterFoundationTypes();
+    RegisterGameDataTypes();
     app::RegisterPlaceholderScene();
     const char* first =
         engine::SceneManager::HasScene(kFirstScene) ? kFirstScene : app::kPlaceholderScene;

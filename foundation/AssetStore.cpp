@@ -13,10 +13,10 @@ namespace {
 bool bundleMode = false;
 
 void EnsureFrameStage() {
-    // The engine's frame does not finish Resources' asynchronous loads itself yet; the stage is
-    // named, so adding it again (or by another layer under this name) replaces it.
-    if (!engine::FrameStages::Has("Resources.Update"))
-        engine::FrameStages::AddOrReplace(engine::FramePhase::BeginFrame, "Resources.Update",
+    // Engine set-up installs this stage; hosts made without it (some tests) still need
+    // asynchronous loads finished. Same name as the engine's, so it is never added twice.
+    if (!engine::FrameStages::Has("Resources"))
+        engine::FrameStages::AddOrReplace(engine::FramePhase::BeginFrame, "Resources",
                                           [] { engine::Resources::Update(); });
 }
 

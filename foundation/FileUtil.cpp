@@ -347,5 +347,10 @@ void FileUtil::YieldToStop(const std::shared_ptr<engine::WebRequest>& www, doubl
 }
 
 engine::Routine FileUtil::DownloadEnumerator(std::shared_ptr<engine::WebRequest> www) {
-    if (www && !www->isDone()) co_await engine::WaitUntil([www] { return www->isDone(); });
+    // The wait is a named local: GCC 12 destroys a capturing lambda twice when the awaitable
+    // is a temporary inside the co_await expression.
+    if (www && !www->isDone()) {
+        auto done = engine::WaitUntil([www] { return www->isDone(); });
+        co_await done;
+    }
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/GameDataSettings.h"
 #include "foundation/FoundationSettings.h"
 
 // The remote switch record behind Global::RemoteConfig (JSON keys as the fields are named). Only
@@ -30,7 +31,7 @@ public:
     // SHA-1 package names are off in this build and never switched on.
     static constexpr bool IS_USESHA1_BUNDLES = false;
     // Set by the launcher: the catalogue is read from the built-in "LocalData/Data".
-    static inline bool LoadLocalConfig = false;
+    static inline bool& LoadLocalConfig = GameDataSettings::LoadLocalConfig;
 
     // Preference keys.
     static constexpr std::string_view FIST_LAUNCH_TIME_KEY = "FistLaunchTime";

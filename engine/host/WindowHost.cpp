@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/platform/Application.h"
+#include "engine/plugins/UrlOpener.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
@@ -141,6 +142,10 @@ std::unique_ptr<WindowHost> WindowHost::Open(const Options& options, std::string
         else
             log().info("no sound output: playing silently");
     }
+    // Links the game opens (already limited to http and https) go to the desktop's browser.
+    UrlOpener::SetSystemOpener([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) log().warning("could not open a link: {}", SDL_GetError());
+    });
     host->startSeconds_ = Seconds();
     const double start = host->startSeconds_;
     Time::SetRealtimeSource([start] { return Seconds() - start; });
@@ -151,6 +156,7 @@ std::unique_ptr<WindowHost> WindowHost::Open(const Options& options, std::string
 }
 
 WindowHost::~WindowHost() {
+    UrlOpener::SetSystemOpener(nullptr);
     if (session_) Time::SetRealtimeSource(nullptr);
     if (AudioDevice::Current().name() == "sdl") AudioDevice::Install(nullptr);
     session_.reset();
