@@ -249,13 +249,20 @@ __attribute__((always_inline)) inline __m128i SampleBilinearSse(const SpanCtx& c
     const PixelWord* r1 = c.tex + static_cast<size_t>(y1) * c.tw;
     const __m128i z = _mm_setzero_si128();
     const __m128i half = _mm_set1_epi16(128);
-    // [left | right] texels of each row in 16-bit lanes, weighted (256 - wu | wu).
-    const __m128i top = _mm_unpacklo_epi8(
-        _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(r0[x0])),
-                           _mm_cvtsi32_si128(static_cast<int>(r0[x1]))), z);
-    const __m128i bot = _mm_unpacklo_epi8(
-        _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(r1[x0])),
-                           _mm_cvtsi32_si128(static_cast<int>(r1[x1]))), z);
+    // [left | right] texels of each row in 16-bit lanes, weighted (256 - wu | wu). Neighbours
+    // in memory (no wrap between them) come in one 64-bit load per row.
+    __m128i top, bot;
+    if (x1 == x0 + 1) {
+        top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + x0)), z);
+        bot = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + x0)), z);
+    } else {
+        top = _mm_unpacklo_epi8(
+            _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(r0[x0])),
+                               _mm_cvtsi32_si128(static_cast<int>(r0[x1]))), z);
+        bot = _mm_unpacklo_epi8(
+            _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(r1[x0])),
+                               _mm_cvtsi32_si128(static_cast<int>(r1[x1]))), z);
+    }
     const __m128i tp = _mm_mullo_epi16(top, W), bp = _mm_mullo_epi16(bot, W);
     // [row 0 | row 1] after the horizontal step, then the vertical one (256 - wv | wv).
     const __m128i rows = _mm_srli_epi16(
@@ -266,7 +273,8 @@ __attribute__((always_inline)) inline __m128i SampleBilinearSse(const SpanCtx& c
 
 // The same pixel loop with the attributes kept in two SSE registers: depth, 1/w, u, v and the
 // colour; one division, one conversion for both texture coordinates.
-template <bool Persp, int Tex, int Col, bool Blend, bool FastWrap>
+// ZLe: the common depth state (test LessEqual on a depth buffer), compared without a switch.
+template <bool Persp, int Tex, int Col, bool Blend, bool FastWrap, bool ZLe>
 __attribute__((always_inline)) inline void SpanSse(const SpanCtx& c, int y, int x0, int x1,
                                                    const float* a, const float* dx,
                                                    size_t& count) {
@@ -284,7 +292,11 @@ __attribute__((always_inline)) inline void SpanSse(const SpanCtx& c, int y, int 
     size_t written = 0;
     for (int x = x0; x <= x1; ++x, A = _mm_add_ps(A, dA), C = _mm_add_ps(C, dC)) {
         const float d = _mm_cvtss_f32(A);
-        if (c.zTest && !DepthPass(c.zFunc, d, zp[x])) continue;
+        if constexpr (ZLe) {
+            if (!(d <= zp[x])) continue;
+        } else if (c.zTest && !DepthPass(c.zFunc, d, zp[x])) {
+            continue;
+        }
         const __m128 w = Persp ? _mm_div_ps(_mm_set1_ps(1.0f), _mm_shuffle_ps(A, A, 0x55))
                                : _mm_set1_ps(1.0f);
         __m128i t16 = _mm_set1_epi16(255);  // texel in 16-bit lanes 0-3
@@ -534,7 +546,7 @@ struct TriRows {
     float rowBase[kSlots] = {}, ddx[kSlots] = {}, ddy[kSlots] = {};
 };
 
-template <bool Persp, int Tex, int Col, bool Blend, bool Simd, bool FastWrap>
+template <bool Persp, int Tex, int Col, bool Blend, bool Simd, bool FastWrap, bool ZLe>
 void RasterRows(SpanCtx& out, TriRows& t) {
     const SpanCtx c = out;  // a local copy, so stores to the target cannot alias the settings
     size_t written = 0;
@@ -573,7 +585,7 @@ void RasterRows(SpanCtx& out, TriRows& t) {
 #endif
             {
 #if defined(__SSE2__)
-                SpanSse<Persp, Tex, Col, Blend, FastWrap>(c, y, xs, xe, start, t.ddx, written);
+                SpanSse<Persp, Tex, Col, Blend, FastWrap, ZLe>(c, y, xs, xe, start, t.ddx, written);
 #else
                 Span<Persp, Tex, Col, Blend>(c, y, xs, xe, start, t.ddx, written);
 #endif
@@ -587,27 +599,28 @@ void RasterRows(SpanCtx& out, TriRows& t) {
 using RowsFn = void (*)(SpanCtx&, TriRows&);
 
 template <bool Persp, int Tex, int Col, bool FastWrap>
-RowsFn PickBlend(bool blend, bool simd) {
-    if (blend) return &RasterRows<Persp, Tex, Col, true, false, FastWrap>;
-    return simd ? &RasterRows<Persp, Tex, Col, false, true, FastWrap>
-                : &RasterRows<Persp, Tex, Col, false, false, FastWrap>;
+RowsFn PickBlend(bool blend, bool simd, bool zle) {
+    if (blend) return &RasterRows<Persp, Tex, Col, true, false, FastWrap, false>;
+    if (!simd) return &RasterRows<Persp, Tex, Col, false, false, FastWrap, false>;
+    return zle ? &RasterRows<Persp, Tex, Col, false, true, FastWrap, true>
+               : &RasterRows<Persp, Tex, Col, false, true, FastWrap, false>;
 }
 template <bool Persp, int Tex, bool FastWrap>
-RowsFn PickCol(int col, bool blend, bool simd) {
+RowsFn PickCol(int col, bool blend, bool simd, bool zle) {
     switch (col) {
-        case 0: return PickBlend<Persp, Tex, 0, FastWrap>(blend, simd);
-        case 1: return PickBlend<Persp, Tex, 1, FastWrap>(blend, simd);
-        default: return PickBlend<Persp, Tex, 2, FastWrap>(blend, simd);
+        case 0: return PickBlend<Persp, Tex, 0, FastWrap>(blend, simd, zle);
+        case 1: return PickBlend<Persp, Tex, 1, FastWrap>(blend, simd, zle);
+        default: return PickBlend<Persp, Tex, 2, FastWrap>(blend, simd, zle);
     }
 }
 template <bool Persp>
-RowsFn PickTex(int tex, int col, bool blend, bool simd, bool fastWrap) {
+RowsFn PickTex(int tex, int col, bool blend, bool simd, bool fastWrap, bool zle) {
     switch (tex) {
-        case 0: return PickCol<Persp, 0, false>(col, blend, simd);
-        case 1: return PickCol<Persp, 1, false>(col, blend, simd);
+        case 0: return PickCol<Persp, 0, false>(col, blend, simd, zle);
+        case 1: return PickCol<Persp, 1, false>(col, blend, simd, zle);
         default:
-            return fastWrap ? PickCol<Persp, 2, true>(col, blend, simd)
-                            : PickCol<Persp, 2, false>(col, blend, simd);
+            return fastWrap ? PickCol<Persp, 2, true>(col, blend, simd, zle)
+                            : PickCol<Persp, 2, false>(col, blend, simd, zle);
     }
 }
 
@@ -831,8 +844,9 @@ void Rasterizer::DrawTriangles(const RasterVertex* vertices, size_t vertexCount,
     const bool simd = (texMode == 0 || ((ctx.clampU || (ctx.tw & (ctx.tw - 1)) == 0) &&
                                        (ctx.clampV || (ctx.th & (ctx.th - 1)) == 0)));
     const bool fastWrap = texMode == 2 && ctx.pow2 && !ctx.clampU && !ctx.clampV;
-    setup.rows = setup.persp ? PickTex<true>(texMode, colMode, blend, simd, fastWrap)
-                             : PickTex<false>(texMode, colMode, blend, simd, fastWrap);
+    const bool zle = ctx.zTest && ctx.zFunc == CompareFunction::LessEqual;
+    setup.rows = setup.persp ? PickTex<true>(texMode, colMode, blend, simd, fastWrap, zle)
+                             : PickTex<false>(texMode, colMode, blend, simd, fastWrap, zle);
     setup.guardX = std::max(1.0f, kGuardPixels / static_cast<float>(vpW_));
     setup.guardY = std::max(1.0f, kGuardPixels / static_cast<float>(vpH_));
 
