@@ -27,6 +27,7 @@ struct SpanCtx {
     int width = 0;
     const PixelWord* tex = nullptr;
     int tw = 0, th = 0;
+    int twShift = 0;  // log2 of the width when it is a power of two
     float twf = 0, thf = 0;
     bool pow2 = false;
     bool clampU = false, clampV = false;
@@ -271,6 +272,47 @@ __attribute__((always_inline)) inline __m128i SampleBilinearSse(const SpanCtx& c
     return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(p, _mm_unpackhi_epi64(p, p)), half), 8);
 }
 
+// 16-bit lane weights [256 - w x 4 | w x 4] for each 1/256 fraction w, so a sample looks its
+// weights up instead of building them with shuffles.
+struct LerpWeights {
+    alignas(16) uint16_t w[256][8];
+    constexpr LerpWeights() : w{} {
+        for (int f = 0; f < 256; ++f)
+            for (int k = 0; k < 8; ++k) w[f][k] = static_cast<uint16_t>(k < 4 ? 256 - f : f);
+    }
+};
+constexpr LerpWeights kLerpWeights;
+
+// SampleBilinearSse<true> with scalar indexing: both axes repeat a power-of-two size (the width
+// is 1 << twShift). The same products and roundings, so the same result.
+__attribute__((always_inline)) inline __m128i SampleBilinearPow2(const SpanCtx& c, int fu, int fv) {
+    const int mu = c.tw - 1, mv = c.th - 1;
+    const int x0 = (fu >> 8) & mu;
+    const int iv = fv >> 8;
+    const PixelWord* r0 = c.tex + (static_cast<size_t>(iv & mv) << c.twShift);
+    const PixelWord* r1 = c.tex + (static_cast<size_t>((iv + 1) & mv) << c.twShift);
+    const __m128i W = _mm_load_si128(reinterpret_cast<const __m128i*>(kLerpWeights.w[fu & 255]));
+    const __m128i V = _mm_load_si128(reinterpret_cast<const __m128i*>(kLerpWeights.w[fv & 255]));
+    const __m128i z = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    __m128i top, bot;
+    if (x0 != mu) {  // both texels of a row side by side in memory
+        top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + x0));
+        bot = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + x0));
+    } else {
+        top = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(r0[x0])),
+                                 _mm_cvtsi32_si128(static_cast<int>(r0[0])));
+        bot = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(r1[x0])),
+                                 _mm_cvtsi32_si128(static_cast<int>(r1[0])));
+    }
+    const __m128i tp = _mm_mullo_epi16(_mm_unpacklo_epi8(top, z), W);
+    const __m128i bp = _mm_mullo_epi16(_mm_unpacklo_epi8(bot, z), W);
+    const __m128i rows = _mm_srli_epi16(
+        _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi64(tp, bp), _mm_unpackhi_epi64(tp, bp)), half), 8);
+    const __m128i p = _mm_mullo_epi16(rows, V);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(p, _mm_unpackhi_epi64(p, p)), half), 8);
+}
+
 // The same pixel loop with the attributes kept in two SSE registers: depth, 1/w, u, v and the
 // colour; one division, one conversion for both texture coordinates.
 // ZLe: the common depth state (test LessEqual on a depth buffer), compared without a switch.
@@ -312,6 +354,8 @@ __attribute__((always_inline)) inline void SpanSse(const SpanCtx& c, int y, int 
                 t16 = _mm_unpacklo_epi8(
                     _mm_cvtsi32_si128(static_cast<int>(SamplePointFixed(c, fu, fv))),
                     _mm_setzero_si128());
+            } else if constexpr (FastWrap) {
+                t16 = SampleBilinearPow2(c, fu, fv);
             } else {
                 t16 = SampleBilinearSse<FastWrap>(c, fu, fv, t);
             }
@@ -813,6 +857,7 @@ void Rasterizer::DrawTriangles(const RasterVertex* vertices, size_t vertexCount,
         ctx.pow2 = (t->width & (t->width - 1)) == 0 && (t->height & (t->height - 1)) == 0;
         ctx.clampU = t->clampU;
         ctx.clampV = t->clampV;
+        while ((1 << ctx.twShift) < ctx.tw && ctx.twShift < 30) ++ctx.twShift;
     }
 
     // One pass over the vertices picks the cheapest pixel loop that is exact for this draw:
