@@ -1,17 +1,27 @@
 #include "foundation/ui/FoundationUiTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSetup.h"
+#include "foundation/ui/BreathingEffect.h"
+#include "foundation/ui/ButtonHandler.h"
+#include "foundation/ui/ButtonScaler.h"
 #include "foundation/ui/ComponentAutoBindTool.h"
 #include "foundation/ui/DialogForm.h"
+#include "foundation/ui/NextBtnBreathingEffect.h"
 #include "foundation/ui/ShopView.h"
 #include "foundation/ui/ToastForm.h"
+#include "foundation/ui/ToggleButton.h"
+#include "foundation/ui/UIButton.h"
 #include "foundation/ui/UnlockItemForm.h"
 #include "foundation/ui/View.h"
 #include "foundation/ui/ViewTemplate.h"
 #include "foundation/ui/WindowManagerV2.h"
 #include "foundation/ui/WindowViewController.h"
+#include "foundation/ui/YoyoAnimation.h"
 
 using namespace engine;
 using namespace ZanCommon;
@@ -46,4 +56,31 @@ void RegisterFoundationUiTypes() {
         .Base<WindowViewController>()
         .Operation("OnBtnClick", &ViewTemplate::OnBtnClick);
     TypeRegistry::Register<WindowManagerV2>("WindowManagerV2").Base<Behaviour>();
+
+    TypeRegistry::Register<ButtonHandler>("ButtonHandler")
+        .Base<EventTrigger>()
+        .Field("AutoScale", &ButtonHandler::AutoScale)
+        .Field("QuickEnabled", &ButtonHandler::QuickEnabled)
+        .Field("ScrollParent", &ButtonHandler::ScrollParent);
+    TypeRegistry::Register<ButtonScaler>("ButtonScaler")
+        .Base<Behaviour>()
+        .Field("PlayOnAwake", &ButtonScaler::PlayOnAwake)
+        .Operation("Pause", &ButtonScaler::Pause)
+        .Operation("Restart", &ButtonScaler::Restart);
+    TypeRegistry::Register<BreathingEffect>("BreathingEffect").Base<ButtonScaler>();
+    TypeRegistry::Register<NextBtnBreathingEffect>("NextBtnBreathingEffect").Base<ButtonScaler>();
+    TypeRegistry::Register<YoyoAnimation>("YoyoAnimation").Base<Behaviour>();
+    TypeRegistry::Register<ToggleButton>("ToggleButton")
+        .Base<Behaviour>()
+        .Field("OffSprite", &ToggleButton::OffSprite)
+        .Field("OnSprite", &ToggleButton::OnSprite)
+        .Field("CurrentState", &ToggleButton::CurrentState)
+        .Property<PersistentCallList>(
+            "ChangeOn", [](const ToggleButton& t) { return t.ChangeOn.persistent; },
+            [](ToggleButton& t, const PersistentCallList& l) { t.ChangeOn.persistent = l; })
+        .Property<PersistentCallList>(
+            "ChangeOff", [](const ToggleButton& t) { return t.ChangeOff.persistent; },
+            [](ToggleButton& t, const PersistentCallList& l) { t.ChangeOff.persistent = l; })
+        .Operation("SetUp", &ToggleButton::SetUp);
+    TypeRegistry::Register<UI::Framework::UIButton>("UIButton").Base<Button>();
 }
