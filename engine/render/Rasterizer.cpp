@@ -315,14 +315,12 @@ __attribute__((always_inline)) inline __m128i SampleBilinearPow2(const SpanCtx& 
 
 // The same pixel loop with the attributes kept in two SSE registers: depth, 1/w, u, v and the
 // colour; one division, one conversion for both texture coordinates.
-// ZLe: the common depth state (test LessEqual on a depth buffer), compared without a switch.
+// ZLe: the common depth state (test LessEqual and write on a depth buffer), without a switch.
+// A holds depth, 1/w, u, v at x0 and C the colour; dA and dC their steps per pixel.
 template <bool Persp, int Tex, int Col, bool Blend, bool FastWrap, bool ZLe>
 __attribute__((always_inline)) inline void SpanSse(const SpanCtx& c, int y, int x0, int x1,
-                                                   const float* a, const float* dx,
-                                                   size_t& count) {
-    __m128 A = _mm_loadu_ps(a);  // depth, 1/w, u, v
-    __m128 C = _mm_loadu_ps(a + kR);
-    const __m128 dA = _mm_loadu_ps(dx), dC = _mm_loadu_ps(dx + kR);
+                                                   __m128 A, __m128 C, const __m128 dA,
+                                                   const __m128 dC, size_t& count) {
     const __m128 texScale = _mm_set_ps(c.thf, c.twf, 0.0f, 0.0f);
     const __m128i texBias = Tex == 2 ? _mm_set_epi32(128, 128, 0, 0) : _mm_setzero_si128();
     const __m128 lo = _mm_set1_ps(-1.0e9f), hi = _mm_set1_ps(1.0e9f);
@@ -377,7 +375,7 @@ __attribute__((always_inline)) inline void SpanSse(const SpanCtx& c, int y, int 
             src |= 0xFF000000u;
         }
         cp[x] = src;
-        if (c.zWrite) zp[x] = d;
+        if (ZLe || c.zWrite) zp[x] = d;
         ++written;
     }
     count += written;
@@ -594,8 +592,17 @@ template <bool Persp, int Tex, int Col, bool Blend, bool Simd, bool FastWrap, bo
 void RasterRows(SpanCtx& out, TriRows& t) {
     const SpanCtx c = out;  // a local copy, so stores to the target cannot alias the settings
     size_t written = 0;
-    float rowBase[kSlots], start[kSlots];
+    float start[kSlots];
+#if defined(__SSE2__)
+    // Slots 0-3 (depth, 1/w, u, v) and 4-7 (colour) as two vectors: the same products and sums
+    // as slot by slot.
+    __m128 rowA = _mm_loadu_ps(t.rowBase), rowC = _mm_loadu_ps(t.rowBase + kR);
+    const __m128 dxA = _mm_loadu_ps(t.ddx), dxC = _mm_loadu_ps(t.ddx + kR);
+    const __m128 dyA = _mm_loadu_ps(t.ddy), dyC = _mm_loadu_ps(t.ddy + kR);
+#else
+    float rowBase[kSlots];
     for (int s = 0; s < kSlots; ++s) rowBase[s] = t.rowBase[s];
+#endif
     for (int y = t.by0; y <= t.by1; ++y) {
         int64_t k0 = 0, k1 = t.bw;
         for (int e = 0; e < 3; ++e) {
@@ -620,22 +627,29 @@ void RasterRows(SpanCtx& out, TriRows& t) {
         if (k0 <= k1) {
             const int xs = t.bx0 + static_cast<int>(k0), xe = t.bx0 + static_cast<int>(k1);
             const float fx = static_cast<float>(xs);
-            for (int s = 0; s < kSlots; ++s) start[s] = rowBase[s] + t.ddx[s] * fx;
 #if defined(__SSE2__)
+            const __m128 vx = _mm_set1_ps(fx);
+            const __m128 A = _mm_add_ps(rowA, _mm_mul_ps(dxA, vx));
+            const __m128 C = _mm_add_ps(rowC, _mm_mul_ps(dxC, vx));
             // Short spans are cheaper one pixel at a time than with the four-wide set-up.
             if (Simd && !Blend && xe - xs >= 11) {
+                _mm_storeu_ps(start, A);
+                _mm_storeu_ps(start + kR, C);
                 SpanSimd<Persp, Tex, Col>(c, y, xs, xe, start, t.ddx, written);
-            } else
-#endif
-            {
-#if defined(__SSE2__)
-                SpanSse<Persp, Tex, Col, Blend, FastWrap, ZLe>(c, y, xs, xe, start, t.ddx, written);
-#else
-                Span<Persp, Tex, Col, Blend>(c, y, xs, xe, start, t.ddx, written);
-#endif
+            } else {
+                SpanSse<Persp, Tex, Col, Blend, FastWrap, ZLe>(c, y, xs, xe, A, C, dxA, dxC, written);
             }
+#else
+            for (int s = 0; s < kSlots; ++s) start[s] = rowBase[s] + t.ddx[s] * fx;
+            Span<Persp, Tex, Col, Blend>(c, y, xs, xe, start, t.ddx, written);
+#endif
         }
+#if defined(__SSE2__)
+        rowA = _mm_add_ps(rowA, dyA);
+        rowC = _mm_add_ps(rowC, dyC);
+#else
         for (int s = 0; s < kSlots; ++s) rowBase[s] += t.ddy[s];
+#endif
     }
     out.written += written;
 }
@@ -889,7 +903,7 @@ void Rasterizer::DrawTriangles(const RasterVertex* vertices, size_t vertexCount,
     const bool simd = (texMode == 0 || ((ctx.clampU || (ctx.tw & (ctx.tw - 1)) == 0) &&
                                        (ctx.clampV || (ctx.th & (ctx.th - 1)) == 0)));
     const bool fastWrap = texMode == 2 && ctx.pow2 && !ctx.clampU && !ctx.clampV;
-    const bool zle = ctx.zTest && ctx.zFunc == CompareFunction::LessEqual;
+    const bool zle = ctx.zTest && ctx.zWrite && ctx.zFunc == CompareFunction::LessEqual;
     setup.rows = setup.persp ? PickTex<true>(texMode, colMode, blend, simd, fastWrap, zle)
                              : PickTex<false>(texMode, colMode, blend, simd, fastWrap, zle);
     setup.guardX = std::max(1.0f, kGuardPixels / static_cast<float>(vpW_));
