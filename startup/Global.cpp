@@ -9,39 +9,11 @@
 
 namespace {
 
-engine::Logger& log() {
-    return engine::Log::Get("Global");
-}
-
 std::optional<QorSwitcherConfig> signInConfig;
 std::optional<QorSwitcherConfig> restoredConfig;
 const QorSwitcherConfig defaultConfig{};
 
-template <class T>
-void ReadField(const nlohmann::json& j, const char* key, T& out) {
-    auto it = j.find(key);
-    if (it == j.end()) return;
-    if constexpr (std::is_same_v<T, bool>) {
-        if (it->is_boolean()) out = it->get<bool>();
-    } else {
-        if (it->is_number_integer()) out = it->get<T>();
-    }
-}
-
 }  // namespace
-
-std::optional<QorSwitcherConfig> QorSwitcherConfig::FromJson(std::string_view json) {
-    nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        log().error("remote configuration is not a JSON object; defaults are used");
-        return std::nullopt;
-    }
-    QorSwitcherConfig c;
-    ReadField(j, "IsPlaySound", c.IsPlaySound);
-    ReadField(j, "ShowFixFingerGuideRepeat", c.ShowFixFingerGuideRepeat);
-    ReadField(j, "showGraffitiSlider", c.showGraffitiSlider);
-    return c;
-}
 
 void Global::SetIsBannerActive(bool active) {
     isBannerActive = active;

@@ -4,20 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "backend/QorSwitcherConfig.h"
 #include "data/GameDataSettings.h"
 #include "foundation/FoundationSettings.h"
-
-// The remote switch record behind Global::RemoteConfig (JSON keys as the fields are named). Only
-// the switches read so far; the backend client's configuration work completes it.
-struct QorSwitcherConfig {
-    bool IsPlaySound = false;
-    int ShowFixFingerGuideRepeat = 0;
-    bool showGraffitiSlider = false;
-
-    // Reads the known keys of a JSON object; other keys are ignored, a wrongly typed value keeps
-    // its default. Nothing (logged) for text that is not a JSON object.
-    static std::optional<QorSwitcherConfig> FromJson(std::string_view json);
-};
 
 // Launch-wide state of the game: fixed names, launcher flags, the banner flag and the current
 // remote switches. The values the foundation reads live in FoundationSettings; the members here
