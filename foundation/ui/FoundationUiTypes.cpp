@@ -10,12 +10,19 @@
 #include "foundation/ui/ButtonHandler.h"
 #include "foundation/ui/ButtonScaler.h"
 #include "foundation/ui/ComponentAutoBindTool.h"
+#include "foundation/ui/CountDownController.h"
+#include "foundation/ui/CountDownUtil.h"
 #include "foundation/ui/DialogForm.h"
+#include "foundation/ui/I18nText.h"
+#include "foundation/ui/IgnoreDepth.h"
 #include "foundation/ui/NextBtnBreathingEffect.h"
 #include "foundation/ui/ShopView.h"
+#include "foundation/ui/SortOrder.h"
 #include "foundation/ui/ToastForm.h"
 #include "foundation/ui/ToggleButton.h"
+#include "foundation/ui/UGuiGroupHelper.h"
 #include "foundation/ui/UIButton.h"
+#include "foundation/ui/UIEffectDepth.h"
 #include "foundation/ui/UnlockItemForm.h"
 #include "foundation/ui/View.h"
 #include "foundation/ui/ViewTemplate.h"
@@ -83,4 +90,28 @@ void RegisterFoundationUiTypes() {
             [](ToggleButton& t, const PersistentCallList& l) { t.ChangeOff.persistent = l; })
         .Operation("SetUp", &ToggleButton::SetUp);
     TypeRegistry::Register<UI::Framework::UIButton>("UIButton").Base<Button>();
+    TypeRegistry::Register<SortOrder>("SortOrder")
+        .Base<Behaviour>()
+        .Field("MyOrder", &SortOrder::MyOrder)
+        .Operation("Apply", &SortOrder::Apply);
+    TypeRegistry::Register<IgnoreDepth>("IgnoreDepth")
+        .Base<Behaviour>()
+        .Field("isIgnoreThis", &IgnoreDepth::isIgnoreThis);
+    TypeRegistry::Register<UIEffectDepth>("UIEffectDepth")
+        .Base<Behaviour>()
+        .Field("order", &UIEffectDepth::order)
+        .Field("mode", &UIEffectDepth::mode)
+        .Field("same", &UIEffectDepth::same)
+        .Operation("SetDepth", &UIEffectDepth::SetDepth)
+        .Operation("SetDepthForce", &UIEffectDepth::SetDepthForce)
+        .Operation("ClearCaches", &UIEffectDepth::ClearCaches);
+    TypeRegistry::Register<UI::FrameWork::UGuiGroupHelper>("UGuiGroupHelper")
+        .Base<Behaviour>()
+        .Field("m_Depth", &UI::FrameWork::UGuiGroupHelper::m_Depth)
+        .Operation("SetDepth", &UI::FrameWork::UGuiGroupHelper::SetDepth);
+    TypeRegistry::Register<I18nText>("I18nText").Base<Behaviour>();
+    TypeRegistry::Register<CountDownController>("CountDownController")
+        .Base<Behaviour>()
+        .Field("_TimeFormat", &CountDownController::_TimeFormat);
+    TypeRegistry::Register<CountDownUtil>("CountDownUtil").Base<Behaviour>();
 }
