@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSetup.h"
 #include "foundation/ui/BreathingEffect.h"
@@ -12,10 +13,13 @@
 #include "foundation/ui/ComponentAutoBindTool.h"
 #include "foundation/ui/CountDownController.h"
 #include "foundation/ui/CountDownUtil.h"
+#include "foundation/ui/CustomEventListener.h"
 #include "foundation/ui/DialogForm.h"
 #include "foundation/ui/I18nText.h"
 #include "foundation/ui/IgnoreDepth.h"
 #include "foundation/ui/NextBtnBreathingEffect.h"
+#include "foundation/ui/PageView.h"
+#include "foundation/ui/ProgressBar.h"
 #include "foundation/ui/ShopView.h"
 #include "foundation/ui/SortOrder.h"
 #include "foundation/ui/ToastForm.h"
@@ -114,4 +118,13 @@ void RegisterFoundationUiTypes() {
         .Base<Behaviour>()
         .Field("_TimeFormat", &CountDownController::_TimeFormat);
     TypeRegistry::Register<CountDownUtil>("CountDownUtil").Base<Behaviour>();
+    TypeRegistry::Register<CustomEventListener>("CustomEventListener").Base<EventTrigger>();
+    TypeRegistry::Register<UI::Common::ProgressBar>("ProgressBar")
+        .Base<Behaviour>()
+        .Field("_progressBar", &UI::Common::ProgressBar::_progressBar)
+        .Field("_progressHighLightRect", &UI::Common::ProgressBar::_progressHighLightRect)
+        .Field("_animationSpeed", &UI::Common::ProgressBar::_animationSpeed);
+    TypeRegistry::Register<PageView>("PageView")
+        .Base<Behaviour>()
+        .Field("m_Index", &PageView::m_Index);
 }

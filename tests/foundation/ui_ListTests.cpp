@@ -1,0 +1,126 @@
+#include "ui_Fixture.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/ui/ButtonHandler.h"
+#include "foundation/ui/CustomEventListener.h"
+#include "foundation/ui/PageView.h"
+#include "foundation/ui/ProgressBar.h"
+
+using namespace engine;
+
+namespace ui_test {
+namespace {
+
+class ListTest : public FoundationUiTest {
+protected:
+    std::vector<int> selected;
+    int longPresses = 0;
+};
+
+TEST_F(ListTest, ProgressBarShowsAtOnceOrEasesAndHidesItsHighlightAtTheEnds) {
+    GameObject* go = GameObject::Create("Bar");
+    go->SetActive(false);
+    go->AddComponent<RectTransform>();
+    auto* img = go->AddComponent<Image>();
+    img->rectTransform()->SetSizeDelta({400, 40});
+    auto* bar = go->AddComponent<UI::Common::ProgressBar>();
+    bar->_progressBar = img;
+    go->SetActive(true);
+    bar->SetProgress(0.5f, false);
+    EXPECT_NEAR(img->rectTransform()->rect().width, 200, 0.01f);
+    bar->SetProgress(1.0f, true);
+    host->RunFrame();
+    EXPECT_GT(bar->DisplayProgress(), 0.5f);
+    EXPECT_LT(bar->DisplayProgress(), 1.0f);
+    RunSeconds(4);
+    EXPECT_NEAR(bar->DisplayProgress(), 1.0f, 1e-4f);
+    EXPECT_NEAR(img->rectTransform()->rect().width, 400, 0.1f);
+
+    // Filled bar with a highlight: shown only between 0.05 and 0.95.
+    img->type = Image::Type::Filled;
+    GameObject* hl = GameObject::Create("Highlight", go->transform());
+    bar->_progressHighLightRect = hl->AddComponent<RectTransform>();
+    for (auto [v, shown] : {std::pair{0.03f, false}, {0.5f, true}, {0.97f, false}}) {
+        bar->SetProgress(v, false);
+        EXPECT_EQ(hl->activeSelf(), shown) << v;
+        EXPECT_NEAR(img->fillAmount(), v, 1e-5f);
+    }
+
+    // Without its image the bar refuses to work.
+    GameObject::Create("Broken")->AddComponent<UI::Common::ProgressBar>();
+    EXPECT_TRUE(Logged("progressBar Image must be set in the inspector", LogLevel::Error));
+}
+
+TEST_F(ListTest, PageViewClampsAndSelectsByTabOneFrameLater) {
+    GameObject* root = GameObject::Create("Pages");
+    root->SetActive(false);
+    auto* pv = root->AddComponent<PageView>();
+    for (int i = 0; i < 3; ++i) {
+        PageView::PageGroupData d;
+        d.unselectBtn = GameObject::Create("Tab" + std::to_string(i), root->transform());
+        d.selectBtn = GameObject::Create("TabOn" + std::to_string(i), root->transform());
+        d.page = GameObject::Create("Page" + std::to_string(i), root->transform())
+                     ->AddComponent<CanvasGroup>();
+        pv->m_Pages.push_back(d);
+    }
+    pv->m_Index = 1;
+    pv->AddSelectListener([this](int i) { selected.push_back(i); });
+    root->SetActive(true);
+    host->RunFrame();  // Start
+    EXPECT_EQ(pv->Index(), 1);
+    EXPECT_EQ(pv->m_Pages[1].page->alpha, 1.0f);
+    EXPECT_FALSE(pv->m_Pages[1].unselectBtn->activeSelf());
+    pv->SetIndex(7);
+    EXPECT_EQ(pv->Index(), 2);
+    pv->SetIndex(-1);
+    EXPECT_EQ(pv->Index(), 0);
+    EXPECT_FALSE(pv->m_Pages[2].page->blocksRaycasts);
+    EXPECT_TRUE(selected.empty());
+
+    ButtonHandler* tab = pv->m_Pages[2].unselectBtn->GetComponent<ButtonHandler>();
+    ASSERT_NE(tab, nullptr);
+    PointerEventData e;
+    tab->OnPointerDown(e);
+    tab->OnPointerUp(e);
+    EXPECT_EQ(pv->Index(), 0);  // one frame later
+    host->RunFrames(2);
+    EXPECT_EQ(pv->Index(), 2);
+    EXPECT_EQ(selected, std::vector<int>{2});
+    // A drag off the tab cancels.
+    ButtonHandler* tab0 = pv->m_Pages[0].unselectBtn->GetComponent<ButtonHandler>();
+    tab0->OnPointerDown(e);
+    tab0->OnBeginDrag(e);
+    tab0->OnEndDrag(e);
+    tab0->OnPointerUp(e);
+    host->RunFrames(2);
+    EXPECT_EQ(pv->Index(), 2);
+}
+
+TEST_F(ListTest, LongPressFiresOnceAfterASecondAndNotOnAnEarlyRelease) {
+    GameObject* go = GameObject::Create("Item");
+    auto* l = CustomEventListener::Get(go);
+    EXPECT_EQ(CustomEventListener::Get(go), l);
+    GameObject* clicked = nullptr;
+    l->onClick = [&clicked](GameObject* g) { clicked = g; };
+    l->onLongPress = [this](GameObject*) { ++longPresses; };
+    PointerEventData e;
+    l->OnPointerClick(e);
+    EXPECT_EQ(clicked, go);
+    l->onClick = nullptr;
+    l->OnPointerDown(e);
+    RunSeconds(0.9f);
+    l->OnPointerUp(e);
+    RunSeconds(0.5f);
+    EXPECT_EQ(longPresses, 0);
+    l->OnPointerDown(e);
+    RunSeconds(1.2f);
+    EXPECT_EQ(longPresses, 1);
+    RunSeconds(1.2f);
+    EXPECT_EQ(longPresses, 1);
+    l->OnPointerUp(e);
+}
+
+}  // namespace
+}  // namespace ui_test
