@@ -24,6 +24,10 @@ public:
     std::int64_t ServerTimeUponFirstLogin = -1;
 
     QorUser& CurrentUser() { return currentUser; }
+    // The current user's id for request routes, "no_user_id" while there is none.
+    static std::string RouteUserId() {
+        return Instance().currentUser.user_id.value_or("no_user_id");
+    }
     bool is_login() const { return ServerTimeUponFirstLogin > 0; }
 
     void ReloadUser(const std::optional<QorUser>& user, std::int64_t serverTime);
