@@ -15,11 +15,16 @@
 #include "foundation/ui/CountDownUtil.h"
 #include "foundation/ui/CustomEventListener.h"
 #include "foundation/ui/DialogForm.h"
+#include "foundation/ui/FollowTarget.h"
 #include "foundation/ui/I18nText.h"
+#include "foundation/ui/IOSAdaptorHelper.h"
 #include "foundation/ui/IgnoreDepth.h"
 #include "foundation/ui/NextBtnBreathingEffect.h"
+#include "foundation/ui/ObjectDestroySelf.h"
+#include "foundation/ui/OpenUrl.h"
 #include "foundation/ui/PageView.h"
 #include "foundation/ui/ProgressBar.h"
+#include "foundation/ui/ScaleShowAnimation.h"
 #include "foundation/ui/ShopView.h"
 #include "foundation/ui/SortOrder.h"
 #include "foundation/ui/ToastForm.h"
@@ -127,4 +132,31 @@ void RegisterFoundationUiTypes() {
     TypeRegistry::Register<PageView>("PageView")
         .Base<Behaviour>()
         .Field("m_Index", &PageView::m_Index);
+    TypeRegistry::Register<IOSAdaptorHelper>("IOSAdaptorHelper")
+        .Base<Behaviour>()
+        .Field("OnlyAdaptorIOS", &IOSAdaptorHelper::OnlyAdaptorIOS)
+        .Field("Type", &IOSAdaptorHelper::Type)
+        .Field("OnlyX", &IOSAdaptorHelper::OnlyX)
+        .Field("OnlyY", &IOSAdaptorHelper::OnlyY)
+        .Field("Iphone8Scale", &IOSAdaptorHelper::Iphone8Scale)
+        .Field("Iphone8Offset", &IOSAdaptorHelper::Iphone8Offset)
+        .Field("IphoneXScale", &IOSAdaptorHelper::IphoneXScale)
+        .Field("IphoneXOffset", &IOSAdaptorHelper::IphoneXOffset)
+        .Field("IpadScale", &IOSAdaptorHelper::IpadScale)
+        .Field("IpadOffset", &IOSAdaptorHelper::IpadOffset)
+        .Field("AdaptorAndroidIpad", &IOSAdaptorHelper::AdaptorAndroidIpad)
+        .Field("AndroidIpadScale", &IOSAdaptorHelper::AndroidIpadScale)
+        .Field("AndroidIpadOffset", &IOSAdaptorHelper::AndroidIpadOffset);
+    TypeRegistry::Register<ScaleShowAnimation>("ScaleShowAnimation")
+        .Base<Behaviour>()
+        .Field("DelayTime", &ScaleShowAnimation::DelayTime);
+    TypeRegistry::Register<FollowTarget>("FollowTarget")
+        .Base<Behaviour>()
+        .Field("playerBip", &FollowTarget::playerBip)
+        .Field("smoothing", &FollowTarget::smoothing);
+    TypeRegistry::Register<ObjectDestroySelf>("ObjectDestroySelf")
+        .Base<Behaviour>()
+        .Field("delay", &ObjectDestroySelf::delay);
+    TypeRegistry::Register<OpenUrl>("OpenUrl").Base<Behaviour>().Operation("OpenURL",
+                                                                           &OpenUrl::OpenURL);
 }
