@@ -1,6 +1,7 @@
 #include "backend/Client.h"
 
 #include "backend/QorBackendSettings.h"
+#include "backend/QorCardsDataCache.h"
 #include "backend/QorConfigCache.h"
 #include "backend/QorDeviceCommonInfoFetcher.h"
 #include "backend/QorUserInfoCache.h"
@@ -153,4 +154,53 @@ void Client::UploadUserData(const QorJsonValue& data,
 void Client::GetUserData(RequestSuccess<GetUserDataAPIOutput> onSuccess, RequestFail onFail, bool) {
     QorClientRequest<GetUserDataAPIOperation, GetUserDataAPIInput, GetUserDataAPIOutput> request;
     Send(request, onSuccess, onFail);
+}
+
+void Client::RefreshRedeemAndWalletCard(RequestSuccess<QorRefreshWalletCardsOutput> onSuccess,
+                                        RequestFail onFail) {
+    QorClientRequest<QorRefreshWalletCardsOperation, QorRefreshWalletCardsInput,
+                     QorRefreshWalletCardsOutput>
+        request;
+    Send(
+        request,
+        [onSuccess](const QorRefreshWalletCardsOutput& answer) {
+            auto& cards = QorCardsDataCache::Instance();
+            cards.LoadConfig(answer.available_currency_list, answer.available_card_type_list);
+            cards.LoadCardsInfo(answer.card_list, answer.wallet);
+            if (onSuccess) onSuccess(answer);
+        },
+        onFail);
+}
+
+void Client::RedeemCard(const std::optional<std::string>& card_type,
+                        const std::optional<std::string>& worth,
+                        const std::optional<std::string>& currency,
+                        RequestSuccess<QorRedeemCardOutput> onSuccess, RequestFail onFail) {
+    QorClientRequest<QorRedeemCardOperation, QorRedeemCardInput, QorRedeemCardOutput> request;
+    request.API->input.currency = currency;
+    request.API->input.worth = worth;
+    request.API->input.card_type = card_type;
+    Send(
+        request,
+        [onSuccess](const QorRedeemCardOutput& answer) {
+            QorUserInfoCache::Instance().UpdateCoinsInfo(answer.user);
+            QorCardsDataCache::Instance().LoadCardsInfo(answer.card_list, answer.wallet);
+            if (onSuccess) onSuccess(answer);
+        },
+        onFail);
+}
+
+void Client::FetchWalletCardCode(std::int32_t card_timestamp,
+                                 RequestSuccess<QorWalletCardCodeOutput> onSuccess,
+                                 RequestFail onFail) {
+    QorClientRequest<QorWalletCardCodeOperation, QorWalletCardCodeInput, QorWalletCardCodeOutput>
+        request;
+    request.API->input.card_timestamp = card_timestamp;
+    Send(
+        request,
+        [onSuccess](const QorWalletCardCodeOutput& answer) {
+            QorCardsDataCache::Instance().UpdateWalletCardCode(answer);
+            if (onSuccess) onSuccess(answer);
+        },
+        onFail);
 }

@@ -10,6 +10,7 @@
 #include "backend/QorAPIBaseHelper.h"
 #include "backend/QorClientRequest.h"
 #include "backend/UserAPIOperations.h"
+#include "backend/WalletAPIOperations.h"
 #include "foundation/CommonEnum.h"
 
 // The attribution values the sign-in sends (the attribution manager's view of the install).
@@ -60,6 +61,16 @@ public:
                                bool checkOnly = false);
     static void GetUserData(RequestSuccess<GetUserDataAPIOutput> onSuccess, RequestFail onFail,
                             bool checkOnly = false);
+
+    static void RefreshRedeemAndWalletCard(RequestSuccess<QorRefreshWalletCardsOutput> onSuccess,
+                                           RequestFail onFail);
+    static void RedeemCard(const std::optional<std::string>& card_type,
+                           const std::optional<std::string>& worth,
+                           const std::optional<std::string>& currency,
+                           RequestSuccess<QorRedeemCardOutput> onSuccess, RequestFail onFail);
+    static void FetchWalletCardCode(std::int32_t card_timestamp,
+                                    RequestSuccess<QorWalletCardCodeOutput> onSuccess,
+                                    RequestFail onFail);
 
     // The client name and servers back to unset (tests).
     static void ResetForTests();

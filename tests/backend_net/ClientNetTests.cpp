@@ -4,6 +4,7 @@
 #include "backend/BackendJavaClasses.h"
 #include "backend/Client.h"
 #include "backend/NetworkExtensions.h"
+#include "backend/QorCardsDataCache.h"
 #include "backend/QorConfigCache.h"
 #include "backend/QorUserInfoCache.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -190,4 +191,29 @@ TEST_F(ClientNetTest, SyncTimeIsAnUnsignedGetOnTheUsersRoute) {
     ASSERT_TRUE(PumpUntil([&] { return answer.has_value(); }));
     EXPECT_EQ(answer->utc_time, 42);
     EXPECT_EQ(server.received().back().target, "/prod/v2/tbc/sync_time/no_user_id");
+}
+
+TEST_F(ClientNetTest, WalletRefreshAndRedeemFillTheCardCache) {
+    Answer("/wallet/refresh_status/", R"({"available_currency_list":[{"currency":"USD"}],
+        "available_card_type_list":[{"card_type":"gift"}],
+        "card_list":[{"currency":"X","worth":"5","price":1.5,"card_type":"gift"}],
+        "wallet":{"redeemed_card_count":1,"redeemed_card_list":[{"card_timestamp":11}]}})");
+    bool refreshed = false;
+    Client::RefreshRedeemAndWalletCard(
+        [&](const QorRefreshWalletCardsOutput&) { refreshed = true; }, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return refreshed; }));
+    auto& cards = QorCardsDataCache::Instance();
+    ASSERT_TRUE(cards.redeemCards);
+    EXPECT_EQ((*cards.redeemCards)[0].currency, "USD");
+    EXPECT_EQ((*cards.redeemCards)[0].price, 1.5);
+    EXPECT_EQ(LastBody().size(), 4u);  // only the common values
+
+    Answer("/wallet/get_code/", R"({"card_timestamp":11,"claim_code":"ABC"})");
+    bool fetched = false;
+    Client::FetchWalletCardCode(
+        11, [&](const QorWalletCardCodeOutput& a) { fetched = a.claim_code == "ABC"; }, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return fetched; }));
+    EXPECT_EQ((*cards.wallet->redeemed_card_list)[0].claim_code, "ABC");
+    EXPECT_EQ(LastBody()["card_timestamp"], 11);
+    cards.ResetForTests();
 }
