@@ -15,6 +15,7 @@
 #include "foundation/ui/CountDownUtil.h"
 #include "foundation/ui/CustomEventListener.h"
 #include "foundation/ui/DialogForm.h"
+#include "foundation/ui/FadeAnimation.h"
 #include "foundation/ui/FollowTarget.h"
 #include "foundation/ui/I18nText.h"
 #include "foundation/ui/IOSAdaptorHelper.h"
@@ -159,4 +160,7 @@ void RegisterFoundationUiTypes() {
         .Field("delay", &ObjectDestroySelf::delay);
     TypeRegistry::Register<OpenUrl>("OpenUrl").Base<Behaviour>().Operation("OpenURL",
                                                                            &OpenUrl::OpenURL);
+    TypeRegistry::Register<FadeAnimation>("FadeAnimation")
+        .Base<Behaviour>()
+        .Field("m_DelayTime", &FadeAnimation::m_DelayTime);
 }

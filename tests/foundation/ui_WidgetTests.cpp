@@ -3,11 +3,13 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/ui/CountDownController.h"
 #include "foundation/ui/CountDownUtil.h"
+#include "foundation/ui/FadeAnimation.h"
 #include "foundation/ui/I18nText.h"
 #include "foundation/ui/IgnoreDepth.h"
 #include "foundation/ui/SortOrder.h"
@@ -126,6 +128,31 @@ TEST_F(WidgetTest, CountDownUtilCountsOnRealTimeEvenWhenTheGameIsPaused) {
     RunSeconds(1.5f);
     EXPECT_EQ(seconds.size(), 3u);
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(WidgetTest, FadeAnimationOverlapsItsStepsAndFreezesWhenDestroyed) {
+    GameObject* go = GameObject::Create("Fader");
+    go->SetActive(false);
+    auto* fade = go->AddComponent<FadeAnimation>();
+    CanvasGroup* a = GameObject::Create("A", go->transform())->AddComponent<CanvasGroup>();
+    CanvasGroup* b = GameObject::Create("B", go->transform())->AddComponent<CanvasGroup>();
+    fade->m_FadeParams = {FadeParam{a, {}, 0.5f, 0.2f}, FadeParam{b, {}, 0.5f, 0.2f}};
+    go->SetActive(true);
+    EXPECT_EQ(a->alpha, 0.0f);  // hidden from waking
+    EXPECT_FALSE(a->blocksRaycasts);
+    RunSeconds(0.1f);
+    EXPECT_GT(a->alpha, 0.0f);
+    EXPECT_EQ(b->alpha, 0.0f);
+    RunSeconds(0.25f);  // both fading now
+    EXPECT_GT(b->alpha, 0.0f);
+    EXPECT_LT(a->alpha, 1.0f);
+    Object::Destroy(fade);
+    host->RunFrame();
+    const float frozen = b->alpha;
+    RunSeconds(1.0f);
+    EXPECT_EQ(b->alpha, frozen);
+    EXPECT_FALSE(b->blocksRaycasts);
+    EXPECT_FALSE(a->blocksRaycasts);
 }
 
 }  // namespace
