@@ -1,25 +1,13 @@
 #include "events/QorEventNetworkManager.h"
 
 #include <chrono>
-#include <ctime>
-#include <fmt/format.h>
 
 #include "engine/platform/WebRequest.h"
+#include "events/QorEventBaseData.h"
 #include "events/QorEventNetworkConst.h"
 
 namespace QorEventSystem {
 namespace {
-
-// UTC now as "yyyy-MM-ddTHH:mm:ss.fffZ".
-std::string UtcNowText() {
-    auto now = std::chrono::system_clock::now();
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
-    std::time_t secs = static_cast<std::time_t>(ms / 1000);
-    std::tm tm{};
-    gmtime_r(&secs, &tm);
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", tm.tm_year + 1900,
-                       tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, ms % 1000);
-}
 
 NetworkError MapError(const engine::WebRequest& r) {
     NetworkError e;
@@ -67,7 +55,7 @@ QorEventNetworkManager::QorEventNetworkManager()
 std::string QorEventNetworkManager::NewTag(const char* prefix) {
     // Uploads started in the same millisecond (all channels at once when the app goes to the
     // background) must not abort each other, so a taken tag gets a counter.
-    std::string base = prefix + UtcNowText();
+    std::string base = prefix + QorEventBaseData::FormatTime(std::chrono::system_clock::now());
     std::string tag = base;
     for (int n = 1; httpRequests_.count(tag); ++n) tag = base + "#" + std::to_string(n);
     return tag;

@@ -6,7 +6,9 @@
 #include "EventTestCrypto.h"
 #include "support/LocalServer.h"
 #include "engine/platform/WebRequest.h"
+#include "events/QorEventBatchedEventsModel.h"
 #include "events/QorEventNetworkConst.h"
+#include "events/QorMonetizationEventModel.h"
 #include "events/QorEventNetworkManager.h"
 #include "events/QorEventSender.h"
 #include "events/QorEventSettings.h"
@@ -81,6 +83,12 @@ TEST_F(QorEventUploadTest, ServerDecryptsTheWholeBatchFromTheDataEnvelope) {
     EXPECT_EQ(Send(sender, kBatch), true);
     ASSERT_EQ(batches.size(), 1u);
     EXPECT_EQ(batches[0], kBatch);  // monetization keeps every member
+    auto kept = QorEventBatchedEventsModel<QorMonetizationEventModel>::FromJson(batches[0]);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->android_id, "aid");
+    ASSERT_EQ(kept->events.size(), 1u);
+    EXPECT_EQ(kept->events[0].event_name, "launch");
+    EXPECT_EQ(kept->ToJson(), kBatch);
     auto got = server.received();
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].method, "POST");
