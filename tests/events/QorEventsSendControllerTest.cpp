@@ -1,0 +1,137 @@
+#include "events/QorEventsSendController.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/platform/Application.h"
+#include "events/QorBehaviorEventModel.h"
+#include "events/QorMonetizationEventModel.h"
+
+using namespace QorEventSystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Keeps every upload until the test completes it.
+struct FakeSender : QorEventSender {
+    struct Upload {
+        std::string json;
+        std::function<void(bool)> done;
+    };
+    std::vector<Upload> uploads;
+    void SendEventsData(const std::string& json, std::function<void(bool)> done) override {
+        uploads.push_back({json, std::move(done)});
+    }
+    std::vector<int> Ids(size_t i) const {
+        std::vector<int> ids;
+        auto batch = QorEventBatchedEventsModel<QorBehaviorEventModel>::FromJson(uploads[i].json);
+        if (!batch) return ids;
+        for (auto& e : batch->events) ids.push_back(e.custom_local_event_id);
+        return ids;
+    }
+};
+
+class QorEventsSendControllerTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("lq_events_" + std::to_string(::getpid()));
+    std::chrono::system_clock::time_point now = std::chrono::system_clock::time_point{} + 1000h;
+    bool online = true;
+    std::shared_ptr<FakeSender> sender = std::make_shared<FakeSender>();
+    QorEventBaseData common;
+
+    void SetUp() override {
+        std::filesystem::create_directories(dir);
+        engine::Application::SetPersistentDataPath(dir.string());
+        engine::PlayerPrefs::DeleteAll();
+        engine::PlayerPrefs::Save();
+        common.session = "run1";
+    }
+    void TearDown() override {
+        engine::PlayerPrefs::DeleteAll();
+        engine::PlayerPrefs::Save();
+        std::filesystem::remove_all(dir);
+    }
+    QorEventsSendHooks Hooks() {
+        QorEventsSendHooks h;
+        h.now = [this] { return now; };
+        h.reachable = [this] { return online; };
+        h.commonData = [this] { return &common; };
+        return h;
+    }
+    template <class T>
+    std::unique_ptr<QorEventsSendController<T>> Make(int trigger) {
+        return std::make_unique<QorEventsSendController<T>>("QorEventSystem.QorBehaviorEventModel",
+                                                             sender, trigger, Hooks());
+    }
+    static std::string Key() { return "QorEventSystem.QorBehaviorEventModel_Local_Saved_Events_Key_V2"; }
+};
+
+TEST_F(QorEventsSendControllerTest, CountTriggerWaitsForTheMinimumInterval) {
+    auto c = Make<QorBehaviorEventModel>(4);
+    for (int i = 0; i < 3; ++i) c->AddNewRecord({});
+    EXPECT_TRUE(sender->uploads.empty());
+    c->AddNewRecord({});
+    ASSERT_EQ(sender->uploads.size(), 1u);
+    EXPECT_EQ(sender->Ids(0), (std::vector<int>{1, 2, 3, 4}));
+    for (int i = 0; i < 4; ++i) c->AddNewRecord({});
+    EXPECT_EQ(sender->uploads.size(), 1u);  // within 5 s of the last count-triggered send
+    now += 5s;
+    c->AddNewRecord({});
+    ASSERT_EQ(sender->uploads.size(), 2u);
+    EXPECT_EQ(sender->Ids(1), (std::vector<int>{5, 6, 7, 8, 9}));
+}
+
+TEST_F(QorEventsSendControllerTest, FailedRecordsRejoinAfterNewerOnes) {
+    auto c = Make<QorBehaviorEventModel>(3);
+    for (int i = 0; i < 3; ++i) c->AddNewRecord({});
+    ASSERT_EQ(sender->uploads.size(), 1u);
+    c->AddNewRecord({});
+    sender->uploads[0].done(false);
+    std::vector<int> ids;
+    for (auto& e : c->mBatchedEventsModel.events) ids.push_back(e.custom_local_event_id);
+    EXPECT_EQ(ids, (std::vector<int>{4, 1, 2, 3}));
+    EXPECT_TRUE(c->mEventsInSending.empty());
+}
+
+TEST_F(QorEventsSendControllerTest, OfflineBackgroundSaveIsSentOnceAfterRestart) {
+    online = false;
+    {
+        auto c = Make<QorBehaviorEventModel>(2);
+        c->HandleAppEnterBackground();  // empty: nothing saved
+        EXPECT_EQ(engine::PlayerPrefs::GetString(Key(), "none"), "");
+        c->AddNewRecord({});
+        c->AddNewRecord({});
+        c->HandleAppEnterBackground();
+        EXPECT_TRUE(sender->uploads.empty());
+    }
+    engine::PlayerPrefs::Reload();
+    ASSERT_NE(engine::PlayerPrefs::GetString(Key()), "");
+    online = true;
+    common.session = "run2";
+    auto c = Make<QorBehaviorEventModel>(2);
+    ASSERT_EQ(sender->uploads.size(), 1u);
+    auto sent = QorEventBatchedEventsModel<QorBehaviorEventModel>::FromJson(sender->uploads[0].json);
+    EXPECT_EQ(sent->session, "run1");  // the header it was saved with
+    EXPECT_EQ(sender->Ids(0), (std::vector<int>{1, 2}));
+    // Still on disk until delivered: a crash now would not lose it.
+    engine::PlayerPrefs::Reload();
+    EXPECT_NE(engine::PlayerPrefs::GetString(Key()), "");
+    sender->uploads[0].done(true);
+    engine::PlayerPrefs::Reload();
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(Key()));  // and not sent again next time
+    c->AddNewRecord({});
+    EXPECT_EQ(c->mBatchedEventsModel.events.back().custom_local_event_id, 3);
+}
+
+TEST_F(QorEventsSendControllerTest, UnreadableSavedBatchStartsEmpty) {
+    engine::PlayerPrefs::SetString(Key(), "{\"events\":[garbage");
+    engine::PlayerPrefs::Save();
+    auto c = Make<QorBehaviorEventModel>(1);
+    EXPECT_TRUE(c->mBatchedEventsModel.events.empty());
+    EXPECT_TRUE(sender->uploads.empty());
+    EXPECT_EQ(engine::PlayerPrefs::GetString(Key(), "none"), "");
+}
+
+}  // namespace
