@@ -346,8 +346,10 @@ __attribute__((always_inline)) inline void SpanSse(const SpanCtx& c, int y, int 
             __m128i t = _mm_cvttps_epi32(f);
             t = _mm_add_epi32(t, _mm_castps_si128(_mm_cmpgt_ps(_mm_cvtepi32_ps(t), f)));
             t = _mm_sub_epi32(t, texBias);
-            const int fu = _mm_cvtsi128_si32(_mm_shuffle_epi32(t, 0xAA));
-            const int fv = _mm_cvtsi128_si32(_mm_shuffle_epi32(t, 0xFF));
+            // Both coordinates in one move out of the vector.
+            const uint64_t uv = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(t, t)));
+            const int fu = static_cast<int>(static_cast<uint32_t>(uv));
+            const int fv = static_cast<int>(static_cast<uint32_t>(uv >> 32));
             if constexpr (Tex == 1) {
                 t16 = _mm_unpacklo_epi8(
                     _mm_cvtsi32_si128(static_cast<int>(SamplePointFixed(c, fu, fv))),
