@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSetup.h"
 #include "foundation/ui/BreathingEffect.h"
@@ -12,6 +13,7 @@
 #include "foundation/ui/ButtonScaler.h"
 #include "foundation/ui/ComponentAutoBindTool.h"
 #include "foundation/ui/CountDownController.h"
+#include "foundation/ui/CountDownLabel.h"
 #include "foundation/ui/CountDownUtil.h"
 #include "foundation/ui/CustomEventListener.h"
 #include "foundation/ui/DialogForm.h"
@@ -163,4 +165,7 @@ void RegisterFoundationUiTypes() {
     TypeRegistry::Register<FadeAnimation>("FadeAnimation")
         .Base<Behaviour>()
         .Field("m_DelayTime", &FadeAnimation::m_DelayTime);
+    TypeRegistry::Register<Qor::Utils::CountDownLabel>("CountDownLabel")
+        .Base<Behaviour>()
+        .Field("_cooldownLabel", &Qor::Utils::CountDownLabel::_cooldownLabel);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/ui/CountDownController.h"
+#include "foundation/ui/CountDownLabel.h"
 #include "foundation/ui/CountDownUtil.h"
 #include "foundation/ui/FadeAnimation.h"
 #include "foundation/ui/I18nText.h"
@@ -24,7 +25,7 @@ namespace {
 class WidgetTest : public FoundationUiTest {
 protected:
     int finished = 0;
-    std::vector<int64_t> seconds;
+    std::vector<int64_t> reported;
 };
 
 TEST_F(WidgetTest, EffectDepthNumbersTheSubtreeDepthFirstAndRespectsIgnoreMarks) {
@@ -116,17 +117,17 @@ TEST_F(WidgetTest, CountDownControllerShowsEachSecondAndFinishesASecondAfterZero
 
 TEST_F(WidgetTest, CountDownUtilCountsOnRealTimeEvenWhenTheGameIsPaused) {
     auto* cd = GameObject::Create("Util")->AddComponent<CountDownUtil>();
-    cd->OnCountDown.push_back([this](int64_t s) { seconds.push_back(s); });
+    cd->OnCountDown.push_back([this](int64_t s) { reported.push_back(s); });
     cd->OnCountDownFinish.push_back([this] { ++finished; });
     Time::SetTimeScale(0);
     cd->StartCountDown(2);
     RunSeconds(3.5f);
     Time::SetTimeScale(1);
-    EXPECT_EQ(seconds, (std::vector<int64_t>{2, 1, 0}));
+    EXPECT_EQ(reported, (std::vector<int64_t>{2, 1, 0}));
     EXPECT_EQ(finished, 1);
     cd->StartCountDown(-1);  // only stops
     RunSeconds(1.5f);
-    EXPECT_EQ(seconds.size(), 3u);
+    EXPECT_EQ(reported.size(), 3u);
     EXPECT_EQ(finished, 1);
 }
 
@@ -153,6 +154,38 @@ TEST_F(WidgetTest, FadeAnimationOverlapsItsStepsAndFreezesWhenDestroyed) {
     EXPECT_EQ(b->alpha, frozen);
     EXPECT_FALSE(b->blocksRaycasts);
     EXPECT_FALSE(a->blocksRaycasts);
+}
+
+}  // namespace
+}  // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+TEST_F(WidgetTest, CountDownLabelFollowsTheClockAndFinishesOnce) {
+    using namespace std::chrono;
+    EXPECT_EQ(Qor::Utils::CountDownLabel::GetRemainTimeString(hours(3)), "03:00:00");
+    EXPECT_EQ(Qor::Utils::CountDownLabel::GetRemainTimeString(hours(48)), "48:00:00");
+    GameObject* go = GameObject::Create("Cooldown");
+    go->AddComponent<RectTransform>();
+    Text* text = go->AddComponent<Text>();
+    auto* label = go->AddComponent<Qor::Utils::CountDownLabel>();
+    label->_cooldownLabel = text;
+    auto clock = system_clock::time_point{} + hours(1000);
+    label->now = [&clock] { return clock; };
+    label->DoWhenCountFinish = [this] { ++finished; };
+    label->SetLastTimeInSeconds(90);
+    EXPECT_EQ(text->text(), "01:30");
+    clock += seconds(30);
+    host->RunFrame();
+    EXPECT_EQ(text->text(), "01:00");
+    clock += seconds(61);
+    host->RunFrames(3);
+    EXPECT_EQ(text->text(), "00:00");
+    EXPECT_EQ(finished, 1);
+    host->RunFrames(3);
+    EXPECT_EQ(finished, 1);
+    label->now = [] { return system_clock::now(); };
 }
 
 }  // namespace
