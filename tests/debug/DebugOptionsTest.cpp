@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,12 +77,14 @@ TEST_F(DebugOptionsTest, DefaultsLeaveAdsAndTextsAloneAndTheConsoleListsEverythi
 TEST_F(DebugOptionsTest, SwitchesLogAndNotifyBeforeTheValueIsStored) {
     struct Case {
         std::string name;
-        bool (DebugOptions::*get)() const;
-        void (DebugOptions::*set)(bool);
+        std::function<bool()> get;
+        std::function<void(bool)> set;
     };
     const Case cases[] = {
-        {"SkipAdBoolean", &DebugOptions::SkipAdBoolean, &DebugOptions::SetSkipAdBoolean},
-        {"IsZhCNBoolean", &DebugOptions::IsZhCNBoolean, &DebugOptions::SetIsZhCNBoolean},
+        {"SkipAdBoolean", [&] { return o.SkipAdBoolean(); },
+         [&](bool v) { o.SetSkipAdBoolean(v); }},
+        {"IsZhCNBoolean", [&] { return o.IsZhCNBoolean(); },
+         [&](bool v) { o.SetIsZhCNBoolean(v); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,17 +93,17 @@ TEST_F(DebugOptionsTest, SwitchesLogAndNotifyBeforeTheValueIsStored) {
         std::vector<std::pair<std::string, bool>> seen;  // name, value stored at notification
         bool loggedFirst = false;
         o.AddChangeListener([&](const std::string& name) {
-            seen.emplace_back(name, (o.*c.get)());
+            seen.emplace_back(name, c.get());
             loggedFirst = log.Contains("[SRDebug] " + c.name + " value changed to");
         });
 
-        (o.*c.set)(true);
-        EXPECT_TRUE((o.*c.get)());
+        c.set(true);
+        EXPECT_TRUE(c.get());
         EXPECT_TRUE(log.Contains("[SRDebug] " + c.name + " value changed to True"));
         EXPECT_TRUE(loggedFirst);
-        (o.*c.set)(true);  // no change, still reported
-        (o.*c.set)(false);
-        EXPECT_FALSE((o.*c.get)());
+        c.set(true);  // no change, still reported
+        c.set(false);
+        EXPECT_FALSE(c.get());
         EXPECT_TRUE(log.Contains("[SRDebug] " + c.name + " value changed to False"));
         const std::vector<std::pair<std::string, bool>> expected = {
             {c.name, false}, {c.name, true}, {c.name, true}};
