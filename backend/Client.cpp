@@ -204,3 +204,43 @@ void Client::FetchWalletCardCode(std::int32_t card_timestamp,
         },
         onFail);
 }
+
+void Client::FetchGameEventInfo(RequestSuccess<EventFeedsAPIOutput> onSuccess, RequestFail onFail) {
+    QorClientRequest<EventFeedsAPIOperation, EventFeedsAPInput, EventFeedsAPIOutput> request;
+    Send(request, onSuccess, onFail);
+}
+
+void Client::FetchSpecificEventInfo(const std::string& event_id,
+                                    RequestSuccess<EventSpecificAPIOutput> onSuccess,
+                                    RequestFail onFail, const std::optional<std::string>&) {
+    QorClientRequest<EventSpecificAPIOperation, EventSpecificAPInput, EventSpecificAPIOutput>
+        request;
+    request.API->operation.ConfigLeaderBoardPath(event_id);
+    Send(request, onSuccess, onFail);
+}
+
+void Client::UpdateUserScoreInGameEvent(const std::optional<std::string>& event_id,
+                                        const std::optional<std::string>& score_number_part,
+                                        const std::optional<std::string>& score_unit_part,
+                                        RequestSuccess<EventUpdateScoreAPIOutput> onSuccess,
+                                        RequestFail onFail,
+                                        const std::optional<std::string>& sub_event_id) {
+    QorClientRequest<EventUpdateScoreAPIOperation, EventUpdateScoreAPInput,
+                     EventUpdateScoreAPIOutput>
+        request;
+    auto& input = request.API->input;
+    input.event_id = event_id;
+    input.score_number_part = score_number_part;
+    input.score_unit_part = score_unit_part;
+    input.sub_event_id = sub_event_id;
+    Send(request, onSuccess, onFail);
+}
+
+void Client::FetchLeaderBoardInfo(const std::string& event_id,
+                                  RequestSuccess<LeaderBoardAPIOutput> onSuccess,
+                                  RequestFail onFail,
+                                  const std::optional<std::string>& sub_event_id) {
+    QorClientRequest<LeaderBoardAPIOperation, LeaderBoardAPInput, LeaderBoardAPIOutput> request;
+    request.API->operation.ConfigLeaderBoardPath(event_id, sub_event_id);
+    Send(request, onSuccess, onFail);
+}

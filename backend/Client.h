@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/GameEventAPIOperations.h"
 #include "backend/LoginAPIOperation.h"
 #include "backend/QorAPIBaseHelper.h"
 #include "backend/QorClientRequest.h"
@@ -61,6 +62,23 @@ public:
                                bool checkOnly = false);
     static void GetUserData(RequestSuccess<GetUserDataAPIOutput> onSuccess, RequestFail onFail,
                             bool checkOnly = false);
+
+    static void FetchGameEventInfo(RequestSuccess<EventFeedsAPIOutput> onSuccess,
+                                   RequestFail onFail);
+    static void FetchSpecificEventInfo(const std::string& event_id,
+                                       RequestSuccess<EventSpecificAPIOutput> onSuccess,
+                                       RequestFail onFail,
+                                       const std::optional<std::string>& sub_event_id = {});
+    static void UpdateUserScoreInGameEvent(const std::optional<std::string>& event_id,
+                                           const std::optional<std::string>& score_number_part,
+                                           const std::optional<std::string>& score_unit_part,
+                                           RequestSuccess<EventUpdateScoreAPIOutput> onSuccess,
+                                           RequestFail onFail,
+                                           const std::optional<std::string>& sub_event_id = {});
+    static void FetchLeaderBoardInfo(const std::string& event_id,
+                                     RequestSuccess<LeaderBoardAPIOutput> onSuccess,
+                                     RequestFail onFail,
+                                     const std::optional<std::string>& sub_event_id = {});
 
     static void RefreshRedeemAndWalletCard(RequestSuccess<QorRefreshWalletCardsOutput> onSuccess,
                                            RequestFail onFail);

@@ -217,3 +217,43 @@ TEST_F(ClientNetTest, WalletRefreshAndRedeemFillTheCardCache) {
     EXPECT_EQ(LastBody()["card_timestamp"], 11);
     cards.ResetForTests();
 }
+
+TEST_F(ClientNetTest, LeaderboardRouteCarriesEncodedEventIds) {
+    server.Get("/prod/v2/tbc/game_event/leader_board/no_user_id",
+               [](const httplib::Request& req, httplib::Response& res) {
+                   res.set_content(R"({"top_list":[{"rank":1,"reward_detail":"x"}],"user_rank":3})",
+                                   "application/json");
+               });
+    struct Case {
+        std::string event;
+        std::optional<std::string> sub;
+        std::string target;
+    } cases[] = {
+        {"E1", std::nullopt, "/prod/v2/tbc/game_event/leader_board/no_user_id?event_id=E1"},
+        {"E1", "S2", "/prod/v2/tbc/game_event/leader_board/no_user_id?event_id=E1&sub_event_id=S2"},
+        {"a&b=c#d", std::nullopt,
+         "/prod/v2/tbc/game_event/leader_board/no_user_id?event_id=a%26b%3Dc%23d"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        std::optional<LeaderBoardAPIOutput> answer;
+        Client::FetchLeaderBoardInfo(
+            c.event, [&](const LeaderBoardAPIOutput& a) { answer = a; }, nullptr, c.sub);
+        ASSERT_TRUE(PumpUntil([&] { return answer.has_value(); }));
+        EXPECT_EQ(answer->user_rank, 3);
+        EXPECT_EQ(server.received().back().target, c.target);
+    }
+}
+
+TEST_F(ClientNetTest, ScoreUpdateSendsANullSubEventWhenNoneIsGiven) {
+    Answer("/tbc/game_event/update_score/no_user_id",
+           R"({"is_new_high_score":true,"user_record":{"has_got_reward":1}})");
+    std::optional<EventUpdateScoreAPIOutput> answer;
+    Client::UpdateUserScoreInGameEvent(
+        "E", "12", "K", [&](const EventUpdateScoreAPIOutput& a) { answer = a; }, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return answer.has_value(); }));
+    EXPECT_TRUE(answer->is_new_high_score);
+    EXPECT_EQ(answer->user_record->has_got_reward, 1);
+    EXPECT_TRUE(LastBody()["sub_event_id"].is_null());
+    EXPECT_EQ(LastBody()["score_number_part"], "12");
+}
