@@ -5,8 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSetup.h"
 #include "foundation/ui/BreathingEffect.h"
 #include "foundation/ui/ButtonHandler.h"
@@ -18,6 +18,7 @@
 #include "foundation/ui/CustomEventListener.h"
 #include "foundation/ui/DialogForm.h"
 #include "foundation/ui/FadeAnimation.h"
+#include "foundation/ui/FlashWidget.h"
 #include "foundation/ui/FollowTarget.h"
 #include "foundation/ui/I18nText.h"
 #include "foundation/ui/IOSAdaptorHelper.h"
@@ -168,4 +169,11 @@ void RegisterFoundationUiTypes() {
     TypeRegistry::Register<Qor::Utils::CountDownLabel>("CountDownLabel")
         .Base<Behaviour>()
         .Field("_cooldownLabel", &Qor::Utils::CountDownLabel::_cooldownLabel);
+    TypeRegistry::Register<FlashWidget>("FlashWidget")
+        .Base<Behaviour>()
+        .Field("m_MoveTime", &FlashWidget::m_MoveTime)
+        .Field("m_IntervalTime", &FlashWidget::m_IntervalTime)
+        .Field("m_ScaleRect", &FlashWidget::m_ScaleRect)
+        .Field("m_ParentWidth", &FlashWidget::m_ParentWidth)
+        .Operation("PlayFlashRepeat", &FlashWidget::PlayFlashRepeat);
 }

@@ -11,6 +11,7 @@
 #include "foundation/ui/CountDownLabel.h"
 #include "foundation/ui/CountDownUtil.h"
 #include "foundation/ui/FadeAnimation.h"
+#include "foundation/ui/FlashWidget.h"
 #include "foundation/ui/I18nText.h"
 #include "foundation/ui/IgnoreDepth.h"
 #include "foundation/ui/SortOrder.h"
@@ -186,6 +187,35 @@ TEST_F(WidgetTest, CountDownLabelFollowsTheClockAndFinishesOnce) {
     host->RunFrames(3);
     EXPECT_EQ(finished, 1);
     label->now = [] { return system_clock::now(); };
+}
+
+}  // namespace
+}  // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+TEST_F(WidgetTest, FlashSweepsAtLeastTheMinimumWidthAndScalePulseEndsAtOne) {
+    GameObject* parent = GameObject::Create("Button");
+    parent->AddComponent<RectTransform>()->SetSizeDelta({100, 50});
+    GameObject* stripe = GameObject::Create("Shine", parent->transform());
+    stripe->SetActive(false);
+    stripe->AddComponent<RectTransform>()->SetSizeDelta({20, 50});
+    auto* flash = stripe->AddComponent<FlashWidget>();
+    flash->m_ParentWidth = 300;
+    flash->m_MoveTime = 0.2f;
+    flash->m_IntervalTime = 0.1f;
+    stripe->SetActive(true);
+    host->RunFrame();  // Start: Init and the endless sweep
+    EXPECT_EQ(flash->Travel(), 320.0f);
+    EXPECT_TRUE(stripe->activeSelf());
+    flash->PlayFlashAndScale([this] { ++finished; });
+    RunSeconds(0.6f);
+    EXPECT_GT(parent->transform()->localScale().x, 1.0f);
+    RunSeconds(4.0f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(stripe->activeSelf());
+    EXPECT_NEAR(parent->transform()->localScale().x, 1.0f, 1e-4f);
 }
 
 }  // namespace
