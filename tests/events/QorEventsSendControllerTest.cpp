@@ -135,3 +135,39 @@ TEST_F(QorEventsSendControllerTest, UnreadableSavedBatchStartsEmpty) {
 }
 
 }  // namespace
+
+#include "events/QorBehaviorEventHandler.h"
+#include "events/QorMonetizationEventHandler.h"
+
+namespace {
+
+TEST_F(QorEventsSendControllerTest, MonetizationRecordsCarryWireNames) {
+    QorMonetizationEventHandler h(Hooks(), sender);
+    h.TrackAdEvent(QorMonetizationEventEnum::video_imp, QorEventAdPlatformEnum::applovin, "k", "p",
+                   "finish", true);
+    ASSERT_EQ(sender->uploads.size(), 1u);
+    auto b = QorEventBatchedEventsModel<QorMonetizationEventModel>::FromJson(sender->uploads[0].json);
+    ASSERT_TRUE(b);
+    ASSERT_EQ(b->events.size(), 1u);
+    EXPECT_EQ(b->events[0].event_name, "video_imp");
+    EXPECT_EQ(b->events[0].ad_platform, "applovin");
+    EXPECT_EQ(b->events[0].place, "finish");
+    EXPECT_TRUE(b->events[0].received_reward);
+    h.TrackAppSessionLaunchEvent();  // within 5 s: waits
+    EXPECT_EQ(sender->uploads.size(), 1u);
+}
+
+TEST_F(QorEventsSendControllerTest, BehaviourOnceKeyDropsRepeats) {
+    QorBehaviorEventHandler h(Hooks(), sender);
+    QorBehaviorEventModel a;
+    a.event_name = "tutorial";
+    h.TrackBehaviorEvent(a, std::string("tut"));
+    a.event_name = "other name";
+    h.TrackBehaviorEvent(a, std::string("tut"));
+    h.TrackBehaviorEvent(a);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Qor_Behaviortut"), 1);
+    ASSERT_EQ(h.mSenderController->mBatchedEventsModel.events.size(), 2u);
+    EXPECT_EQ(h.mSenderController->mBatchedEventsModel.events[0].event_name, "tutorial");
+}
+
+}  // namespace
