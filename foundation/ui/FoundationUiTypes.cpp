@@ -6,6 +6,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSetup.h"
 #include "foundation/ui/BreathingEffect.h"
@@ -29,6 +30,7 @@
 #include "foundation/ui/PageView.h"
 #include "foundation/ui/ProgressBar.h"
 #include "foundation/ui/ScaleShowAnimation.h"
+#include "foundation/ui/ScrollViewNevigation.h"
 #include "foundation/ui/ShopView.h"
 #include "foundation/ui/SortOrder.h"
 #include "foundation/ui/ToastForm.h"
@@ -176,4 +178,9 @@ void RegisterFoundationUiTypes() {
         .Field("m_ScaleRect", &FlashWidget::m_ScaleRect)
         .Field("m_ParentWidth", &FlashWidget::m_ParentWidth)
         .Operation("PlayFlashRepeat", &FlashWidget::PlayFlashRepeat);
+    TypeRegistry::Register<ScrollViewNevigation>("ScrollViewNevigation")
+        .Base<Behaviour>()
+        .Field("scrollRect", &ScrollViewNevigation::scrollRect)
+        .Field("viewport", &ScrollViewNevigation::viewport)
+        .Field("content", &ScrollViewNevigation::content);
 }

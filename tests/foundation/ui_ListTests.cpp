@@ -3,10 +3,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "foundation/ui/ButtonHandler.h"
 #include "foundation/ui/CustomEventListener.h"
 #include "foundation/ui/PageView.h"
 #include "foundation/ui/ProgressBar.h"
+#include "foundation/ui/ScrollViewNevigation.h"
 
 using namespace engine;
 
@@ -120,6 +122,48 @@ TEST_F(ListTest, LongPressFiresOnceAfterASecondAndNotOnAnEarlyRelease) {
     RunSeconds(1.2f);
     EXPECT_EQ(longPresses, 1);
     l->OnPointerUp(e);
+}
+
+}  // namespace
+}  // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+TEST_F(ListTest, NavigationBringsAnItemToTheViewportCentre) {
+    GameObject* root = GameObject::Create("Scroll");
+    root->SetActive(false);
+    auto* rt = root->AddComponent<RectTransform>();
+    rt->SetSizeDelta({400, 400});
+    auto* scroll = root->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    auto rect = [](const char* name, Transform* parent) {
+        auto* r = GameObject::Create(name, parent)->AddComponent<RectTransform>();
+        return r;
+    };
+    RectTransform* viewport = rect("Viewport", rt);
+    viewport->SetAnchors({0, 0}, {1, 1});
+    viewport->SetSizeDelta({0, 0});
+    RectTransform* content = rect("Content", viewport);
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 1400});
+    RectTransform* item = rect("Item", content);
+    item->SetAnchors({0.5f, 1}, {0.5f, 1});
+    item->SetSizeDelta({400, 100});
+    item->SetAnchoredPosition({0, -700});  // the middle of the content
+    scroll->content = content;
+    scroll->viewport = viewport;
+    auto* nav = root->AddComponent<ScrollViewNevigation>();
+    root->SetActive(true);
+    host->RunFrame();  // Start finds the parts by name
+    ASSERT_TRUE(nav->content);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.0f, 1e-3f);
+    nav->Nevigate(item);
+    RunSeconds(1.0f);
+    // The item's centre (700 below the top) comes to the view's centre (200 below): 500 of 1000.
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 0.01f);
+    nav->Nevigate(nullptr);
 }
 
 }  // namespace
