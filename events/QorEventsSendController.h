@@ -25,6 +25,9 @@ struct QorEventsSendHooks {
     std::function<void(bool success)> reportToGate;
     std::function<const QorEventBaseData*()> commonData;
     std::function<std::int64_t()> milisecsInSession;
+    // Of the ad-SDK channel: engine unscaled seconds and ms since the first launch.
+    std::function<double()> unscaledTime;
+    std::function<std::int64_t()> miliSecondsSinceFirstLaunch;
 };
 
 // One channel's batcher: numbers and stamps records, collects them in the current batch, sends

@@ -171,3 +171,29 @@ TEST_F(QorEventsSendControllerTest, BehaviourOnceKeyDropsRepeats) {
 }
 
 }  // namespace
+
+#include "events/QorAdSDKInternalEventHandler.h"
+
+namespace {
+
+TEST_F(QorEventsSendControllerTest, AdSdkRecordsMeasureFromTheSdkLaunch) {
+    double unscaled = 10.0;
+    auto hooks = Hooks();
+    hooks.unscaledTime = [&] { return unscaled; };
+    hooks.miliSecondsSinceFirstLaunch = [] { return std::int64_t{777}; };
+    QorAdSDKInternalEventHandler h(hooks, sender);
+    h.TrackAdSDKLaunchEvent("cfg");
+    unscaled = 11.2346;
+    h.TrackAdSDKAdStatus(false, QorAdFormatNameEnum::video, "lobby", "top");
+    const auto& ev = h.mSenderController->mBatchedEventsModel.events;
+    ASSERT_EQ(ev.size(), 2u);
+    EXPECT_EQ(ev[0].event_name, "launch");
+    EXPECT_EQ(ev[0].ad_config, "cfg");
+    EXPECT_EQ(ev[0].ms_interval_since_sdk_launch, 0);
+    EXPECT_EQ(ev[1].event_name, "not_ready");
+    EXPECT_EQ(ev[1].ad_format, "video");
+    EXPECT_EQ(ev[1].ms_interval_since_sdk_launch, 1235);
+    EXPECT_EQ(ev[1].retention_time, 777);
+}
+
+}  // namespace
