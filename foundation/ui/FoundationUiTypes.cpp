@@ -33,6 +33,7 @@
 #include "foundation/ui/ScrollViewNevigation.h"
 #include "foundation/ui/ShopView.h"
 #include "foundation/ui/SortOrder.h"
+#include "foundation/ui/SuperLoopPage.h"
 #include "foundation/ui/ToastForm.h"
 #include "foundation/ui/ToggleButton.h"
 #include "foundation/ui/UGuiGroupHelper.h"
@@ -183,4 +184,9 @@ void RegisterFoundationUiTypes() {
         .Field("scrollRect", &ScrollViewNevigation::scrollRect)
         .Field("viewport", &ScrollViewNevigation::viewport)
         .Field("content", &ScrollViewNevigation::content);
+    TypeRegistry::Register<SuperLoopPage>("SuperLoopPage")
+        .Base<Behaviour>()
+        .Field("PageListView", &SuperLoopPage::PageListView)
+        .Field("m_PagingLimitOffset", &SuperLoopPage::m_PagingLimitOffset)
+        .Operation("OnToggleClick", &SuperLoopPage::OnToggleClick);
 }

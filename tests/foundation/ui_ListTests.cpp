@@ -9,6 +9,7 @@
 #include "foundation/ui/PageView.h"
 #include "foundation/ui/ProgressBar.h"
 #include "foundation/ui/ScrollViewNevigation.h"
+#include "foundation/ui/SuperLoopPage.h"
 
 using namespace engine;
 
@@ -124,12 +125,6 @@ TEST_F(ListTest, LongPressFiresOnceAfterASecondAndNotOnAnEarlyRelease) {
     l->OnPointerUp(e);
 }
 
-}  // namespace
-}  // namespace ui_test
-
-namespace ui_test {
-namespace {
-
 TEST_F(ListTest, NavigationBringsAnItemToTheViewportCentre) {
     GameObject* root = GameObject::Create("Scroll");
     root->SetActive(false);
@@ -164,6 +159,35 @@ TEST_F(ListTest, NavigationBringsAnItemToTheViewportCentre) {
     // The item's centre (700 below the top) comes to the view's centre (200 below): 500 of 1000.
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 0.01f);
     nav->Nevigate(nullptr);
+}
+
+TEST_F(ListTest, ADragStepOfTwelvePixelsTurnsAPageAndNineDoesNot) {
+    GameObject* go = GameObject::Create("Pages");
+    go->AddComponent<RectTransform>()->SetSizeDelta({400, 300});
+    auto* list = go->AddComponent<LoopScrollRect>();
+    list->vertical = false;
+    RectTransform* content =
+        GameObject::Create("Content", go->transform())->AddComponent<RectTransform>();
+    list->content = content;
+    auto* pager = go->AddComponent<SuperLoopPage>();
+    pager->PageListView = list;
+    pager->Init(5, [](LoopScrollRect& l, int) {
+        GameObject* item = GameObject::Create("Page", l.content.Get());
+        item->AddComponent<RectTransform>()->SetSizeDelta({400, 300});
+        return item;
+    });
+    PointerEventData e;
+    e.position = {200, 100};
+    list->onBeginDragCallback(e);
+    e.position = {191, 100};
+    list->onDragCallback(e);
+    EXPECT_EQ(pager->SnapingPageIndex(), -1);
+    e.position = {179, 100};  // 12 to the left of the last event
+    list->onDragCallback(e);
+    EXPECT_EQ(pager->SnapingPageIndex(), list->CurSnapNearItemIndex() + 1);
+    EXPECT_EQ(list->smoothDumpRate, 0.1f);
+    pager->OnToggleClick(3);
+    EXPECT_EQ(pager->SnapingPageIndex(), 3);
 }
 
 }  // namespace
