@@ -16,6 +16,7 @@
 #include "engine/host/WindowHost.h"
 #include "data/GameDataTypes.h"
 #include "foundation/FoundationTypes.h"
+#include "startup/Global.h"
 
 namespace {
 
@@ -141,6 +142,7 @@ engine::EngineSettings Settings(const Options& opt) {
 const char* StartFirstScene() {
     RegisterFoundationTypes();
     RegisterGameDataTypes();
+    Global::InstallFoundationHooks();
     app::RegisterPlaceholderScene();
     const char* first =
         engine::SceneManager::HasScene(kFirstScene) ? kFirstScene : app::kPlaceholderScene;

@@ -6,6 +6,8 @@
 #include "engine/core/MessageBus.h"
 #include "foundation/OrvaneSetting.h"
 #include "foundation/TimeUtils.h"
+#include "foundation/ui/FoundationUiSettings.h"
+#include "gameplay/GameConfig.h"
 
 namespace {
 
@@ -23,6 +25,11 @@ void Global::SetIsBannerActive(bool active) {
 void Global::InstallFoundationHooks() {
     if (!FoundationSettings::isPlaySoundSource)
         FoundationSettings::isPlaySoundSource = [] { return RemoteConfig().IsPlaySound; };
+    // Views fit their banner rectangle to these (the framework sits below us).
+    if (!FoundationUiSettings::isBannerActiveSource)
+        FoundationUiSettings::isBannerActiveSource = [] { return Global::IsBannerActive(); };
+    if (!FoundationUiSettings::bannerHeightSource)
+        FoundationUiSettings::bannerHeightSource = [] { return GameConfig::BannerHeight(); };
 }
 
 const QorSwitcherConfig& Global::RemoteConfig() {
