@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "EventTestCrypto.h"
+#include "support/EventTestCrypto.h"
 #include "events/QorEventSettings.h"
 
 using namespace QorEventSystem;

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "EventTestCrypto.h"
+#include "support/EventTestCrypto.h"
 #include "support/LocalServer.h"
 #include "engine/platform/WebRequest.h"
 #include "events/QorEventBatchedEventsModel.h"
