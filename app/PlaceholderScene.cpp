@@ -4,6 +4,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace app {
 
@@ -21,9 +27,46 @@ protected:
 
 }  // namespace
 
+namespace {
+
+// A label centred on the 1080 x 1920 reference canvas, `y` reference pixels above the middle.
+void AddLabel(engine::Transform* canvas, const char* name, const char* text, int size, float y,
+              engine::Color color) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->SetParent(canvas, false);
+    rect->SetSizeDelta({1000, float(size) * 2});
+    rect->SetAnchoredPosition({0, y});
+    auto* label = go->AddComponent<engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetColor(color);
+}
+
+}  // namespace
+
 void RegisterPlaceholderScene() {
     engine::SceneManager::RegisterScene(kPlaceholderScene, [](engine::Scene&) {
         engine::GameObject::Create("Heartbeat")->AddComponent<Heartbeat>();
+
+        // Until the salon exists, the window shows the product's name on a soft pink.
+        engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+        cameraObject->transform()->SetPosition({0, 0, -10});
+        auto* camera = cameraObject->AddComponent<engine::Camera>();
+        camera->clearFlags = engine::CameraClearFlags::SolidColor;
+        camera->backgroundColor = engine::Color{0.98f, 0.86f, 0.89f, 1};
+
+        engine::GameObject* canvasObject = engine::GameObject::Create("Canvas");
+        canvasObject->AddComponent<engine::RectTransform>();
+        canvasObject->AddComponent<engine::Canvas>();
+        auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
+        scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+        scaler->referenceResolution = {1080, 1920};
+        scaler->matchWidthOrHeight = 0;
+        const engine::Color plum{0.45f, 0.16f, 0.33f, 1};
+        AddLabel(canvasObject->transform(), "Title", "Lacquerly", 120, 80, plum);
+        AddLabel(canvasObject->transform(), "Subtitle", "The salon opens soon", 48, -60, plum);
     });
 }
 
