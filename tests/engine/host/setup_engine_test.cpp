@@ -41,21 +41,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class EngineSetupTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Reset();
-        Application::SetPersistentDataPath((temp.path() / "data").string());
-    }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        Lifecycle::DestroyAll();
-        FrameStages::Clear();
-        Application::ResetForTests();
-        Screen::ResetForTests();
-    }
-    TempDir temp;
-};
+class EngineSetupTest : public hosttest::HostFixture {};
 
 }  // namespace
 

@@ -13,7 +13,13 @@
 
 #include <stdlib.h>
 
+#include <gtest/gtest.h>
+
+#include "engine/core/FrameStages.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/render/Camera.h"
@@ -88,6 +94,23 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// A clean engine state per test, with the data folder in a fresh temporary folder.
+class HostFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset();
+        Application::SetPersistentDataPath((temp.path() / "data").string());
+    }
+    void TearDown() override { Reset(); }
+    static void Reset() {
+        Lifecycle::DestroyAll();
+        FrameStages::Clear();
+        Application::ResetForTests();
+        Screen::ResetForTests();
+    }
+    TempDir temp;
 };
 
 }  // namespace hosttest
