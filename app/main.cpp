@@ -15,6 +15,7 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/WindowHost.h"
 #include "data/GameDataTypes.h"
+#include "tools/BrushToolTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "startup/Global.h"
 
@@ -142,6 +143,7 @@ engine::EngineSettings Settings(const Options& opt) {
 const char* StartFirstScene() {
     RegisterFoundationTypes();
     RegisterGameDataTypes();
+    RegisterBrushToolTypes();
     Global::InstallFoundationHooks();
     app::RegisterPlaceholderScene();
     const char* first =

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "data/NailModel.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+class IFreeModeView;
+class IPorcessController;
+
+// Base of the tool controllers: the fields through which a step controller hands a tool its nail
+// plate, its owner and (on templates) its level data, plus the small helpers every tool needs to
+// lay its paint layer on the plate and reach the game above it.
+class BaseController : public engine::Behaviour {
+public:
+    // The nail plate of the current finger the step paints on; set before the controller starts.
+    engine::Ref<engine::GameObject> nailPlateObject;
+    // The object of the step controller that created this tool.
+    engine::Ref<engine::GameObject> processController;
+    // Level data of a guided design; set on templates only.
+    engine::Ref<NailModel> nailModel;
+    // Nail plate number 1 to 5 of the current finger.
+    int32_t nailPlateNum = 0;
+
+    // Lays `drawColor` on `plate`: child of the plate at local (0, 0, 0.00001), no rotation, unit
+    // scale, and every mesh filter below it (inactive ones too when asked, and mesh colliders
+    // when asked) takes the plate's mesh. False, logged, when either object or the plate's mesh
+    // is missing.
+    static bool LayOnNailPlate(engine::GameObject* drawColor, engine::GameObject* plate,
+                               bool includeInactive = false, bool withColliders = false);
+    // Moves `drawColor` under the plate's parent (the finger's bone), keeping its world pose.
+    static void MoveUnderFingerBone(engine::GameObject* drawColor, engine::GameObject* plate);
+
+    // The open free-design screen, or null when "FreeModeView" is not open.
+    static IFreeModeView* GetFreeModeView();
+    // The step controller on `processController`, or null.
+    IPorcessController* GetProcessController() const;
+};

@@ -1,0 +1,86 @@
+#include "tools/BrushToolTypes.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/GameDataTypes.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/paint/ChangeCounter.h"
+#include "engine/paint/PaintTypes.h"
+#include "tools/BaseController.h"
+#include "tools/BrushTool.h"
+
+using namespace engine;
+
+namespace {
+
+// Curves are written as a list of keys: [time, value] or {"time", "value", "inTangent",
+// "outTangent"}. Anything else leaves the curve as it was, with an error.
+nlohmann::json CurveToJson(const AnimationCurve& curve) {
+    nlohmann::json keys = nlohmann::json::array();
+    for (const Keyframe& k : curve.keys())
+        keys.push_back({{"time", k.time},
+                        {"value", k.value},
+                        {"inTangent", k.inTangent},
+                        {"outTangent", k.outTangent}});
+    return keys;
+}
+
+void CurveFromJson(AnimationCurve& curve, const nlohmann::json& j) {
+    if (!j.is_array()) {
+        Log::Get("BrushTool").error("animationCurve: a list of keys is expected");
+        return;
+    }
+    std::vector<Keyframe> keys;
+    for (const auto& e : j) {
+        Keyframe k;
+        if (e.is_array() && e.size() >= 2 && e[0].is_number() && e[1].is_number()) {
+            k.time = e[0].get<float>();
+            k.value = e[1].get<float>();
+        } else if (e.is_object() && e.value("time", nlohmann::json()).is_number() &&
+                   e.value("value", nlohmann::json()).is_number()) {
+            k.time = e["time"].get<float>();
+            k.value = e["value"].get<float>();
+            k.inTangent = e.value("inTangent", 0.0f);
+            k.outTangent = e.value("outTangent", 0.0f);
+        } else {
+            Log::Get("BrushTool").error("animationCurve: bad key {}", e.dump());
+            return;
+        }
+        keys.push_back(k);
+    }
+    if (keys.empty()) {
+        Log::Get("BrushTool").error("animationCurve: no keys");
+        return;
+    }
+    curve.SetKeys(std::move(keys));
+}
+
+}  // namespace
+
+void RegisterToolBaseTypes() {
+    if (TypeRegistry::Find<BrushTool>()) return;
+    RegisterGameDataTypes();
+    RegisterPaintTypes();
+    TypeRegistry::Register<BaseController>("BaseController")
+        .Base<Behaviour>()
+        .Field("nailPlateObject", &BaseController::nailPlateObject)
+        .Field("processController", &BaseController::processController)
+        .Field("nailModel", &BaseController::nailModel)
+        .Field("nailPlateNum", &BaseController::nailPlateNum);
+    TypeRegistry::Register<BrushTool>("BrushTool")
+        .Base<Behaviour>()
+        .Field("m_PlaneTransform", &BrushTool::m_PlaneTransform)
+        .Field("nailPlateTransform", &BrushTool::nailPlateTransform)
+        .Field("brushObject", &BrushTool::brushObject)
+        .Field("brushPointObject", &BrushTool::brushPointObject)
+        .Field("changeCounter", &BrushTool::changeCounter)
+        .Property<nlohmann::json>(
+            "animationCurve", [](const BrushTool& b) { return CurveToJson(b.animationCurve); },
+            [](BrushTool& b, const nlohmann::json& j) { CurveFromJson(b.animationCurve, j); })
+        .Operation("EnableTouch", &BrushTool::EnableTouch)
+        .Operation("DisableTouch", &BrushTool::DisableTouch)
+        .Operation("OnSwitchFreezeX", &BrushTool::OnSwitchFreezeX);
+}
+
+void RegisterBrushToolTypes() { RegisterToolBaseTypes(); }
