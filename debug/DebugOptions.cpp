@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "ads/AdsSettings.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AndroidJavaClass.h"
 #include "engine/plugins/DebugConsole.h"
@@ -83,6 +84,7 @@ DebugOptions::DebugOptions() {
     // The foundation's texts read the option through its settings hook; until this object
     // exists nobody can have switched it on, so the hook's own default (off) agrees.
     FoundationUiSettings::isZhCNSource = [] { return Current().IsZhCNBoolean(); };
+    AdsSettings::skipAdSource = [] { return Current().SkipAdBoolean(); };
     RegisterWithConsole();
     ObtainJavaHandles();
 }

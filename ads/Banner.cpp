@@ -1,0 +1,33 @@
+#include "ads/Banner.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MessageBus.h"
+#include "engine/ui/RectTransform.h"
+#include "gameplay/GameConfig.h"
+#include "startup/Global.h"
+
+void Banner::Awake() {
+    instance_ = this;
+}
+
+void Banner::Start() {
+    if (engine::Image* image = banner.Get())
+        if (engine::RectTransform* rect = image->rectTransform())
+            rect->SetSizeDelta({0.0f, GameConfig::BannerHeight()});
+    engine::MessageBus::Subscribe("ShowBanner", this, &Banner::OnBannerLoaded);
+    gameObject()->SetActive(false);
+}
+
+void Banner::OnDestroy() {
+    if (instance_.Get() == this) instance_.Reset();
+}
+
+void Banner::Show() {
+    gameObject()->SetActive(Global::IsBannerActive());
+    isStartShow = true;
+}
+
+void Banner::OnBannerLoaded(bool) {
+    if (!isStartShow) return;
+    gameObject()->SetActive(Global::IsBannerActive());
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ads/AdsPlayController.h"
+#include "ads/AdsSettings.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/core/MessageBus.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/plugins/AdNetwork.h"
+#include "foundation/OrvaneMainThreadDispatcher.h"
+#include "foundation/ui/WindowManagerV2.h"
+#include "startup/Global.h"
+
+// A headless host on a clean world with the ad-network stand-in reset (no overlay, half-second
+// loads), the ad hooks pointing at recorders, a settable clock and random draw, and the three
+// ad units configured.
+class AdsTest : public ::testing::Test {
+public:
+    static constexpr const char* kInterstitialUnit = "int-unit";
+    static constexpr const char* kRewardedUnit = "rew-unit";
+    static constexpr const char* kBannerUnit = "ban-unit";
+
+protected:
+    using Clock = std::chrono::system_clock;
+
+    struct Event {
+        std::string name;
+        AdsEventParams params;
+        bool operator==(const Event&) const = default;
+    };
+
+    void SetUp() override {
+        Clean();
+        events.clear();
+        draw = 0.5f;
+        data_ = std::filesystem::temp_directory_path() /
+                ("lq_ads_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(data_);
+        std::filesystem::create_directories(data_);
+        engine::Application::SetPersistentDataPath(data_.string());
+        engine::PlayerPrefs::DeleteAll();
+        host_ = &Host();
+        engine::Log::SetPrintEnabled(false);
+        engine::AdNetwork::SetShowsOverlay(false);
+        engine::AdNetwork::SetLoadDelay(0.5f);
+        now = Clock::time_point{} + std::chrono::hours(24 * 365 * 50);
+        AdsSettings::clock = [this] { return now; };
+        AdsSettings::random = [this] { return draw; };
+        AdsSettings::logEvent = [this](const std::string& name, const AdsEventParams& params) {
+            events.push_back({name, params});
+        };
+        AdsSettings::interstitialAdUnitIdSource = [] { return std::string(kInterstitialUnit); };
+        AdsSettings::rewardedAdUnitIdSource = [] { return std::string(kRewardedUnit); };
+        AdsSettings::bottomBannerAdUnitIdSource = [] { return std::string(kBannerUnit); };
+        Global::SetRemoteConfig(QorSwitcherConfig{});
+    }
+
+    void TearDown() override {
+        Clean();
+        engine::Log::SetPrintEnabled(true);
+        engine::PlayerPrefs::DeleteAll();
+        engine::Application::ResetForTests();
+        std::filesystem::remove_all(data_);
+    }
+
+    static void Clean() {
+        engine::Lifecycle::DestroyAll();
+        engine::Routines::StopEverything();
+        engine::MessageBus::Clear();
+        engine::SceneManager::Reset();
+        engine::Time::Reset();
+        OrvaneMainThreadDispatcher::ResetForTests();
+        WindowManagerV2::ResetForTests();
+        AdsPlayController::ResetForTests();
+        AdsSettings::ResetForTests();
+        engine::AdNetwork::ResetForTests();
+        Global::ResetForTests();
+    }
+
+    void Frames(int n) { host_->RunFrames(n); }
+    // Delivers what the stand-in has due after `seconds`, then runs a frame for posted work.
+    void Advance(float seconds) {
+        engine::AdNetwork::Advance(seconds);
+        Frames(1);
+    }
+
+    // Names of the events logged so far.
+    std::vector<std::string> EventNames() const {
+        std::vector<std::string> names;
+        for (const auto& e : events) names.push_back(e.name);
+        return names;
+    }
+
+    static int CountCalls(const std::string& entry) {
+        int n = 0;
+        for (const auto& c : engine::AdNetwork::Calls()) n += c == entry ? 1 : 0;
+        return n;
+    }
+
+    // One host per test program (setting the engine up twice is not supported).
+    static engine::HeadlessHost& Host() {
+        static engine::HeadlessHost host;
+        return host;
+    }
+
+    Clock::time_point now;
+    float draw = 0.5f;
+    std::vector<Event> events;
+    engine::HeadlessHost* host_ = nullptr;
+    std::filesystem::path data_;
+};
