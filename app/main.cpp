@@ -18,6 +18,7 @@
 #include "tools/BrushToolTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "startup/Global.h"
+#include "tools/NailFixingTypes.h"
 
 namespace {
 
@@ -144,6 +145,7 @@ const char* StartFirstScene() {
     RegisterFoundationTypes();
     RegisterGameDataTypes();
     RegisterBrushToolTypes();
+    RegisterNailFixingTypes();
     Global::InstallFoundationHooks();
     app::RegisterPlaceholderScene();
     const char* first =

@@ -45,5 +45,7 @@ std::string EncodeWav(const std::vector<float>& samples, int rate);
 
 // The generators, each writing its own assets.
 void GenerateSounds(Output& out);
+// Filer mask and bare-plate masks (Other/Image/...).
+void GenerateNailMasks(Output& out);
 
 }  // namespace contentgen

@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     }
     contentgen::Output out(argv[1]);
     contentgen::GenerateSounds(out);
+    contentgen::GenerateNailMasks(out);
     std::printf("contentgen: %d file(s) updated in %s\n", out.written(), argv[1]);
     return out.failures() ? 1 : 0;
 }

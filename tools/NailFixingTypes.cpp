@@ -1,0 +1,61 @@
+#include "tools/NailFixingTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Text.h"
+#include "foundation/ui/FoundationUiTypes.h"
+#include "tools/CutterSlicer.h"
+#include "tools/FilerTool2.h"
+#include "tools/FixFingerGuide.h"
+#include "tools/NailController.h"
+#include "tools/NailCutterTool.h"
+
+using namespace engine;
+
+void RegisterNailFixingTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterFoundationUiTypes();
+
+    TypeRegistry::Register<FixFingerGuide>("FixFingerGuide")
+        .Base<View>()
+        .Field("guideText", &FixFingerGuide::guideText);
+    TypeRegistry::Register<CutterSlicer>("CutterSlicer")
+        .Base<Behaviour>()
+        .Field("overObject", &CutterSlicer::overObject)
+        .Field("nailDefaultMaterial", &CutterSlicer::nailDefaultMaterial)
+        .Field("upMaterial", &CutterSlicer::upMaterial)
+        .Field("downMaterial", &CutterSlicer::downMaterial);
+    TypeRegistry::Register<NailCutterTool>("NailCutterTool")
+        .Base<Behaviour>()
+        .Field("cutterPaint", &NailCutterTool::cutterPaint)
+        .Field("nailClipper", &NailCutterTool::nailClipper)
+        .Field("animationTime", &NailCutterTool::animationTime)
+        .Field("points", &NailCutterTool::points)
+        .Field("nailController", &NailCutterTool::nailController)
+        .Field("cameraShakeDelayTime", &NailCutterTool::cameraShakeDelayTime)
+        .Field("cutAnimTime", &NailCutterTool::cutAnimTime);
+    TypeRegistry::Register<FilerTool2>("FilerTool2")
+        .Base<Behaviour>()
+        .Field("neckedNailsObject", &FilerTool2::neckedNailsObject)
+        .Field("m_filerPaint", &FilerTool2::m_filerPaint)
+        .Field("particleSys", &FilerTool2::particleSys)
+        .Field("m_filerObject", &FilerTool2::m_filerObject)
+        .Field("filerStartPositionList", &FilerTool2::filerStartPositionList)
+        .Field("filerEndPositionList", &FilerTool2::filerEndPositionList)
+        .Field("particlePositionList", &FilerTool2::particlePositionList)
+        .Field("filerTotalStep", &FilerTool2::filerTotalStep)
+        .Field("positionS", &FilerTool2::positionS);
+    TypeRegistry::Register<NailController>("NailController")
+        .Base<Behaviour>()
+        .Field("fingerObject", &NailController::fingerObject)
+        .Field("processController", &NailController::processController)
+        .Field("nailCutter", &NailController::nailCutter)
+        .Field("clipperCollider", &NailController::clipperCollider)
+        .Field("filerObject", &NailController::filerObject)
+        .Field("fixNailsAnchor", &NailController::fixNailsAnchor)
+        .Field("toolMoveTime", &NailController::toolMoveTime);
+}
