@@ -2,6 +2,8 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
@@ -11,10 +13,15 @@
 #include "tools/FixFingerGuide.h"
 #include "tools/NailController.h"
 #include "tools/NailCutterTool.h"
+#include "tools/SVGImage.h"
+#include "tools/SVGScript.h"
+#include "tools/SvgVectorAsset.h"
 
 using namespace engine;
 
 void RegisterNailFixingTypes() {
+    // Loaders go with the resource store (tests reset it), so they are installed every time.
+    SvgVectorAsset::RegisterLoader();
     static bool done = false;
     if (done) return;
     done = true;
@@ -58,4 +65,20 @@ void RegisterNailFixingTypes() {
         .Field("filerObject", &NailController::filerObject)
         .Field("fixNailsAnchor", &NailController::fixNailsAnchor)
         .Field("toolMoveTime", &NailController::toolMoveTime);
+    TypeRegistry::Register<SVGImage>("SVGImage")
+        .Base<Behaviour>()
+        .Field("sprite", &SVGImage::sprite);
+    TypeRegistry::Register<SVGScript>("SVGScript")
+        .Base<Behaviour>()
+        .Field("sottedLineCamera", &SVGScript::sottedLineCamera)
+        .Field("maskCamera", &SVGScript::maskCamera)
+        .Field("previewCamera", &SVGScript::previewCamera)
+        .Field("sottedLineCanvas", &SVGScript::sottedLineCanvas)
+        .Field("maskCanvas", &SVGScript::maskCanvas)
+        .Field("svgImage", &SVGScript::svgImage)
+        .Field("previewImage", &SVGScript::previewImage)
+        .Field("lineTexture", &SVGScript::lineTexture)
+        .Field("lineColor", &SVGScript::lineColor)
+        .Field("segments", &SVGScript::segments)
+        .Field("renderSize", &SVGScript::renderSize);
 }

@@ -1,5 +1,6 @@
-// The masks the nail-fixing and SVG tools load: the filer's paint mask over the free edge and
-// the bare-plate masks (alpha = the plate's area in its texture space) of the five plate shapes.
+// The images the nail-fixing and SVG tools load: the filer's paint mask over the free edge, the
+// dot of the dotted zone outlines and the bare-plate masks (alpha = the plate's area in its
+// texture space) of the five plate shapes.
 #include <libdeflate.h>
 
 #include <algorithm>
@@ -84,6 +85,11 @@ void GenerateNailMasks(Output& out) {
     // The filer paints the free edge: the top of the plate's texture (v near 1), fading in.
     out.Write("Other/Image/luojiamask.png",
               AlphaMask(64, [](float, float v) { return (v - 0.55f) / 0.15f; }));
+    // The dot of the SVG zones' dotted outlines: a soft white disc.
+    out.Write("Other/Image/SvgDottedLine.png", AlphaMask(32, [](float u, float v) {
+                  float d = std::sqrt((u - 0.5f) * (u - 0.5f) + (v - 0.5f) * (v - 0.5f));
+                  return (0.42f - d) * 16.0f;
+              }));
     // Plate n: a rounded rectangle filling the texture, rounder tips for higher numbers.
     for (int n = 1; n <= 5; ++n) {
         const float radius = 0.12f + 0.07f * float(n - 1);
