@@ -9,11 +9,13 @@
 #include <string_view>
 
 #include "PlaceholderScene.h"
+#include "ads/AdsTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/host/EngineSetup.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/WindowHost.h"
+#include "engine/plugins/AdNetworkMediationSdk.h"
 #include "data/GameDataTypes.h"
 #include "tools/BrushToolTypes.h"
 #include "foundation/FoundationTypes.h"
@@ -146,6 +148,8 @@ const char* StartFirstScene() {
     RegisterGameDataTypes();
     RegisterBrushToolTypes();
     RegisterNailFixingTypes();
+    RegisterAdsTypes();
+    engine::RegisterMediationSdkJavaClasses();
     Global::InstallFoundationHooks();
     app::RegisterPlaceholderScene();
     const char* first =
