@@ -1,8 +1,11 @@
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+
+#include "engine/render/RasterizerBatch.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -712,11 +715,27 @@ inline RasterVertex LerpVertex(const RasterVertex& a, const RasterVertex& b, flo
                         l(a.v, b.v), l(a.r, b.r), l(a.g, b.g), l(a.b, b.b), l(a.a, b.a)};
 }
 
+std::atomic<RasterSimd> gSimd{RasterSimd::Auto};
+
+// Largest 32-bit edge value the lane-wise coverage test may meet, with room for the -1 of the
+// fill rule.
+constexpr int64_t kSmallEdgeLimit = (int64_t{1} << 31) - 16;
+
 }  // namespace
+
+void Rasterizer::SetSimd(RasterSimd level) { gSimd.store(level, std::memory_order_relaxed); }
+
+RasterSimd Rasterizer::simd() {
+    const RasterSimd level = gSimd.load(std::memory_order_relaxed);
+    // Avx2 asked of a CPU without it gives the best there is, which is Sse2.
+    return level == RasterSimd::Sse2 ? level : raster::BestSimd();
+}
 
 struct Rasterizer::Setup {
     SpanCtx* ctx = nullptr;
     RowsFn rows = nullptr;
+    raster::BatchDraw* batchDraw = nullptr;  // opaque draws take the batched path when set
+    raster::BatchFn batch = nullptr;
     bool persp = true;
     float guardX = 1, guardY = 1;
 
@@ -908,6 +927,30 @@ void Rasterizer::DrawTriangles(const RasterVertex* vertices, size_t vertexCount,
     const bool zle = ctx.zTest && ctx.zWrite && ctx.zFunc == CompareFunction::LessEqual;
     setup.rows = setup.persp ? PickTex<true>(texMode, colMode, blend, simd, fastWrap, zle)
                              : PickTex<false>(texMode, colMode, blend, simd, fastWrap, zle);
+    // Opaque draws go through the batched path; its 16-bit offset arithmetic needs the target
+    // and texture sides below 32768.
+    raster::BatchDraw batchDraw;
+    if (!blend && target_.width < 32768 && ctx.tw < 32768 && ctx.th < 32768) {
+        setup.batch = raster::PickBatch(Rasterizer::simd(), setup.persp, texMode, fastWrap, colMode == 2 ? 2 : 1);
+        if (setup.batch) {
+            batchDraw.color = ctx.color;
+            batchDraw.depth = ctx.depth;
+            batchDraw.width = ctx.width;
+            batchDraw.tex = ctx.tex;
+            batchDraw.tw = ctx.tw;
+            batchDraw.th = ctx.th;
+            batchDraw.twf = ctx.twf;
+            batchDraw.thf = ctx.thf;
+            const auto wrap = [](bool clamp, int n) { return clamp ? 0 : ((n & (n - 1)) == 0 ? 1 : 2); };
+            batchDraw.wrapU = wrap(ctx.clampU, ctx.tw);
+            batchDraw.wrapV = wrap(ctx.clampV, ctx.th);
+            batchDraw.zTest = ctx.zTest;
+            batchDraw.zWrite = ctx.zWrite;
+            batchDraw.zFunc = ctx.zFunc;
+            for (int k = 0; k < 4; ++k) batchDraw.factor[k] = ctx.factor[k];
+            setup.batchDraw = &batchDraw;
+        }
+    }
     setup.guardX = std::max(1.0f, kGuardPixels / static_cast<float>(vpW_));
     setup.guardY = std::max(1.0f, kGuardPixels / static_cast<float>(vpH_));
 
@@ -933,7 +976,7 @@ void Rasterizer::DrawTriangles(const RasterVertex* vertices, size_t vertexCount,
             DrawScreenTriangle(tri, state, setup);
         }
     }
-    stats.pixelsWritten += ctx.written;
+    stats.pixelsWritten += ctx.written + batchDraw.written;
 }
 
 void Rasterizer::DrawClipped(const RasterVertex* v0, const RasterVertex* v1,
@@ -1005,6 +1048,11 @@ void Rasterizer::DrawScreenTriangle(const Projected* tri[3], const RasterState& 
     if (bx0 > bx1 || by0 > by1) return;
     ++stats.trianglesDrawn;
 
+    if (setup.batch) {
+        DrawBatched(X, Y, sx, sy, attr, o, area, bx0, by0, bx1, by1, setup);
+        return;
+    }
+
     // Edge functions, counter-clockwise, in 1/256-pixel units at pixel centres. Edges that are
     // neither top nor left lose one unit, so a pixel centre exactly on them is left to the
     // neighbouring triangle.
@@ -1060,6 +1108,68 @@ void Rasterizer::DrawScreenTriangle(const Projected* tri[3], const RasterState& 
                        ddy[s] * (static_cast<float>(by0) + 0.5f - sy[0]);
     }
     setup.rows(*setup.ctx, t);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void Rasterizer::DrawBatched(const int64_t* X, const int64_t* Y, const float* sx, const float* sy,
+                             const float* const* attr, const int* o, int64_t area, int bx0,
+                             int by0, int bx1, int by1, const Setup& setup) {
+    raster::BatchTri t;
+    t.bx0 = bx0;
+    t.by0 = by0;
+    t.bx1 = bx1;
+    t.by1 = by1;
+    // Edge values at the pixel centres the lanes visit (the box, widened by up to seven
+    // columns) stay below |dx| |y - Yi| + |dy| |x - Xi| <= 2 w h + 8 h in 1/256 units.
+    const int64_t w = std::max({X[0], X[1], X[2]}) - std::min({X[0], X[1], X[2]});
+    const int64_t h = std::max({Y[0], Y[1], Y[2]}) - std::min({Y[0], Y[1], Y[2]});
+    t.small = w < (int64_t{1} << 20) && h < (int64_t{1} << 20) &&
+              2 * w * h + 8 * kSub * h < kSmallEdgeLimit;
+    const int64_t px0 = static_cast<int64_t>(bx0) * kSub + kHalf;
+    const int64_t py0 = static_cast<int64_t>(by0) * kSub + kHalf;
+    for (int e = 0; e < 3; ++e) {
+        const int i = o[e], j = o[(e + 1) % 3];
+        const int64_t dx = X[j] - X[i], dy = Y[j] - Y[i];
+        const bool topLeft = dy < 0 || (dy == 0 && dx < 0);
+        const int64_t E = dx * (py0 - Y[i]) - dy * (px0 - X[i]) - (topLeft ? 0 : 1);
+        const int64_t A = -dy * kSub, B = dx * kSub;
+        t.E[e] = E;
+        t.A[e] = A;
+        t.B[e] = B;
+        if (t.small) continue;
+        if (A > 0) {
+            t.kind[e] = 1;
+            t.D[e] = A;
+            FloorDiv(-E, A, t.Q[e], t.R[e]);
+            FloorDiv(B, A, t.Bq[e], t.Br[e]);
+        } else if (A < 0) {
+            t.kind[e] = 2;
+            t.D[e] = -A;
+            FloorDiv(E, -A, t.Q[e], t.R[e]);
+            FloorDiv(B, -A, t.Bq[e], t.Br[e]);
+        } else {
+            t.kind[e] = 0;
+        }
+    }
+    // Planes over screen space from vertex 0, read at the centre of the box's first pixel.
+    const double fa = static_cast<double>(area) / (kSub * kSub) * (o[1] == 1 ? 1 : -1);
+    const float ex1 = sx[1] - sx[0], ey1 = sy[1] - sy[0];
+    const float ex2 = sx[2] - sx[0], ey2 = sy[2] - sy[0];
+    const float invArea = static_cast<float>(1.0 / fa);
+    const float ox = static_cast<float>(bx0) + 0.5f - sx[0];
+    const float oy = static_cast<float>(by0) + 0.5f - sy[0];
+    for (int s = 0; s < kSlots; ++s) {
+        const float a1 = attr[1][s] - attr[0][s], a2 = attr[2][s] - attr[0][s];
+        const float ddx = (a1 * ey2 - a2 * ey1) * invArea;
+        const float ddy = (a2 * ex1 - a1 * ex2) * invArea;
+        t.ddx[s] = ddx;
+        t.ddy[s] = ddy;
+        t.c[s] = attr[0][s] + ddx * ox + ddy * oy;
+    }
+    setup.batch(*setup.batchDraw, t);
 }
 
 }  // namespace engine

@@ -77,6 +77,10 @@ struct RasterStats {
     size_t pixelsWritten = 0;
 };
 
+// Vector instructions of the opaque pixel path. Auto takes the widest the CPU has; the others
+// are for tests and benchmarks (a level the CPU lacks falls back to Sse2).
+enum class RasterSimd { Auto, Sse2, Avx2 };
+
 // The software rasteriser: scan-converts clip-space triangles into a RasterTarget. Triangles are
 // clipped against the near and far planes (and a guard band far outside the viewport), snapped to
 // 1/256 pixel and filled with the top-left rule, so triangles sharing an edge touch each pixel
@@ -109,6 +113,11 @@ public:
 
     RasterStats stats;
 
+    // Process-wide choice of the opaque pixel path's vector width; Auto by default.
+    static void SetSimd(RasterSimd level);
+    // The level in effect (never Auto).
+    static RasterSimd simd();
+
 private:
     struct Setup;
     struct Projected;
@@ -116,6 +125,9 @@ private:
     void DrawClipped(const RasterVertex* v0, const RasterVertex* v1, const RasterVertex* v2,
                      const RasterState& state, const Setup& setup);
     void DrawScreenTriangle(const Projected* tri[3], const RasterState& state, const Setup& setup);
+    void DrawBatched(const int64_t* X, const int64_t* Y, const float* sx, const float* sy,
+                     const float* const* attr, const int* o, int64_t area, int bx0, int by0,
+                     int bx1, int by1, const Setup& setup);
 
     void ClipRect(int& x0, int& y0, int& x1, int& y1) const;  // [x0, x1) x [y0, y1)
 

@@ -1,0 +1,288 @@
+// The batched pixel path, written once over a vector type V (lanes V::N) and included once per
+// instruction set. Every lane does the same IEEE operations in the same order whatever the
+// width, so all widths draw the same image. No fused multiply-add: it would round differently.
+// Expects V and the namespace-level helpers of RasterizerBatch.cpp in scope.
+
+using F = V::F;
+using I = V::I;
+constexpr int N = V::N;
+
+// Floor of a float; bounded first so huge values and NaN stay defined.
+inline I FixedFloor(F f) {
+    f = V::min(V::max(f, V::fset(-1.0e9f)), V::fset(1.0e9f));
+    const I t = V::trunc(f);
+    return V::add32(t, V::casti(V::cmpgt(V::i2f(t), f)));
+}
+
+// Wrapped or clamped texel index; mode as BatchDraw::wrapU.
+inline I Wrap(I i, int mode, int n) {
+    if (mode == 0) return V::min32(V::max32(i, V::zero()), V::iset(n - 1));
+    if (mode == 1) return V::and_(i, V::iset(n - 1));
+    // i - n floor(i / n): |i| < 2^22, so the float quotient is off by at most one and the
+    // product exact; one correction each way.
+    const F fi = V::i2f(i), fn = V::fset(static_cast<float>(n));
+    const I q = FixedFloor(V::mul(fi, V::fset(1.0f / static_cast<float>(n))));
+    I r = V::sub32(i, V::trunc(V::mul(V::i2f(q), fn)));
+    const I nv = V::iset(n);
+    r = V::add32(r, V::and_(V::cmpgt32(V::zero(), r), nv));
+    r = V::sub32(r, V::andnot(V::cmpgt32(nv, r), nv));
+    return r;
+}
+
+inline F DepthMask(CompareFunction f, F d, F z) {
+    switch (f) {
+        case CompareFunction::Less: return V::cmplt(d, z);
+        case CompareFunction::LessEqual: return V::cmple(d, z);
+        case CompareFunction::Equal: return V::cmpeq(d, z);
+        case CompareFunction::Greater: return V::cmplt(z, d);
+        case CompareFunction::GreaterEqual: return V::cmple(z, d);
+        case CompareFunction::NotEqual: return V::cmpneq(d, z);
+        case CompareFunction::Never: return V::castf(V::zero());
+        default: return V::castf(V::iset(-1));
+    }
+}
+
+// (a * (256 - w) + b * w + 128) >> 8 on 16-bit lanes; stays below 2^16.
+inline I Lerp16(I a, I b, I w) {
+    const I iw = V::sub16(V::iset16(256), w);
+    return V::srli16_8(V::add16(V::add16(V::mullo16(a, iw), V::mullo16(b, w)), V::iset16(128)));
+}
+
+// Per-pixel 32-bit weights as 16-bit lanes repeated over the pixel's four channels, laid out
+// as unpacklo/unpackhi of the texels lay out the pixels.
+inline void SpreadWeights(I w, I& lo, I& hi) {
+    const I p = V::packs32(w, w);
+    const I q = V::unpacklo16(p, p);
+    lo = V::unpacklo32(q, q);
+    hi = V::unpackhi32(q, q);
+}
+
+// Shades every listed pixel of the triangle and empties the list.
+template <bool Persp, int Tex, bool FastWrap, int Col>
+void Flush(BatchDraw& d, const BatchTri& t) {
+    const int n = d.count;
+    d.count = 0;
+    if (n == 0) return;
+    PixelWord* const color = d.color;
+    float* const depth = d.depth;
+    const bool zTest = d.zTest, zWrite = d.zWrite;
+    const CompareFunction zFunc = d.zFunc;
+    const bool zle = zFunc == CompareFunction::LessEqual;
+
+    constexpr int kUsed = Col == 2 ? 8 : 4;
+    F pc[8], px[8], py[8];
+    for (int s = 0; s < kUsed; ++s) {
+        pc[s] = V::fset(t.c[s]);
+        px[s] = V::fset(t.ddx[s]);
+        py[s] = V::fset(t.ddy[s]);
+    }
+    auto plane = [&](int s, F fx, F fy) {
+        return V::add(V::add(pc[s], V::mul(px[s], fx)), V::mul(py[s], fy));
+    };
+    const I base = V::iset(t.by0 * d.width + t.bx0);
+    const I rowMul = V::iset((d.width << 16) | 1);  // (row, column) -> row * width + column
+    const I low16 = V::iset(0xFFFF);
+    const I ramp = V::ramp();
+    const F one = V::fset(1.0f);
+    const F twf = V::fset(d.twf), thf = V::fset(d.thf);
+    const I twv = V::iset(d.tw);
+    const I low8 = V::iset(255), bias = V::iset(128), oneI = V::iset(1);
+    const I opaque = V::iset(static_cast<int>(0xFF000000u));
+    const I factors = V::factors(d.factor);
+    size_t written = 0;
+
+    for (int i = 0; i < n; i += N) {
+        const int live = n - i < N ? n - i : N;
+        const I validI = V::cmpgt32(V::iset(live), ramp);
+        const I p = V::and_(V::load(d.queue + i), validI);  // dead lanes: the box's first pixel
+        const I idx = V::add32(base, V::madd16(p, rowMul));
+        const F fx = V::i2f(V::and_(p, low16)), fy = V::i2f(V::srli32_16(p));
+        const F z = plane(0, fx, fy);
+        const uint32_t first = V::lane0(idx);
+        const bool contiguous = live == N && V::laneLast(idx) - first == static_cast<uint32_t>(N - 1);
+        F mask = V::castf(validI);
+        F zOld = z;
+        if (zTest) {
+            zOld = contiguous ? V::loadf(depth + first) : V::gatherf(depth, idx);
+            mask = V::andf(mask, zle ? V::cmple(z, zOld) : DepthMask(zFunc, z, zOld));
+        }
+        const int bits = V::movemask(mask);
+        if (!bits) continue;
+        const F w = Persp ? V::div(one, plane(1, fx, fy)) : one;
+
+        I lo = V::iset16(255), hi = V::iset16(255);
+        if constexpr (Tex != 0) {
+            const F uu = Persp ? V::mul(plane(2, fx, fy), w) : plane(2, fx, fy);
+            const F vv = Persp ? V::mul(plane(3, fx, fy), w) : plane(3, fx, fy);
+            if constexpr (Tex == 1) {
+                const I ix = Wrap(V::srai32_8(FixedFloor(V::mul(uu, twf))), d.wrapU, d.tw);
+                const I iy = Wrap(V::srai32_8(FixedFloor(V::mul(vv, thf))), d.wrapV, d.th);
+                const I texel = V::gather(d.tex, V::add32(V::madd16(iy, twv), ix));
+                lo = V::unpacklo8(texel, V::zero());
+                hi = V::unpackhi8(texel, V::zero());
+            } else {
+                const I fu = V::sub32(FixedFloor(V::mul(uu, twf)), bias);
+                const I fv = V::sub32(FixedFloor(V::mul(vv, thf)), bias);
+                const I iu = V::srai32_8(fu), iv = V::srai32_8(fv);
+                I x0, x1, y0, y1;
+                if constexpr (FastWrap) {
+                    const I mu = V::iset(d.tw - 1), mv = V::iset(d.th - 1);
+                    x0 = V::and_(iu, mu), x1 = V::and_(V::add32(iu, oneI), mu);
+                    y0 = V::and_(iv, mv), y1 = V::and_(V::add32(iv, oneI), mv);
+                } else {
+                    x0 = Wrap(iu, d.wrapU, d.tw), x1 = Wrap(V::add32(iu, oneI), d.wrapU, d.tw);
+                    y0 = Wrap(iv, d.wrapV, d.th), y1 = Wrap(V::add32(iv, oneI), d.wrapV, d.th);
+                }
+                const I r0 = V::madd16(y0, twv), r1 = V::madd16(y1, twv);
+                const I A = V::gather(d.tex, V::add32(r0, x0));
+                const I B = V::gather(d.tex, V::add32(r0, x1));
+                const I C = V::gather(d.tex, V::add32(r1, x0));
+                const I D = V::gather(d.tex, V::add32(r1, x1));
+                I wuLo, wuHi, wvLo, wvHi;
+                SpreadWeights(V::and_(fu, low8), wuLo, wuHi);
+                SpreadWeights(V::and_(fv, low8), wvLo, wvHi);
+                const I z8 = V::zero();
+                const I topLo = Lerp16(V::unpacklo8(A, z8), V::unpacklo8(B, z8), wuLo);
+                const I topHi = Lerp16(V::unpackhi8(A, z8), V::unpackhi8(B, z8), wuHi);
+                const I botLo = Lerp16(V::unpacklo8(C, z8), V::unpacklo8(D, z8), wuLo);
+                const I botHi = Lerp16(V::unpackhi8(C, z8), V::unpackhi8(D, z8), wuHi);
+                lo = Lerp16(topLo, botLo, wvLo);
+                hi = Lerp16(topHi, botHi, wvHi);
+            }
+        }
+        const I half = V::iset16(128);
+        if constexpr (Col == 1) {
+            lo = V::srli16_8(V::add16(V::mullo16(lo, factors), half));
+            hi = V::srli16_8(V::add16(V::mullo16(hi, factors), half));
+        } else {
+            // Colour times w times 256 (a power of two, so the order of the products is moot).
+            const F scale = V::mul(w, V::fset(256.0f));
+            const F top = V::fset(256.0f), bottom = V::fset(0.0f);
+            auto fix = [&](int s) {
+                const F ch = Persp ? V::mul(plane(s, fx, fy), scale)
+                                   : V::mul(plane(s, fx, fy), V::fset(256.0f));
+                return V::round(V::min(V::max(ch, bottom), top));
+            };
+            const I rg = V::packs32(fix(4), fix(5));
+            const I ba = V::packs32(fix(6), fix(7));
+            const I t1 = V::unpacklo16(rg, ba), t2 = V::unpackhi16(rg, ba);
+            const I fLo = V::unpacklo16(t1, t2), fHi = V::unpackhi16(t1, t2);
+            lo = V::srli16_8(V::add16(V::mullo16(lo, fLo), half));
+            hi = V::srli16_8(V::add16(V::mullo16(hi, fHi), half));
+        }
+        const I src = V::or_(V::packus16(lo, hi), opaque);
+        if (contiguous && bits == (1 << N) - 1) {
+            V::store(color + first, src);
+            if (zWrite) V::storef(depth + first, z);
+        } else {
+            alignas(32) uint32_t si[N], sc[N];
+            alignas(32) float sz[N];
+            V::store(si, idx);
+            V::store(sc, src);
+            V::storef(sz, z);
+            for (unsigned b = static_cast<unsigned>(bits); b; b &= b - 1) {
+                const int k = __builtin_ctz(b);
+                color[si[k]] = sc[k];
+                if (zWrite) depth[si[k]] = sz[k];
+            }
+        }
+        written += static_cast<size_t>(__builtin_popcount(static_cast<unsigned>(bits)));
+    }
+    d.written += written;
+}
+
+// Small triangles: the three edge functions evaluated lanes at a time over each row of the box;
+// the covered lanes are appended to the list.
+template <bool Persp, int Tex, bool FastWrap, int Col>
+void ListSmall(BatchDraw& d, const BatchTri& t) {
+    const int width = t.bx1 - t.bx0 + 1, rows = t.by1 - t.by0 + 1;
+    const int groups = (width + N - 1) / N;
+    const unsigned lastMask = (1u << (width - (groups - 1) * N)) - 1;
+    I row[3], stepX[3], stepY[3];
+    for (int e = 0; e < 3; ++e) {
+        // Every partial sum is an edge value at a visited centre, so 32 bits hold it.
+        const int32_t a = static_cast<int32_t>(t.A[e]);
+        row[e] = V::add32(V::iset(static_cast<int32_t>(t.E[e])), V::rampTimes(a));
+        stepX[e] = V::iset(a * N);
+        stepY[e] = V::iset(static_cast<int32_t>(t.B[e]));
+    }
+    const I ramp = V::ramp();
+    for (int j = 0; j < rows; ++j) {
+        I e0 = row[0], e1 = row[1], e2 = row[2];
+        for (int g = 0; g < groups; ++g) {
+            const unsigned outside = static_cast<unsigned>(V::movemask(V::castf(V::or_(V::or_(e0, e1), e2))));
+            const unsigned cov = ~outside & (g == groups - 1 ? lastMask : (1u << N) - 1);
+            if (cov) {
+                if (d.count > kQueueCap - N) Flush<Persp, Tex, FastWrap, Col>(d, t);
+                d.count += V::Append(d.queue + d.count, cov, V::add32(V::iset((j << 16) + g * N), ramp));
+            }
+            e0 = V::add32(e0, stepX[0]);
+            e1 = V::add32(e1, stepX[1]);
+            e2 = V::add32(e2, stepX[2]);
+        }
+        row[0] = V::add32(row[0], stepY[0]);
+        row[1] = V::add32(row[1], stepY[1]);
+        row[2] = V::add32(row[2], stepY[2]);
+    }
+}
+
+// Any triangle: each row's span from the exact stepped quotients, appended lanes at a time.
+template <bool Persp, int Tex, bool FastWrap, int Col>
+void ListLarge(BatchDraw& d, BatchTri& t) {
+    const int rows = t.by1 - t.by0 + 1;
+    const int64_t bw = t.bx1 - t.bx0;
+    const I ramp = V::ramp();
+    for (int j = 0; j < rows; ++j) {
+        int64_t k0 = 0, k1 = bw;
+        for (int e = 0; e < 3; ++e) {
+            switch (t.kind[e]) {
+                case 1:
+                    k0 = std::max(k0, t.Q[e] + (t.R[e] > 0));
+                    t.R[e] -= t.Br[e];
+                    t.Q[e] -= t.Bq[e];
+                    if (t.R[e] < 0) t.R[e] += t.D[e], --t.Q[e];
+                    break;
+                case 2:
+                    k1 = std::min(k1, t.Q[e]);
+                    t.R[e] += t.Br[e];
+                    t.Q[e] += t.Bq[e];
+                    if (t.R[e] >= t.D[e]) t.R[e] -= t.D[e], ++t.Q[e];
+                    break;
+                default:
+                    if (t.E[e] < 0) k1 = -1;
+                    t.E[e] += t.B[e];
+            }
+        }
+        for (int k = static_cast<int>(k0); k <= k1; k += N) {
+            if (d.count > kQueueCap - N) Flush<Persp, Tex, FastWrap, Col>(d, t);
+            V::store(d.queue + d.count, V::add32(V::iset((j << 16) + k), ramp));
+            d.count += std::min<int>(N, static_cast<int>(k1) - k + 1);
+        }
+    }
+}
+
+template <bool Persp, int Tex, bool FastWrap, int Col>
+void DrawTri(BatchDraw& d, BatchTri& t) {
+    if (t.small) {
+        ListSmall<Persp, Tex, FastWrap, Col>(d, t);
+    } else {
+        ListLarge<Persp, Tex, FastWrap, Col>(d, t);
+    }
+    Flush<Persp, Tex, FastWrap, Col>(d, t);
+}
+
+template <bool Persp>
+BatchFn PickFor(int tex, bool fastWrap, int col) {
+    auto byCol = [col](auto two, auto one) -> BatchFn { return col == 2 ? two : one; };
+    switch (tex) {
+        case 0: return byCol(&DrawTri<Persp, 0, false, 2>, &DrawTri<Persp, 0, false, 1>);
+        case 1: return byCol(&DrawTri<Persp, 1, false, 2>, &DrawTri<Persp, 1, false, 1>);
+        default:
+            return fastWrap ? byCol(&DrawTri<Persp, 2, true, 2>, &DrawTri<Persp, 2, true, 1>)
+                            : byCol(&DrawTri<Persp, 2, false, 2>, &DrawTri<Persp, 2, false, 1>);
+    }
+}
+
+inline BatchFn Pick(bool persp, int tex, bool fastWrap, int col) {
+    return persp ? PickFor<true>(tex, fastWrap, col) : PickFor<false>(tex, fastWrap, col);
+}

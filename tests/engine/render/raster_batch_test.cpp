@@ -1,0 +1,162 @@
+// The opaque pixel path at each vector width: watertight tilings and the same image at every
+// width.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/render/Rasterizer.h"
+
+namespace engine {
+namespace {
+
+// Restores automatic selection after each test.
+class RasterBatch : public ::testing::Test {
+protected:
+    void TearDown() override { Rasterizer::SetSimd(RasterSimd::Auto); }
+
+    static std::vector<RasterSimd> Levels() {
+        std::vector<RasterSimd> levels = {RasterSimd::Sse2};
+        Rasterizer::SetSimd(RasterSimd::Avx2);
+        if (Rasterizer::simd() == RasterSimd::Avx2) levels.push_back(RasterSimd::Avx2);
+        return levels;
+    }
+};
+
+RasterVertex Px(float x, float y, int w, int h, float z = 0) {
+    RasterVertex v;
+    v.x = x / w * 2 - 1;
+    v.y = y / h * 2 - 1;
+    v.z = z;
+    return v;
+}
+
+TEST_F(RasterBatch, TilingsCoverEachPixelOnce) {
+    // Opaque triangles that tile the target exactly: every pixel written once, none missed.
+    // The fan's long triangles take the wide-box path, the jittered grid the small one.
+    const int W = 300, H = 200;
+    struct Case {
+        const char* name;
+        std::vector<RasterVertex> v;
+        std::vector<uint32_t> idx;
+    };
+    std::vector<Case> cases;
+    {
+        // Centre and most ring points on pixel centres, so the edges pass through centres.
+        Case c{"fan", {}, {}};
+        c.v.push_back(Px(150.5f, 100.5f, W, H));
+        const float ring[][2] = {{0, 0},       {0.5f, 50.5f}, {0, 100.5f},   {0, 200},
+                                 {3, 200},     {150.5f, 200}, {300, 200},    {300, 120.5f},
+                                 {300, 0},     {299.5f, 0},   {160.5f, 0},   {40.25f, 0}};
+        const uint32_t n = sizeof ring / sizeof ring[0];
+        for (const auto& p : ring) c.v.push_back(Px(p[0], p[1], W, H));
+        for (uint32_t i = 0; i < n; ++i) c.idx.insert(c.idx.end(), {0, 1 + (i + 1) % n, 1 + i});
+        cases.push_back(std::move(c));
+    }
+    // Grids of quads split along a diagonal: jittered, and with inner vertices on pixel
+    // centres 15 x 20 apart (so the diagonals meet a centre every 3 x 4 pixels).
+    auto grid = [&](const char* name, int nx, int ny, auto place) {
+        Case c{name, {}, {}};
+        for (int j = 0; j <= ny; ++j)
+            for (int i = 0; i <= nx; ++i) {
+                float x = float(W) * i / nx, y = float(H) * j / ny;
+                place(i, j, x, y);
+                c.v.push_back(Px(i == 0 ? 0 : (i == nx ? W : x), j == 0 ? 0 : (j == ny ? H : y), W, H));
+            }
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i) {
+                const uint32_t a = j * (nx + 1) + i, b = a + 1, d = a + nx + 1, e = d + 1;
+                c.idx.insert(c.idx.end(), {a, d, e, a, e, b});
+            }
+        cases.push_back(std::move(c));
+    };
+    grid("jittered grid", 41, 27, [](int i, int j, float& x, float& y) {
+        x += 2.3f * std::sin(float(i * 7 + j * 3));
+        y += 2.1f * std::cos(float(i * 5 + j * 11));
+    });
+    grid("grid on pixel centres", 20, 10, [](int i, int j, float& x, float& y) {
+        x = 15.0f * i + 0.5f;
+        y = 20.0f * j + 0.5f;
+    });
+    for (RasterSimd level : Levels()) {
+        Rasterizer::SetSimd(level);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (level == RasterSimd::Avx2 ? ", avx2" : ", sse2"));
+            std::vector<uint32_t> color(W * H, 0);
+            Rasterizer r;
+            r.SetTarget({color.data(), nullptr, W, H});
+            RasterState st;
+            st.cull = CullMode::Off;
+            r.DrawTriangles(c.v.data(), c.v.size(), c.idx.data(), c.idx.size(), st);
+            EXPECT_EQ(r.stats.pixelsWritten, size_t(W) * H);
+            int missed = 0;
+            for (uint32_t px : color) missed += px == 0;
+            EXPECT_EQ(missed, 0);
+        }
+    }
+}
+
+TEST_F(RasterBatch, EveryWidthDrawsTheSameImage) {
+    if (Levels().size() < 2) GTEST_SKIP() << "no AVX2 on this CPU";
+    const int W = 97, H = 61;
+    std::vector<uint32_t> texels(8 * 4), odd(5 * 3);
+    uint32_t s = 777;
+    for (auto* t : {&texels, &odd})
+        for (uint32_t& px : *t) {
+            s = s * 1664525u + 1013904223u;
+            px = PackRGBA(uint8_t(s >> 24), uint8_t(s >> 16), uint8_t(s >> 8), 255);
+        }
+    const RasterTexture textures[] = {
+        {texels.data(), 8, 4, true, false, false},  // bilinear repeat, power of two
+        {texels.data(), 8, 4, true, true, true},    // bilinear clamp
+        {odd.data(), 5, 3, true, false, false},     // bilinear repeat, odd size
+        {odd.data(), 5, 3, false, false, true},     // point, mixed wrap
+    };
+    // Receding, overlapping, coloured triangles at several depths and sizes.
+    std::vector<RasterVertex> v;
+    std::vector<uint32_t> idx;
+    for (int k = 0; k < 40; ++k) {
+        const float cx = float((k * 37) % W), cy = float((k * 23) % H), size = 3.0f + (k * 13) % 70;
+        const uint32_t b = uint32_t(v.size());
+        for (int c = 0; c < 3; ++c) {
+            const float a = 2.1f * c + k;
+            RasterVertex q = Px(cx + size * std::cos(a), cy + size * std::sin(a), W, H,
+                                0.9f * std::sin(float(k + c)));
+            const float w = 1.0f + 0.7f * c + 0.05f * k;
+            q.x *= w, q.y *= w, q.z *= w, q.w = w;
+            q.u = 1.7f * std::cos(float(k * 3 + c)) - 0.4f;
+            q.v = 2.3f * std::sin(float(k * 5 + c));
+            q.r = 0.5f + 0.5f * std::sin(float(k + 2 * c)), q.g = 0.3f * c, q.b = 0.9f, q.a = 1;
+            v.push_back(q);
+        }
+        idx.insert(idx.end(), {b, b + 1, b + 2});
+    }
+    const CompareFunction tests[] = {CompareFunction::LessEqual, CompareFunction::Greater,
+                                     CompareFunction::NotEqual};
+    for (size_t t = 0; t < std::size(textures); ++t)
+        for (CompareFunction zTest : tests) {
+            SCOPED_TRACE("texture " + std::to_string(t) + ", depth test " + std::to_string(int(zTest)));
+            std::vector<uint32_t> color[2];
+            std::vector<float> depth[2];
+            for (int l = 0; l < 2; ++l) {
+                Rasterizer::SetSimd(l == 0 ? RasterSimd::Sse2 : RasterSimd::Avx2);
+                color[l].assign(W * H, PackRGBA(1, 2, 3, 255));
+                depth[l].assign(W * H, 0.5f);
+                Rasterizer r;
+                r.SetTarget({color[l].data(), depth[l].data(), W, H});
+                RasterState st;
+                st.cull = CullMode::Off;
+                st.zTest = zTest;
+                st.texture = &textures[t];
+                r.DrawTriangles(v.data(), v.size(), idx.data(), idx.size(), st);
+                EXPECT_GT(r.stats.pixelsWritten, 500u);
+            }
+            int diff = 0;
+            for (int i = 0; i < W * H; ++i)
+                diff += color[0][i] != color[1][i] || depth[0][i] != depth[1][i];
+            EXPECT_EQ(diff, 0);
+        }
+}
+
+}  // namespace
+}  // namespace engine
