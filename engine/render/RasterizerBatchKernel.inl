@@ -180,10 +180,16 @@ void Flush(BatchDraw& d, const BatchTri& t) {
             V::store(si, idx);
             V::store(sc, src);
             V::storef(sz, z);
-            for (unsigned b = static_cast<unsigned>(bits); b; b &= b - 1) {
-                const int k = __builtin_ctz(b);
-                color[si[k]] = sc[k];
-                if (zWrite) depth[si[k]] = sz[k];
+            if (bits == (1 << N) - 1) {  // the usual case: straight-line stores
+                for (int k = 0; k < N; ++k) color[si[k]] = sc[k];
+                if (zWrite)
+                    for (int k = 0; k < N; ++k) depth[si[k]] = sz[k];
+            } else {
+                for (unsigned b = static_cast<unsigned>(bits); b; b &= b - 1) {
+                    const int k = __builtin_ctz(b);
+                    color[si[k]] = sc[k];
+                    if (zWrite) depth[si[k]] = sz[k];
+                }
             }
         }
         written += static_cast<size_t>(__builtin_popcount(static_cast<unsigned>(bits)));
