@@ -1,0 +1,46 @@
+#include "events/AnalyticsHooks.h"
+
+#include "analytics/EventLogger.h"
+#include "analytics/MonetizationAppsFlyerManager.h"
+#include "backend/Client.h"
+#include "backend/QorSwitcherConfig.h"
+#include "events/QorEventDeviceCommonInfoFetcher.h"
+#include "events/QorEventTracker.h"
+#include "nail/GameplayServices.h"
+
+void InstallAnalyticsHooks() {
+    using MonetizationAppsFlyer::MonetizationAppsFlyerManager;
+
+    GameplayServices::LogEvent = [](const std::string& name,
+                                    const std::map<std::string, std::string>& parameters,
+                                    const std::string& onceKey) {
+        EventParams p;
+        for (const auto& [k, v] : parameters) p.SetValue(k, v);
+        EventLogger::Instance()->LogEvent(name, parameters.empty() ? nullptr : &p,
+                                          onceKey.empty() ? EventLogger::OnceKey{}
+                                                          : EventLogger::OnceKey{onceKey});
+    };
+
+    QorSwitcherConfig::ABClassifiedEvent = [](const std::string& eventName,
+                                              const std::string& onceKey) {
+        EventLogger::Instance()->LogEvent(eventName, static_cast<const EventParams*>(nullptr),
+                                          onceKey);
+    };
+
+    Client::AttributionSource = [] {
+        auto* m = MonetizationAppsFlyerManager::Instance();
+        QorLoginAttribution a;
+        a.category = m->UserCategory();
+        a.campaign_id = m->CampaignID();
+        a.af_channel = m->AFChannel();
+        a.media_source = m->MediaSource();
+        return a;
+    };
+
+    MonetizationAppsFlyerManager::CustomUserIdSource = [] {
+        return QorEventSystem::QorEventTracker::Instance().GetCustomUserId();
+    };
+    MonetizationAppsFlyerManager::AndroidIdSource = [] {
+        return QorEventSystem::QorEventDeviceCommonInfoFetcher::OriginalDeviceId().value_or("");
+    };
+}

@@ -1,0 +1,58 @@
+#include "events/QorEventsSendingScheduler.h"
+
+#include "engine/core/Scene.h"
+#include "events/QorAdSDKInternalEventHandler.h"
+#include "events/QorBehaviorEventHandler.h"
+#include "events/QorMonetizationEventHandler.h"
+
+namespace QorEventSystem {
+
+void QorEventsSendingScheduler::Awake() {
+    engine::DontDestroyOnLoad(gameObject());
+}
+
+void QorEventsSendingScheduler::Activate() {
+    StartCoroutine(Flush());
+    StartCoroutine(SendLoop());
+}
+
+engine::Routine QorEventsSendingScheduler::Flush() {
+    if (MonetizationEventHandler) {
+        MonetizationEventHandler->SubmitRecords();
+        co_await engine::WaitForSeconds(kFlushStep);
+    }
+    if (BehaviorEventHandler) {
+        BehaviorEventHandler->SubmitRecords();
+        co_await engine::WaitForSeconds(kFlushStep);
+    }
+    if (AdSDKInternalEventHandler) AdSDKInternalEventHandler->SubmitRecords();
+}
+
+engine::Routine QorEventsSendingScheduler::SendLoop() {
+    while (true) {
+        co_await engine::WaitForSeconds(Qor_Events_Send_Interval);
+        co_await Flush();
+    }
+}
+
+void QorEventsSendingScheduler::OnApplicationPause(bool paused) {
+    if (paused)
+        AppEnterBackground();
+    else
+        AppEnterForeground();
+}
+
+void QorEventsSendingScheduler::AppEnterBackground() {
+    mEnterBackgroundBefore = true;
+    if (MonetizationEventHandler) MonetizationEventHandler->AppEnterBackground();
+    if (BehaviorEventHandler) BehaviorEventHandler->AppEnterBackground();
+    if (AdSDKInternalEventHandler) AdSDKInternalEventHandler->AppEnterBackground();
+}
+
+void QorEventsSendingScheduler::AppEnterForeground() {
+    if (!mEnterBackgroundBefore) return;
+    mEnterBackgroundBefore = false;
+    if (MonetizationEventHandler) MonetizationEventHandler->TrackAppSessionLaunchEvent();
+}
+
+}  // namespace QorEventSystem

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+
+namespace QorEventSystem {
+
+class QorMonetizationEventHandler;
+class QorBehaviorEventHandler;
+class QorAdSDKInternalEventHandler;
+
+// Sends on time and on application state: flushes the three channels when activated and then
+// every minute of game time, saves and sends them when the app goes to the background, and
+// queues a session-launch record when it comes back. Lives on the persistent scene object
+// "QorEventsSendingScheduler" made by the tracker. Main thread.
+class QorEventsSendingScheduler : public engine::Behaviour {
+public:
+    static constexpr float Qor_Events_Send_Interval = 60.0f;
+    static constexpr float kFlushStep = 0.5f;
+
+    QorMonetizationEventHandler* MonetizationEventHandler = nullptr;
+    QorBehaviorEventHandler* BehaviorEventHandler = nullptr;
+    QorAdSDKInternalEventHandler* AdSDKInternalEventHandler = nullptr;
+    bool mEnterBackgroundBefore = false;
+
+    void Activate();
+    void AppEnterBackground();
+    void AppEnterForeground();
+
+protected:
+    void Awake() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    engine::Routine Flush();
+    engine::Routine SendLoop();
+};
+
+}  // namespace QorEventSystem

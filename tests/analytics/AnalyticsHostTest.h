@@ -1,0 +1,82 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "analytics/EventLogger.h"
+#include "analytics/MediationEventLogger.h"
+#include "analytics/UmengEventLogger.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/MessageBus.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/plugins/AttributionSdk.h"
+#include "engine/plugins/SecondAnalyticsSdk.h"
+#include "engine/plugins/SocialSdk.h"
+#include "foundation/OrvaneMainThreadDispatcher.h"
+#include "startup/Global.h"
+
+// A headless host on a clean world with a private data folder, the analytics stand-ins emptied
+// and the analytics hooks unset: the ground of the analytics and event-system tests.
+class AnalyticsHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Clean();
+        data_ = std::filesystem::temp_directory_path() /
+                ("lq_analytics_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(data_);
+        std::filesystem::create_directories(data_);
+        engine::Application::SetPersistentDataPath(data_.string());
+        engine::PlayerPrefs::DeleteAll();
+        engine::PlayerPrefs::Save();
+        engine::PreferenceStore::Global().DeleteAll();
+        engine::PreferenceStore::Global().Save();
+        host_ = &Host();
+    }
+    void TearDown() override {
+        Clean();
+        engine::PlayerPrefs::DeleteAll();
+        engine::PlayerPrefs::Save();
+        engine::PreferenceStore::Global().DeleteAll();
+        engine::PreferenceStore::Global().Save();
+        engine::Application::ResetForTests();
+        std::filesystem::remove_all(data_);
+    }
+    static void Clean() {
+        engine::Lifecycle::DestroyAll();
+        engine::Routines::StopEverything();
+        engine::MessageBus::Clear();
+        engine::SceneManager::Reset();
+        engine::Time::Reset();
+        engine::Time::SetTimeScale(1.0f);
+        OrvaneMainThreadDispatcher::ResetForTests();
+        engine::AttributionSdk::ResetForTests();
+        engine::SocialSdk::ResetForTests();
+        engine::SecondAnalyticsSdk::ResetForTests();
+        EventLogger::ABTestEnabledSource = {};
+        EventLogger::ABModeSuffixSource = {};
+        MediationEventLogger::TrackBehaviourEvent = {};
+        UmengEventLogger::ResetForTests();
+        Global::ResetForTests();
+    }
+
+    void Frames(int n) { host_->RunFrames(n); }
+
+    // One host per test program (the engine's frame stages are set up once).
+    static engine::HeadlessHost& Host() {
+        static engine::HeadlessHost host;
+        return host;
+    }
+
+    engine::HeadlessHost* host_ = nullptr;
+    std::filesystem::path data_;
+};
