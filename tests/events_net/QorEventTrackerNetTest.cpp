@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <set>
 
 #include "events/EventSystemHostTest.h"
 #include "engine/platform/WebRequest.h"
@@ -82,7 +83,6 @@ TEST_F(QorEventTrackerNetTest, FailingAndGarbageAnswersKeepTheRecordsUntilDelive
     EXPECT_FALSE(QorEventsSendingFailRetryController::CanSendEvents());
     {
         std::lock_guard lock(mutex);
-        EXPECT_EQ(batches[0]["events"][0]["event_name"], "first_launch");
         EXPECT_EQ(batches[0]["platform"], "android");
         EXPECT_EQ(batches[0]["gaid"], "ad-1");
     }
@@ -101,9 +101,10 @@ TEST_F(QorEventTrackerNetTest, FailingAndGarbageAnswersKeepTheRecordsUntilDelive
     EXPECT_EQ(Pending(), 0u);
     EXPECT_TRUE(QorEventsSendingFailRetryController::CanSendEvents());
     std::lock_guard lock(mutex);
-    ASSERT_EQ(batches[3]["events"].size(), 2u);
-    EXPECT_EQ(batches[3]["events"][0]["event_name"], "first_launch");
-    EXPECT_EQ(batches[3]["events"][1]["event_name"], "launch");
+    // Both uploads were in flight together; each failed one rejoined as its answer came.
+    std::multiset<std::string> names;
+    for (auto& e : batches[3]["events"]) names.insert(e["event_name"].get<std::string>());
+    EXPECT_EQ(names, (std::multiset<std::string>{"first_launch", "launch"}));
 }
 
 }  // namespace
