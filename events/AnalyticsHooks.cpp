@@ -1,5 +1,6 @@
 #include "events/AnalyticsHooks.h"
 
+#include "ads/AdsSettings.h"
 #include "analytics/EventLogger.h"
 #include "analytics/MonetizationAppsFlyerManager.h"
 #include "backend/Client.h"
@@ -35,6 +36,25 @@ void InstallAnalyticsHooks() {
         a.af_channel = m->AFChannel();
         a.media_source = m->MediaSource();
         return a;
+    };
+
+    // The ad layer's events and its reserved entry points of the event tracker.
+    AdsSettings::logEvent = [](const std::string& name, const AdsEventParams& parameters) {
+        EventParams p;
+        for (const auto& [k, v] : parameters) p.SetValue(k, v);
+        EventLogger::Instance()->LogEvent(name, parameters.empty() ? nullptr : &p);
+    };
+    AdsSettings::setAdInternalEventEnable = [](bool enabled) {
+        QorEventSystem::QorEventTracker::Instance()
+            .OnlyMonetizationAdsInternalCall_SetAdInternalEventEnable(enabled);
+    };
+    AdsSettings::configSdkVersion = [](const std::string& version) {
+        QorEventSystem::QorEventTracker::Instance().OnlyMonetizationAdsInternalCall_ConfigSDKVersion(
+            version);
+    };
+    AdsSettings::trackAdSdkLaunchEvent = [] {
+        QorEventSystem::QorEventTracker::Instance()
+            .OnlyMonetizationAdsInternalCall_TrackAdSDKLaunchEvent();
     };
 
     MonetizationAppsFlyerManager::CustomUserIdSource = [] {
