@@ -8,6 +8,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "foundation/ui/FoundationUiTypes.h"
+#include "engine/paint/ChangeCounter.h"
+#include "engine/paint/PaintSphere.h"
+#include "tools/BrushToolTypes.h"
 #include "tools/CutterSlicer.h"
 #include "tools/FilerTool2.h"
 #include "tools/FixFingerGuide.h"
@@ -15,6 +18,8 @@
 #include "tools/NailCutterTool.h"
 #include "tools/SVGImage.h"
 #include "tools/SVGScript.h"
+#include "tools/SvgShapeBrushTool.h"
+#include "tools/SvgShapeDrawController.h"
 #include "tools/SvgVectorAsset.h"
 
 using namespace engine;
@@ -26,6 +31,7 @@ void RegisterNailFixingTypes() {
     if (done) return;
     done = true;
     RegisterFoundationUiTypes();
+    RegisterBrushToolTypes();
 
     TypeRegistry::Register<FixFingerGuide>("FixFingerGuide")
         .Base<View>()
@@ -81,4 +87,18 @@ void RegisterNailFixingTypes() {
         .Field("lineColor", &SVGScript::lineColor)
         .Field("segments", &SVGScript::segments)
         .Field("renderSize", &SVGScript::renderSize);
+    TypeRegistry::Register<SvgShapeBrushTool>("SvgShapeBrushTool")
+        .Base<BrushTool>()
+        .Field("processController", &SvgShapeBrushTool::processController)
+        .Field("svgShapeBrushController", &SvgShapeBrushTool::svgShapeBrushController)
+        .Field("svgShapeImageTip", &SvgShapeBrushTool::svgShapeImageTip)
+        .Field("paintSphere", &SvgShapeBrushTool::paintSphere)
+        .Field("m_PrefabPath", &SvgShapeBrushTool::m_PrefabPath);
+    TypeRegistry::Register<SvgShapeDrawController>("SvgShapeDrawController")
+        .Base<BaseController>()
+        .Field("brushTool", &SvgShapeDrawController::brushTool)
+        .Field("svgShapeDrawColor", &SvgShapeDrawController::svgShapeDrawColor)
+        .Field("changeCounter", &SvgShapeDrawController::changeCounter)
+        .Field("isProductMode", &SvgShapeDrawController::isProductMode)
+        .Field("plateMaskString", &SvgShapeDrawController::plateMaskString);
 }
