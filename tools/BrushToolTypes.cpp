@@ -6,9 +6,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/paint/ChangeCounter.h"
+#include "engine/paint/GradualFade.h"
+#include "engine/paint/PaintableTexture.h"
+#include "engine/render/Material.h"
 #include "engine/paint/PaintTypes.h"
 #include "tools/BaseController.h"
 #include "tools/BrushTool.h"
+#include "tools/HaiMianFreeModeBushTool.h"
+#include "tools/SpongeBrushTool.h"
+#include "tools/SpongeFreeModeController.h"
+#include "tools/SpongeFreeModeGradientCtrl.h"
+#include "tools/SpongeGradientBase.h"
 
 using namespace engine;
 
@@ -83,4 +91,43 @@ void RegisterToolBaseTypes() {
         .Operation("OnSwitchFreezeX", &BrushTool::OnSwitchFreezeX);
 }
 
-void RegisterBrushToolTypes() { RegisterToolBaseTypes(); }
+void RegisterBrushToolTypes() {
+    RegisterToolBaseTypes();
+    if (TypeRegistry::Find<SpongeBrushTool>()) return;
+    SpongeBrushTool::EnsureBandLayers();
+
+    TypeRegistry::Register<SpongeBrushTool>("SpongeBrushTool")
+        .Base<BrushTool>()
+        .Field("spongeObject", &SpongeBrushTool::spongeObject);
+    TypeRegistry::Register<HaiMianFreeModeBushTool>("HaiMianFreeModeBushTool")
+        .Base<SpongeBrushTool>()
+        .Field("SpriteDefaultM", &HaiMianFreeModeBushTool::SpriteDefaultM)
+        .Operation("Show", &HaiMianFreeModeBushTool::Show)
+        .Operation("Hide", &HaiMianFreeModeBushTool::Hide);
+
+    TypeRegistry::Register<SpongeGradientBase>("SpongeGradientBase")
+        .Base<Behaviour>()
+        .Field("m_PaintableTexture", &SpongeGradientBase::m_PaintableTexture)
+        .Field("m_Sponge", &SpongeGradientBase::m_Sponge)
+        .Field("m_LightPT", &SpongeGradientBase::m_LightPT)
+        .Field("m_ShadowPT", &SpongeGradientBase::m_ShadowPT)
+        .Field("m_GradientFade", &SpongeGradientBase::m_GradientFade)
+        .Field("spongeBrush", &SpongeGradientBase::spongeBrush)
+        .Property<std::string>(
+            "gradientMode",
+            [](const SpongeGradientBase& g) {
+                return std::string(g.gradient.mode == GradientMode::Fixed ? "Fixed" : "Blend");
+            },
+            [](SpongeGradientBase& g, const std::string& m) {
+                g.gradient.mode = m == "Fixed" ? GradientMode::Fixed : GradientMode::Blend;
+            });
+    TypeRegistry::Register<SpongeFreeModeGradientCtrl>("SpongeFreeModeGradientCtrl")
+        .Base<SpongeGradientBase>()
+        .Operation("SpongeNextAction", &SpongeFreeModeGradientCtrl::SpongeNextAction);
+    TypeRegistry::Register<SpongeFreeModeController>("SpongeFreeModeController")
+        .Base<BaseController>()
+        .Field("sponeDrawColor", &SpongeFreeModeController::sponeDrawColor)
+        .Field("spongeGradientCtrl", &SpongeFreeModeController::spongeGradientCtrl)
+        .Field("spongeBrush", &SpongeFreeModeController::spongeBrush)
+        .Operation("ShowTool", &SpongeFreeModeController::ShowTool);
+}

@@ -12,8 +12,11 @@
 // middle; texture u runs along +x and v along +z; its reversed forward axis points up.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +36,8 @@
 #include "engine/input/TouchScript.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/paint/SurfaceMap.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/ImageConversion.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
@@ -135,9 +140,38 @@ public:
         host_ = &Host();
         Clean();
         RegisterBrushToolTypes();
+        // Each test reads the images it writes itself (PutTexture), never the game's content.
+        contentRoot_ = std::filesystem::temp_directory_path() /
+                       ("lq_tools_" + std::to_string(::getpid()) + "_" +
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(contentRoot_);
+        std::filesystem::create_directories(contentRoot_);
+        Resources::SetRoots({contentRoot_});
         BuildScene();
     }
-    void TearDown() override { Clean(); }
+    void TearDown() override {
+        Clean();
+        std::error_code ec;
+        std::filesystem::remove_all(contentRoot_, ec);
+    }
+
+    // Writes `texture` as a PNG at resource path `path` of the test's content root.
+    void PutTexture(const std::string& path, const Texture2D& texture) {
+        const std::filesystem::path file = contentRoot_ / path;
+        std::filesystem::create_directories(file.parent_path());
+        const std::vector<uint8_t> png = ImageConversion::EncodeToPNG(texture);
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    }
+    // A w x h image whose texels are `fn(x, y)`.
+    template <class F>
+    static std::shared_ptr<Texture2D> MakeTexture(int w, int h, F fn) {
+        auto t = std::make_shared<Texture2D>(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) t->SetPixel(x, y, fn(x, y));
+        t->Apply();
+        return t;
+    }
 
     void Clean() {
         InputStage::StopScript();
@@ -150,6 +184,7 @@ public:
         Gestures::ResetForTests();
         Physics::ResetSettings();
         SurfaceMap::ClearCache();
+        Resources::UnloadAll();
         ViewController::ResetForTests();
         GameplayServices::ResetForTests();
     }
@@ -289,6 +324,7 @@ public:
         return tex->GetPixel(x, y);
     }
 
+    std::filesystem::path contentRoot_;
     HeadlessHost* host_ = nullptr;
     Camera* camera = nullptr;
     GameObject* fingerBone = nullptr;
