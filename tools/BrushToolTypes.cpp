@@ -9,8 +9,11 @@
 #include "engine/paint/GradualFade.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/render/Material.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/paint/PaintTypes.h"
 #include "tools/BaseController.h"
+#include "tools/BaseMapBrushTool.h"
+#include "tools/BaseMapController.h"
 #include "tools/BrushTool.h"
 #include "tools/HaiMianFreeModeBushTool.h"
 #include "tools/SpongeBrushTool.h"
@@ -130,4 +133,25 @@ void RegisterBrushToolTypes() {
         .Field("spongeGradientCtrl", &SpongeFreeModeController::spongeGradientCtrl)
         .Field("spongeBrush", &SpongeFreeModeController::spongeBrush)
         .Operation("ShowTool", &SpongeFreeModeController::ShowTool);
+
+    TypeRegistry::Register<BaseMapBrushTool>("BaseMapBrushTool")
+        .Base<BrushTool>()
+        .Field("brushHeadObject", &BaseMapBrushTool::brushHeadObject)
+        .Field("brushSphere", &BaseMapBrushTool::brushSphere)
+        .Field("isFreeMode", &BaseMapBrushTool::isFreeMode);
+    TypeRegistry::Register<BaseMapController>("BaseMapController")
+        .Base<BaseController>()
+        .Field("brushTool", &BaseMapController::brushTool)
+        .Field("brushHeadMeshRenderer", &BaseMapController::brushHeadMeshRenderer)
+        .Field("brushDrawColor", &BaseMapController::brushDrawColor)
+        .Field("baseColorObject", &BaseMapController::baseColorObject)
+        .Field("baseHighlightObject", &BaseMapController::baseHighlightObject)
+        .Field("baseShadowObject", &BaseMapController::baseShadowObject)
+        .Field("paintColorObject", &BaseMapController::paintColorObject)
+        .Field("paintHighlightObject", &BaseMapController::paintHighlightObject)
+        .Field("changeCounter", &BaseMapController::changeCounter)
+        .Field("baseMapImagePath", &BaseMapController::baseMapImagePath)
+        .Field("plateMaskString", &BaseMapController::plateMaskString)
+        .Operation("FinishBaseMapAction", &BaseMapController::FinishBaseMapAction)
+        .Operation("DestoryDrawColors", &BaseMapController::DestoryDrawColors);
 }
