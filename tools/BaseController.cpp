@@ -49,3 +49,39 @@ IPorcessController* BaseController::GetProcessController() const {
     GameObject* owner = processController.Get();
     return owner ? owner->GetComponent<IPorcessController>() : nullptr;
 }
+
+int BaseController::CurrentFingerNumber() const {
+    if (IPorcessController* pc = GetProcessController()) return pc->GetCurrentFingerNumber();
+    ToolLog().error("'{}' has no step controller: finger 0 assumed", gameObject()->name);
+    return 0;
+}
+
+std::string BaseController::LevelImagePath(const std::string& name) const {
+    if (!nailModel) {
+        ToolLog().error("'{}' has no level data", gameObject()->name);
+        return {};
+    }
+    return "Other/ZavuZirs/" + nailModel->MetaName + "/" + std::to_string(CurrentFingerNumber() + 1) +
+           "/" + name + ".png";
+}
+
+std::string BaseController::DesignImagePath(const std::string& suffix) const {
+    if (!nailModel) return {};
+    return "Other/ZavuZirs/" + nailModel->MetaName + "/" + nailModel->MetaName + suffix + ".png";
+}
+
+std::string BaseController::PlateMaskPath() const {
+    if (!nailModel) return {};
+    return "Other/Image/NakedPlateMask/" + nailModel->NailPlateName + "_mask.png";
+}
+
+std::vector<std::string> BaseController::SplitText(std::string_view text, char sep) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = text.find(sep, start);
+        parts.emplace_back(text.substr(start, at == std::string_view::npos ? text.npos : at - start));
+        if (at == std::string_view::npos) return parts;
+        start = at + 1;
+    }
+}

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/NailModel.h"
 #include "engine/core/Behaviour.h"
@@ -36,4 +39,16 @@ public:
     static IFreeModeView* GetFreeModeView();
     // The step controller on `processController`, or null.
     IPorcessController* GetProcessController() const;
+
+    // Guided designs: the current finger of the step controller (0, logged, without one), the
+    // level-data image "Other/ZavuZirs/<MetaName>/<finger + 1>/<name>.png", the design's own
+    // image "Other/ZavuZirs/<MetaName>/<MetaName><suffix>.png" and the plate mask
+    // "Other/Image/NakedPlateMask/<NailPlateName>_mask.png". Empty without level data (logged).
+    int CurrentFingerNumber() const;
+    std::string LevelImagePath(const std::string& name) const;
+    std::string DesignImagePath(const std::string& suffix) const;
+    std::string PlateMaskPath() const;
+
+    // `text` cut at every `sep` (empty pieces kept, like the level data's names expect).
+    static std::vector<std::string> SplitText(std::string_view text, char sep);
 };

@@ -15,7 +15,18 @@
 #include "tools/BaseMapBrushTool.h"
 #include "tools/BaseMapController.h"
 #include "tools/BrushTool.h"
+#include "tools/FourColorGradient.h"
+#include "tools/HaiMianBushTool.h"
 #include "tools/HaiMianFreeModeBushTool.h"
+#include "tools/LightOilController.h"
+#include "tools/PaintSyner.h"
+#include "tools/SolidColorBrushController.h"
+#include "tools/SpongeController.h"
+#include "tools/SpongeGradientCtrl.h"
+#include "tools/ThumbnailBrushController.h"
+#include "tools/ThumbnailBrushTool.h"
+#include "tools/nailBrushTool.h"
+#include "foundation/ui/FollowTarget.h"
 #include "tools/SpongeBrushTool.h"
 #include "tools/SpongeFreeModeController.h"
 #include "tools/SpongeFreeModeGradientCtrl.h"
@@ -154,4 +165,59 @@ void RegisterBrushToolTypes() {
         .Field("plateMaskString", &BaseMapController::plateMaskString)
         .Operation("FinishBaseMapAction", &BaseMapController::FinishBaseMapAction)
         .Operation("DestoryDrawColors", &BaseMapController::DestoryDrawColors);
+
+    TypeRegistry::Register<HaiMianBushTool>("HaiMianBushTool").Base<SpongeBrushTool>();
+    TypeRegistry::Register<SpongeGradientCtrl>("SpongeGradientCtrl")
+        .Base<SpongeGradientBase>()
+        .Operation("SpongeNextAction", &SpongeGradientCtrl::SpongeNextAction);
+    TypeRegistry::Register<SpongeController>("SpongeController")
+        .Base<BaseController>()
+        .Field("sponeDrawColor", &SpongeController::sponeDrawColor)
+        .Field("spongeGradientCtrl", &SpongeController::spongeGradientCtrl)
+        .Field("spongeBrush", &SpongeController::spongeBrush)
+        .Field("spongeNextButton", &SpongeController::spongeNextButton)
+        .Field("handObject", &SpongeController::handObject);
+
+    TypeRegistry::Register<nailBrushTool>("nailBrushTool")
+        .Base<BrushTool>()
+        .Field("brushSphere", &nailBrushTool::brushSphere)
+        .Field("fixdBrushSphere", &nailBrushTool::fixdBrushSphere)
+        .Field("m_PrefabPath", &nailBrushTool::m_PrefabPath);
+    TypeRegistry::Register<SolidColorBrushController>("SolidColorBrushController")
+        .Base<BaseController>()
+        .Field("brushTool", &SolidColorBrushController::brushTool)
+        .Field("brushDrawColor", &SolidColorBrushController::brushDrawColor);
+    TypeRegistry::Register<LightOilController>("LightOilController")
+        .Base<BaseController>()
+        .Field("brushTool", &LightOilController::brushTool)
+        .Field("lightOilDrawColor", &LightOilController::lightOilDrawColor);
+
+    TypeRegistry::Register<ThumbnailBrushTool>("ThumbnailBrushTool")
+        .Base<BrushTool>()
+        .Field("thumbnailBrushController", &ThumbnailBrushTool::thumbnailBrushController)
+        .Field("thumbnailImageTip", &ThumbnailBrushTool::thumbnailImageTip)
+        .Field("m_PrefabPath", &ThumbnailBrushTool::m_PrefabPath);
+    TypeRegistry::Register<ThumbnailBrushController>("ThumbnailBrushController")
+        .Base<BaseController>()
+        .Field("brushTool", &ThumbnailBrushController::brushTool)
+        .Field("thumbnailDrawColor", &ThumbnailBrushController::thumbnailDrawColor)
+        .Field("svgObject", &ThumbnailBrushController::svgObject)
+        .Operation("FinishAction", &ThumbnailBrushController::FinishAction);
+
+    TypeRegistry::Register<FourColorGradient>("FourColorGradient")
+        .Base<Behaviour>()
+        .Field("m_PaintableTexture", &FourColorGradient::m_PaintableTexture)
+        .Field("m_GradientFade", &FourColorGradient::m_GradientFade)
+        .Field("m_colorTop", &FourColorGradient::m_colorTop)
+        .Field("m_colorBottom", &FourColorGradient::m_colorBottom)
+        .Field("m_colorLeft", &FourColorGradient::m_colorLeft)
+        .Field("m_colorRight", &FourColorGradient::m_colorRight)
+        .Field("m_gradientOffsetVertical", &FourColorGradient::m_gradientOffsetVertical)
+        .Field("m_gradientOffsetHorizontal", &FourColorGradient::m_gradientOffsetHorizontal)
+        .Field("m_gradientZoneMinVertical", &FourColorGradient::m_gradientZoneMinVertical)
+        .Field("m_gradientZoneMaxVertical", &FourColorGradient::m_gradientZoneMaxVertical)
+        .Field("m_gradientZoneMinHorizontal", &FourColorGradient::m_gradientZoneMinHorizontal)
+        .Field("m_gradientZoneMaxHorizontal", &FourColorGradient::m_gradientZoneMaxHorizontal)
+        .Operation("Refresh", &FourColorGradient::Refresh);
+    TypeRegistry::Register<PaintSyner>("PaintSyner").Base<Behaviour>().Field("Syners", &PaintSyner::Syners);
 }
