@@ -37,6 +37,7 @@
 #include "engine/paint/PaintableTexture.h"
 #include "engine/paint/SurfaceMap.h"
 #include "engine/platform/Resources.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
@@ -139,6 +140,9 @@ public:
     void SetUp() override {
         host_ = &Host();
         Clean();
+        // Other fixtures in the same program may have resized the screen.
+        host_->session().Resize(kScreenW, kScreenH);
+        Screen::SetSize(kScreenW, kScreenH);
         RegisterBrushToolTypes();
         // Each test reads the images it writes itself (PutTexture), never the game's content.
         contentRoot_ = std::filesystem::temp_directory_path() /
