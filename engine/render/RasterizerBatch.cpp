@@ -1,6 +1,7 @@
 #include "engine/render/RasterizerBatch.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <immintrin.h>

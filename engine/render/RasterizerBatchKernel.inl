@@ -91,15 +91,20 @@ void Flush(BatchDraw& d, const BatchTri& t) {
     const I factors = V::factors(d.factor);
     size_t written = 0;
 
-    for (int i = 0; i < n; i += N) {
-        const int live = n - i < N ? n - i : N;
-        const I validI = V::cmpgt32(V::iset(live), ramp);
-        const I p = V::and_(V::load(d.queue + i), validI);  // dead lanes: the box's first pixel
+    // One group of N listed pixels from entry i; Full: all N lanes are listed.
+    auto shade = [&](int i, auto fullTag) {
+        constexpr bool Full = decltype(fullTag)::value;
+        I p = V::load(d.queue + i);
+        I validI = V::iset(-1);
+        if constexpr (!Full) {
+            validI = V::cmpgt32(V::iset(n - i), ramp);
+            p = V::and_(p, validI);  // dead lanes: the box's first pixel
+        }
         const I idx = V::add32(base, V::madd16(p, rowMul));
         const F fx = V::i2f(V::and_(p, low16)), fy = V::i2f(V::srli32_16(p));
         const F z = plane(0, fx, fy);
         const uint32_t first = V::lane0(idx);
-        const bool contiguous = live == N && V::laneLast(idx) - first == static_cast<uint32_t>(N - 1);
+        const bool contiguous = Full && V::laneLast(idx) - first == static_cast<uint32_t>(N - 1);
         F mask = V::castf(validI);
         F zOld = z;
         if (zTest) {
@@ -107,7 +112,7 @@ void Flush(BatchDraw& d, const BatchTri& t) {
             mask = V::andf(mask, zle ? V::cmple(z, zOld) : DepthMask(zFunc, z, zOld));
         }
         const int bits = V::movemask(mask);
-        if (!bits) continue;
+        if (!bits) return;
         const F w = Persp ? V::div(one, plane(1, fx, fy)) : one;
 
         I lo = V::iset16(255), hi = V::iset16(255);
@@ -193,7 +198,10 @@ void Flush(BatchDraw& d, const BatchTri& t) {
             }
         }
         written += static_cast<size_t>(__builtin_popcount(static_cast<unsigned>(bits)));
-    }
+    };
+    int i = 0;
+    for (; i + N <= n; i += N) shade(i, std::true_type{});
+    if (i < n) shade(i, std::false_type{});
     d.written += written;
 }
 
@@ -204,32 +212,62 @@ void ListSmall(BatchDraw& d, const BatchTri& t) {
     const int width = t.bx1 - t.bx0 + 1, rows = t.by1 - t.by0 + 1;
     const int groups = (width + N - 1) / N;
     const unsigned lastMask = (1u << (width - (groups - 1) * N)) - 1;
-    I row[3], stepX[3], stepY[3];
+    I row[3], stepX[3], nextRow[3], stepY0[3];
     for (int e = 0; e < 3; ++e) {
         // Every partial sum is an edge value at a visited centre, so 32 bits hold it.
         const int32_t a = static_cast<int32_t>(t.A[e]);
         row[e] = V::add32(V::iset(static_cast<int32_t>(t.E[e])), V::rampTimes(a));
         stepX[e] = V::iset(a * N);
-        stepY[e] = V::iset(static_cast<int32_t>(t.B[e]));
+        // From past a row's last group to the next row's first. Lane sums wrap like this
+        // cast, so the values at visited centres come out exact.
+        nextRow[e] = V::iset(static_cast<int32_t>(t.B[e] - t.A[e] * N * groups));
+        stepY0[e] = V::iset(static_cast<int32_t>(t.B[e]));
     }
     const I ramp = V::ramp();
+    I e0 = row[0], e1 = row[1], e2 = row[2];
+    int count = d.count;
+    uint32_t* const queue = d.queue;
+    auto append = [&](unsigned cov, int j, int g) {
+        if (count > kQueueCap - N) {
+            d.count = count;
+            Flush<Persp, Tex, FastWrap, Col>(d, t);
+            count = 0;
+        }
+        count += V::Append(queue + count, cov, V::add32(V::iset((j << 16) + g * N), ramp));
+    };
+    auto outside = [](I a, I b, I c) {
+        return static_cast<unsigned>(V::movemask(V::castf(V::or_(V::or_(a, b), c))));
+    };
+    // Boxes one or two groups wide (most small triangles) without the inner loop.
+    if (groups <= 2) {
+        const I step0 = stepY0[0], step1 = stepY0[1], step2 = stepY0[2];
+        for (int j = 0; j < rows; ++j) {
+            unsigned cov = ~outside(e0, e1, e2) & (groups == 1 ? lastMask : (1u << N) - 1);
+            if (groups == 2)
+                cov |= (~outside(V::add32(e0, stepX[0]), V::add32(e1, stepX[1]), V::add32(e2, stepX[2])) &
+                        lastMask) << N;
+            if (cov & ((1u << N) - 1)) append(cov & ((1u << N) - 1), j, 0);
+            if (cov >> N) append(cov >> N, j, 1);
+            e0 = V::add32(e0, step0);
+            e1 = V::add32(e1, step1);
+            e2 = V::add32(e2, step2);
+        }
+        d.count = count;
+        return;
+    }
     for (int j = 0; j < rows; ++j) {
-        I e0 = row[0], e1 = row[1], e2 = row[2];
         for (int g = 0; g < groups; ++g) {
-            const unsigned outside = static_cast<unsigned>(V::movemask(V::castf(V::or_(V::or_(e0, e1), e2))));
-            const unsigned cov = ~outside & (g == groups - 1 ? lastMask : (1u << N) - 1);
-            if (cov) {
-                if (d.count > kQueueCap - N) Flush<Persp, Tex, FastWrap, Col>(d, t);
-                d.count += V::Append(d.queue + d.count, cov, V::add32(V::iset((j << 16) + g * N), ramp));
-            }
+            const unsigned cov = ~outside(e0, e1, e2) & (g == groups - 1 ? lastMask : (1u << N) - 1);
+            if (cov) append(cov, j, g);
             e0 = V::add32(e0, stepX[0]);
             e1 = V::add32(e1, stepX[1]);
             e2 = V::add32(e2, stepX[2]);
         }
-        row[0] = V::add32(row[0], stepY[0]);
-        row[1] = V::add32(row[1], stepY[1]);
-        row[2] = V::add32(row[2], stepY[2]);
+        e0 = V::add32(e0, nextRow[0]);
+        e1 = V::add32(e1, nextRow[1]);
+        e2 = V::add32(e2, nextRow[2]);
     }
+    d.count = count;
 }
 
 // Any triangle: each row's span from the exact stepped quotients, appended lanes at a time.

@@ -34,7 +34,7 @@ RasterVertex Px(float x, float y, int w, int h, float z = 0) {
 TEST_F(RasterBatch, TilingsCoverEachPixelOnce) {
     // Opaque triangles that tile the target exactly: every pixel written once, none missed.
     // The fan's long triangles take the wide-box path, the jittered grid the small one.
-    const int W = 300, H = 200;
+    const int W = 400, H = 300;
     struct Case {
         const char* name;
         std::vector<RasterVertex> v;
@@ -44,17 +44,17 @@ TEST_F(RasterBatch, TilingsCoverEachPixelOnce) {
     {
         // Centre and most ring points on pixel centres, so the edges pass through centres.
         Case c{"fan", {}, {}};
-        c.v.push_back(Px(150.5f, 100.5f, W, H));
-        const float ring[][2] = {{0, 0},       {0.5f, 50.5f}, {0, 100.5f},   {0, 200},
-                                 {3, 200},     {150.5f, 200}, {300, 200},    {300, 120.5f},
-                                 {300, 0},     {299.5f, 0},   {160.5f, 0},   {40.25f, 0}};
+        c.v.push_back(Px(200.5f, 150.5f, W, H));
+        const float ring[][2] = {{0, 0},       {0.5f, 75.5f}, {0, 150.5f},   {0, 300},
+                                 {3, 300},     {200.5f, 300}, {400, 300},    {400, 180.5f},
+                                 {400, 0},     {399.5f, 0},   {210.5f, 0},   {50.25f, 0}};
         const uint32_t n = sizeof ring / sizeof ring[0];
         for (const auto& p : ring) c.v.push_back(Px(p[0], p[1], W, H));
         for (uint32_t i = 0; i < n; ++i) c.idx.insert(c.idx.end(), {0, 1 + (i + 1) % n, 1 + i});
         cases.push_back(std::move(c));
     }
-    // Grids of quads split along a diagonal: jittered, and with inner vertices on pixel
-    // centres 15 x 20 apart (so the diagonals meet a centre every 3 x 4 pixels).
+    // Grids of quads split along a diagonal: jittered (fine and coarse), and with inner
+    // vertices on pixel centres 20 apart (so the diagonals run through centres).
     auto grid = [&](const char* name, int nx, int ny, auto place) {
         Case c{name, {}, {}};
         for (int j = 0; j <= ny; ++j)
@@ -74,8 +74,12 @@ TEST_F(RasterBatch, TilingsCoverEachPixelOnce) {
         x += 2.3f * std::sin(float(i * 7 + j * 3));
         y += 2.1f * std::cos(float(i * 5 + j * 11));
     });
-    grid("grid on pixel centres", 20, 10, [](int i, int j, float& x, float& y) {
-        x = 15.0f * i + 0.5f;
+    grid("coarse jittered grid", 9, 6, [](int i, int j, float& x, float& y) {
+        x += 7.3f * std::sin(float(i * 7 + j * 3));
+        y += 6.1f * std::cos(float(i * 5 + j * 11));
+    });
+    grid("grid on pixel centres", 20, 15, [](int i, int j, float& x, float& y) {
+        x = 20.0f * i + 0.5f;
         y = 20.0f * j + 0.5f;
     });
     for (RasterSimd level : Levels()) {
