@@ -127,8 +127,10 @@ void BM_FrameSphereInView(benchmark::State& s) { RenderScene(s, Sphere(), {0, 0,
 BENCHMARK(BM_FrameFullScreenSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameSphereInView)->Unit(benchmark::kMillisecond);
 
-// The rasteriser alone on the sheet, vertices already in clip space.
-void BM_RasterCoreSheet(benchmark::State& state) {
+// The rasteriser alone on the sheet, vertices already in clip space, with the widest vector
+// path this CPU has or held to the SSE2 baseline.
+void RasterCoreSheet(benchmark::State& state, RasterSimd level) {
+    Rasterizer::SetSimd(level);
     auto mesh = Sheet();
     const Matrix4x4 vp = Matrix4x4::Perspective(60, float(kW) / kH, 0.3f, 1000);
     std::vector<RasterVertex> verts;
@@ -158,8 +160,12 @@ void BM_RasterCoreSheet(benchmark::State& state) {
                         tri.size(), rs);
         benchmark::DoNotOptimize(color.data());
     }
+    Rasterizer::SetSimd(RasterSimd::Auto);
 }
+void BM_RasterCoreSheet(benchmark::State& s) { RasterCoreSheet(s, RasterSimd::Auto); }
+void BM_RasterCoreSheetSse2(benchmark::State& s) { RasterCoreSheet(s, RasterSimd::Sse2); }
 BENCHMARK(BM_RasterCoreSheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RasterCoreSheetSse2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1161,6 +1161,23 @@ void Rasterizer::DrawBatched(const int64_t* X, const int64_t* Y, const float* sx
     const float invArea = static_cast<float>(1.0 / fa);
     const float ox = static_cast<float>(bx0) + 0.5f - sx[0];
     const float oy = static_cast<float>(by0) + 0.5f - sy[0];
+#if defined(__SSE2__)
+    // Four slots at a time, the same operations as one by one.
+    for (int s = 0; s < kSlots; s += 4) {
+        const __m128 a0 = _mm_loadu_ps(attr[0] + s);
+        const __m128 a1 = _mm_sub_ps(_mm_loadu_ps(attr[1] + s), a0);
+        const __m128 a2 = _mm_sub_ps(_mm_loadu_ps(attr[2] + s), a0);
+        const __m128 inv = _mm_set1_ps(invArea);
+        const __m128 ddx = _mm_mul_ps(
+            _mm_sub_ps(_mm_mul_ps(a1, _mm_set1_ps(ey2)), _mm_mul_ps(a2, _mm_set1_ps(ey1))), inv);
+        const __m128 ddy = _mm_mul_ps(
+            _mm_sub_ps(_mm_mul_ps(a2, _mm_set1_ps(ex1)), _mm_mul_ps(a1, _mm_set1_ps(ex2))), inv);
+        _mm_storeu_ps(t.ddx + s, ddx);
+        _mm_storeu_ps(t.ddy + s, ddy);
+        _mm_storeu_ps(t.c + s, _mm_add_ps(_mm_add_ps(a0, _mm_mul_ps(ddx, _mm_set1_ps(ox))),
+                                          _mm_mul_ps(ddy, _mm_set1_ps(oy))));
+    }
+#else
     for (int s = 0; s < kSlots; ++s) {
         const float a1 = attr[1][s] - attr[0][s], a2 = attr[2][s] - attr[0][s];
         const float ddx = (a1 * ey2 - a2 * ey1) * invArea;
@@ -1169,6 +1186,7 @@ void Rasterizer::DrawBatched(const int64_t* X, const int64_t* Y, const float* sx
         t.ddy[s] = ddy;
         t.c[s] = attr[0][s] + ddx * ox + ddy * oy;
     }
+#endif
     setup.batch(*setup.batchDraw, t);
 }
 

@@ -96,6 +96,11 @@ struct Sse2Ops {
         _mm_store_si128(reinterpret_cast<__m128i*>(k), idx);
         return _mm_set_ps(base[k[3]], base[k[2]], base[k[1]], base[k[0]]);
     }
+    // Set bits of a lane mask (the baseline has no population-count instruction).
+    static int popcount(unsigned m) {
+        static constexpr uint8_t kBits[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+        return kBits[m & 15];
+    }
     // Appends the lanes of v whose bit is set in cov, in lane order; returns how many.
     static int Append(uint32_t* dst, unsigned cov, I v) {
         alignas(16) uint32_t a[4];
@@ -203,6 +208,7 @@ struct Avx2Ops {
         return _mm256_i32gather_epi32(reinterpret_cast<const int*>(base), idx, 4);
     }
     static F gatherf(const float* base, I idx) { return _mm256_i32gather_ps(base, idx, 4); }
+    static int popcount(unsigned m) { return __builtin_popcount(m); }
     static int Append(uint32_t* dst, unsigned cov, I v) {
         const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&kCompact.perm[cov]));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst),

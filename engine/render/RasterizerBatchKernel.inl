@@ -197,7 +197,7 @@ void Flush(BatchDraw& d, const BatchTri& t) {
                 }
             }
         }
-        written += static_cast<size_t>(__builtin_popcount(static_cast<unsigned>(bits)));
+        written += static_cast<size_t>(V::popcount(static_cast<unsigned>(bits)));
     };
     int i = 0;
     for (; i + N <= n; i += N) shade(i, std::true_type{});
@@ -238,22 +238,34 @@ void ListSmall(BatchDraw& d, const BatchTri& t) {
     auto outside = [](I a, I b, I c) {
         return static_cast<unsigned>(V::movemask(V::castf(V::or_(V::or_(a, b), c))));
     };
-    // Boxes one or two groups wide (most small triangles) without the inner loop.
-    if (groups <= 2) {
-        const I step0 = stepY0[0], step1 = stepY0[1], step2 = stepY0[2];
+    // Boxes up to four groups wide (most small triangles): the group loop unrolled.
+    auto fixed = [&](auto groupsTag) {
+        constexpr int G = decltype(groupsTag)::value;
         for (int j = 0; j < rows; ++j) {
-            unsigned cov = ~outside(e0, e1, e2) & (groups == 1 ? lastMask : (1u << N) - 1);
-            if (groups == 2)
-                cov |= (~outside(V::add32(e0, stepX[0]), V::add32(e1, stepX[1]), V::add32(e2, stepX[2])) &
-                        lastMask) << N;
-            if (cov & ((1u << N) - 1)) append(cov & ((1u << N) - 1), j, 0);
-            if (cov >> N) append(cov >> N, j, 1);
-            e0 = V::add32(e0, step0);
-            e1 = V::add32(e1, step1);
-            e2 = V::add32(e2, step2);
+            unsigned cov[G];
+            I a0 = e0, a1 = e1, a2 = e2;
+            for (int g = 0; g < G; ++g) {
+                cov[g] = ~outside(a0, a1, a2) & (g == G - 1 ? lastMask : (1u << N) - 1);
+                if (g + 1 < G) {
+                    a0 = V::add32(a0, stepX[0]);
+                    a1 = V::add32(a1, stepX[1]);
+                    a2 = V::add32(a2, stepX[2]);
+                }
+            }
+            for (int g = 0; g < G; ++g)
+                if (cov[g]) append(cov[g], j, g);
+            e0 = V::add32(e0, stepY0[0]);
+            e1 = V::add32(e1, stepY0[1]);
+            e2 = V::add32(e2, stepY0[2]);
         }
         d.count = count;
-        return;
+    };
+    switch (groups) {
+        case 1: return fixed(std::integral_constant<int, 1>{});
+        case 2: return fixed(std::integral_constant<int, 2>{});
+        case 3: return fixed(std::integral_constant<int, 3>{});
+        case 4: return fixed(std::integral_constant<int, 4>{});
+        default: break;
     }
     for (int j = 0; j < rows; ++j) {
         for (int g = 0; g < groups; ++g) {
