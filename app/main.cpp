@@ -18,6 +18,7 @@
 #include "engine/plugins/AdNetworkMediationSdk.h"
 #include "data/GameDataTypes.h"
 #include "tools/BrushToolTypes.h"
+#include "tools/PaperToolTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "startup/Global.h"
 #include "tools/NailFixingTypes.h"
@@ -148,6 +149,7 @@ const char* StartFirstScene() {
     RegisterGameDataTypes();
     RegisterBrushToolTypes();
     RegisterNailFixingTypes();
+    RegisterPaperToolTypes();
     RegisterAdsTypes();
     engine::RegisterMediationSdkJavaClasses();
     Global::InstallFoundationHooks();
