@@ -14,7 +14,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/RenderAssetLoaders.h"
 #include "foundation/ResourcesManager.h"
 #include "tools/PaperToolTypes.h"
 
@@ -57,24 +56,25 @@ class PaperToolTest : public tooltest::ToolTestScene {
 protected:
     void SetUp() override {
         ToolTestScene::SetUp();
+        Screen::SetSize(kScreenW, kScreenH);  // other fixtures may leave another size
         RegisterPaperToolTypes();
         content_ = std::filesystem::temp_directory_path() /
                    ("lq_paper_" + std::to_string(::getpid()) + "_" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(content_);
         std::filesystem::create_directories(content_);
+        savedRoots_ = Resources::roots();
         UseContent({content_});
     }
     void TearDown() override {
         ToolTestScene::TearDown();
-        UseContent({});
+        UseContent(savedRoots_);
         Screen::SetSize(kScreenW, kScreenH);
         std::filesystem::remove_all(content_);
     }
+    // Only this test's folder is searched; what was loaded before is dropped both ways.
     static void UseContent(std::vector<std::filesystem::path> roots) {
-        Resources::ResetForTests();
-        RegisterRenderAssetLoaders();
-        Resources::InstallAsCoreResolver();
+        Resources::UnloadAll();
         Resources::SetRoots(std::move(roots));
         ResourcesManager::Initalize();
     }
@@ -117,6 +117,7 @@ protected:
     }
 
     std::filesystem::path content_;
+    std::vector<std::filesystem::path> savedRoots_;
 };
 
 }  // namespace papertest
