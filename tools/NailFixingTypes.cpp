@@ -11,7 +11,9 @@
 #include "engine/paint/ChangeCounter.h"
 #include "engine/paint/PaintSphere.h"
 #include "tools/BrushToolTypes.h"
+#include "tools/BaseTool.h"
 #include "tools/CutterSlicer.h"
+#include "tools/FilerTool.h"
 #include "tools/FilerTool2.h"
 #include "tools/FixFingerGuide.h"
 #include "tools/NailController.h"
@@ -101,4 +103,15 @@ void RegisterNailFixingTypes() {
         .Field("changeCounter", &SvgShapeDrawController::changeCounter)
         .Field("isProductMode", &SvgShapeDrawController::isProductMode)
         .Field("plateMaskString", &SvgShapeDrawController::plateMaskString);
+    TypeRegistry::Register<PlaneDragTool>("PlaneDragTool")
+        .Base<Behaviour>()
+        .Field("m_PlaneTransform", &PlaneDragTool::m_PlaneTransform)
+        .Operation("EnableTouch", &PlaneDragTool::EnableTouch)
+        .Operation("DisableTouch", &PlaneDragTool::DisableTouch);
+    TypeRegistry::Register<FilerTool>("FilerTool")
+        .Base<PlaneDragTool>()
+        .Field("m_filerPaint", &FilerTool::m_filerPaint);
+    TypeRegistry::Register<BaseTool>("BaseTool")
+        .Base<PlaneDragTool>()
+        .Field("m_PlaneOffset", &BaseTool::m_PlaneOffset);
 }
