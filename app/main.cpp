@@ -10,12 +10,16 @@
 
 #include "PlaceholderScene.h"
 #include "ads/AdsTypes.h"
+#include "analytics/AnalyticsTypes.h"
+#include "debug/QorEventTest.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/host/EngineSetup.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/WindowHost.h"
 #include "engine/plugins/AdNetworkMediationSdk.h"
+#include "events/AnalyticsHooks.h"
+#include "events/EventJavaClasses.h"
 #include "data/GameDataTypes.h"
 #include "tools/BrushToolTypes.h"
 #include "tools/PaperToolTypes.h"
@@ -151,6 +155,10 @@ const char* StartFirstScene() {
     RegisterNailFixingTypes();
     RegisterPaperToolTypes();
     RegisterAdsTypes();
+    RegisterAnalyticsTypes();
+    QorEventSystem::RegisterEventJavaClasses();
+    QorEventSystem::RegisterQorEventTestTypes();
+    InstallAnalyticsHooks();
     engine::RegisterMediationSdkJavaClasses();
     Global::InstallFoundationHooks();
     app::RegisterPlaceholderScene();

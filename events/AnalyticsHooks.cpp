@@ -5,6 +5,8 @@
 #include "analytics/MonetizationAppsFlyerManager.h"
 #include "backend/Client.h"
 #include "backend/QorSwitcherConfig.h"
+#include "analytics/MediationEventLogger.h"
+#include "mediation/MediationFacade.h"
 #include "events/QorEventDeviceCommonInfoFetcher.h"
 #include "events/QorEventTracker.h"
 #include "nail/GameplayServices.h"
@@ -20,6 +22,12 @@ void InstallAnalyticsHooks() {
         EventLogger::Instance()->LogEvent(name, parameters.empty() ? nullptr : &p,
                                           onceKey.empty() ? EventLogger::OnceKey{}
                                                           : EventLogger::OnceKey{onceKey});
+    };
+
+    MediationEventLogger::TrackBehaviourEvent = [](const std::string& name,
+                                                   const nlohmann::ordered_json* parameters) {
+        MivraMediation::MediationSdk::Instance().TrackBehaviourEvent(
+            name, parameters ? *parameters : nlohmann::ordered_json());
     };
 
     QorSwitcherConfig::ABClassifiedEvent = [](const std::string& eventName,
