@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/AudioTweens.h"
 #include "foundation/FoundationSettings.h"
+#include "foundation/ui/FoundationUiSettings.h"
 
 namespace {
 
@@ -17,6 +18,11 @@ bool SoundMgr::IsPlaySound() {
 
 void SoundMgr::Awake() {
     Instance = this;
+    // The dialogs sit in the UI framework and reach the button sound through its hook; it asks
+    // for the current manager at each press, so a destroyed one is never called.
+    FoundationUiSettings::playButtonSound = [] {
+        if (SoundMgr* mgr = Instance.Get()) mgr->PlayNormalButtom();
+    };
 }
 
 void SoundMgr::FadeBgm(float to, std::function<void()> then) {

@@ -43,9 +43,10 @@ public:
     // Pauses the polishing loop. It does so whatever the switch says now, so a loop started
     // while the switch was on never keeps playing after the file is lifted.
     void StopPolishingSound();
-    // Kept silent on purpose: the dialogs and the coin counter call them.
-    void PlayNormalButtom() {}
-    void PlayAddCoin() {}
+    // Kept silent on purpose: the dialogs (through FoundationUiSettings, installed when the
+    // manager wakes) and the coin counter call them.
+    virtual void PlayNormalButtom() {}
+    virtual void PlayAddCoin() {}
 
     // Registers the component and its fields for templates (once, at start-up).
     static void RegisterType();

@@ -29,6 +29,21 @@ struct IsVector<std::vector<U, A>> : std::true_type {
     using Element = U;
 };
 
+// Class types that are neither handled below nor read by nlohmann itself are plain records
+// with a registered field table.
+template <class M>
+concept JsonReadable = requires(const nlohmann::json& j, M& m) {
+    j.get_to(m);
+};
+template <class M>
+concept PlainRecord =
+    std::is_class_v<M> && !JsonReadable<M> && !IsRef<M>::value && !IsSharedPtr<M>::value &&
+    !IsVector<M>::value && !std::is_same_v<M, PersistentCallList>;
+
+void ReadRecord(const RecordInfo* info, const std::type_info& type, void* dst,
+                const nlohmann::json& v, TemplateReader& reader);
+void CopyRecord(const RecordInfo& info, void* dst, const void* src, const CloneMap& map);
+
 // How one field type is read from JSON and copied between live objects.
 template <class M>
 struct FieldCodec {
@@ -64,6 +79,8 @@ struct FieldCodec {
                 FieldCodec<E>::Read(item, e, reader);
                 dst.push_back(std::move(item));
             }
+        } else if constexpr (PlainRecord<M>) {
+            ReadRecord(TypeRegistry::FindRecord(typeid(M)), typeid(M), &dst, v, reader);
         } else {
             try {
                 v.get_to(dst);
@@ -92,6 +109,11 @@ struct FieldCodec {
                 FieldCodec<E>::Copy(item, e, map);
                 dst.push_back(std::move(item));
             }
+        } else if constexpr (PlainRecord<M>) {
+            // Without a table the references inside cannot be rebound; they keep the originals.
+            dst = src;
+            if (const RecordInfo* info = TypeRegistry::FindRecord(typeid(M)))
+                CopyRecord(*info, &dst, &src, map);
         } else {
             dst = src;
         }
@@ -198,6 +220,41 @@ public:
 private:
     TypeInfo* info_;
 };
+
+// The fluent builder of a plain record's field table.
+template <class R>
+class RecordBuilder {
+public:
+    explicit RecordBuilder(RecordInfo& info) : info_(&info) {}
+
+    template <class M>
+    RecordBuilder& Field(std::string name, M R::*member) {
+        RecordFieldInfo f;
+        f.name = std::move(name);
+        f.read = [member](void* self, const nlohmann::json& v, TemplateReader& r) {
+            detail::FieldCodec<M>::Read(static_cast<R*>(self)->*member, v, r);
+        };
+        f.copy = [member](void* dst, const void* src, const CloneMap& map) {
+            detail::FieldCodec<M>::Copy(static_cast<R*>(dst)->*member,
+                                        static_cast<const R*>(src)->*member, map);
+        };
+        info_->fields.push_back(std::move(f));
+        return *this;
+    }
+
+private:
+    RecordInfo* info_;
+};
+
+template <class R>
+RecordBuilder<R> TypeRegistry::RegisterRecord(std::string name) {
+    static_assert(detail::PlainRecord<R>, "records are class types nlohmann cannot read itself");
+    static_assert(std::is_default_constructible_v<R> && std::is_copy_assignable_v<R>);
+    RecordInfo info;
+    info.name = std::move(name);
+    info.type = typeid(R);
+    return RecordBuilder<R>(StoreRecord(std::move(info)));
+}
 
 template <class T>
 TypeBuilder<T> TypeRegistry::Register(std::string name) {

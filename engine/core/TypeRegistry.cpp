@@ -20,6 +20,8 @@ struct Registry {
     std::deque<TypeInfo> infos;  // stable addresses: TypeInfo::base points into it
     std::map<std::string, TypeInfo*, std::less<>> byName;
     std::unordered_map<std::type_index, TypeInfo*> byType;
+    std::deque<RecordInfo> records;
+    std::unordered_map<std::type_index, RecordInfo*> recordsByType;
 };
 
 Registry& R() {
@@ -73,6 +75,84 @@ TypeInfo& TypeRegistry::Store(TypeInfo info) {
     r.byType[slot->type] = slot;
     return *slot;
 }
+
+const RecordFieldInfo* RecordInfo::FindField(std::string_view field) const {
+    for (const auto& f : fields)
+        if (f.name == field) return &f;
+    return nullptr;
+}
+
+RecordInfo& TypeRegistry::StoreRecord(RecordInfo info) {
+    Registry& r = R();
+    auto it = r.recordsByType.find(info.type);
+    if (it != r.recordsByType.end()) {
+        log().warning("record '{}' registered again; the new field table replaces the old",
+                      info.name);
+        *it->second = std::move(info);
+        return *it->second;
+    }
+    r.records.push_back(std::move(info));
+    RecordInfo* slot = &r.records.back();
+    r.recordsByType[slot->type] = slot;
+    return *slot;
+}
+
+const RecordInfo* TypeRegistry::FindRecord(const std::type_index& type) {
+    auto it = R().recordsByType.find(type);
+    return it == R().recordsByType.end() ? nullptr : it->second;
+}
+
+namespace detail {
+
+namespace {
+// Names the record field in what a nested read reports.
+class RecordFieldReader : public TemplateReader {
+public:
+    RecordFieldReader(TemplateReader& outer, std::string prefix)
+        : outer_(outer), prefix_(std::move(prefix)) {}
+    GameObject* ResolveObject(std::string_view path) override { return outer_.ResolveObject(path); }
+    std::shared_ptr<Object> LoadAsset(const std::string& path, std::type_index type) override {
+        return outer_.LoadAsset(path, type);
+    }
+    void Error(const std::string& message) override { outer_.Error(prefix_ + message); }
+
+private:
+    TemplateReader& outer_;
+    std::string prefix_;
+};
+}  // namespace
+
+void ReadRecord(const RecordInfo* info, const std::type_info& type, void* dst,
+                const nlohmann::json& v, TemplateReader& reader) {
+    if (!info) {
+        reader.Error("record type '" + DemangledName(type) + "' is not registered");
+        return;
+    }
+    if (!v.is_object()) {
+        reader.Error("record '" + info->name + "' is expected as a JSON object");
+        return;
+    }
+    // Keys absent from the template keep the record's defaults.
+    for (auto it = v.begin(); it != v.end(); ++it) {
+        const RecordFieldInfo* f = info->FindField(it.key());
+        if (!f) {
+            reader.Error("record '" + info->name + "' has no field '" + it.key() + "'");
+            continue;
+        }
+        RecordFieldReader named(reader, info->name + "." + it.key() + ": ");
+        try {
+            f->read(dst, it.value(), named);
+        } catch (const std::exception& e) {
+            named.Error(e.what());
+        }
+    }
+}
+
+void CopyRecord(const RecordInfo& info, void* dst, const void* src, const CloneMap& map) {
+    for (const auto& f : info.fields) f.copy(dst, src, map);
+}
+
+}  // namespace detail
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) {
     auto it = R().byName.find(name);

@@ -53,8 +53,27 @@ struct TypeInfo {
     const OperationInfo* FindOperation(std::string_view op) const;
 };
 
+// One field of a registered plain record: a struct held by value in a component's field or in
+// a list there (a page record, a fade entry). Read and copied on the record's own storage.
+struct RecordFieldInfo {
+    std::string name;
+    std::function<void(void* self, const nlohmann::json& value, TemplateReader& reader)> read;
+    std::function<void(void* dst, const void* src, const CloneMap& map)> copy;
+};
+
+// The field table of a plain record type.
+struct RecordInfo {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::vector<RecordFieldInfo> fields;
+
+    const RecordFieldInfo* FindField(std::string_view field) const;
+};
+
 template <class T>
 class TypeBuilder;
+template <class R>
+class RecordBuilder;
 
 // Creates components and other classes by type name, and holds the field tables templates use.
 // Filled by explicit Register...Types() functions at start-up (never by static initialisers);
@@ -89,11 +108,20 @@ public:
     // The registered name of `type`, else its demangled C++ name.
     static std::string NameOf(const std::type_index& type);
 
+    // A plain record type templates fill field by field from a JSON object, alone or in lists:
+    //   TypeRegistry::RegisterRecord<Page>("Page").Field("button", &Page::button);
+    // Its fields may hold anything a component field may (references included). A record type
+    // used in a field but never registered is reported when a template sets it.
+    template <class R>
+    static RecordBuilder<R> RegisterRecord(std::string name);
+    static const RecordInfo* FindRecord(const std::type_index& type);
+
     // Registers the core's own types (Transform, Behaviour...). Idempotent.
     static void RegisterCoreTypes();
 
     // Internal: stores a filled entry; returns the stored one.
     static TypeInfo& Store(TypeInfo info);
+    static RecordInfo& StoreRecord(RecordInfo info);
 };
 
 }  // namespace engine

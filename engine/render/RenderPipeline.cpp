@@ -14,6 +14,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayer.h"
 
 namespace engine {
@@ -40,6 +41,26 @@ struct DrawItem {
     float distance;
     size_t seq;
     Matrix4x4 model;
+    // The sorting groups above the renderer, outermost first: a slice of the frame's group keys.
+    uint32_t groupBegin = 0;
+    uint32_t groupCount = 0;
+};
+
+// What one level of the transparent order compares: a sorting group or the draw itself.
+struct SortKey {
+    int layerValue;
+    int order;
+    int queue;
+    float distance;
+    uint64_t tie;  // unique per group and per draw
+
+    static bool Before(const SortKey& a, const SortKey& b) {
+        if (a.layerValue != b.layerValue) return a.layerValue < b.layerValue;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.distance != b.distance) return a.distance > b.distance;  // farther first
+        return a.tie < b.tie;
+    }
 };
 
 struct PipelineState {
@@ -52,6 +73,7 @@ struct PipelineState {
     std::vector<std::unique_ptr<RenderContext>> contexts;
     int depth = 0;
     std::vector<std::vector<DrawItem>> items;
+    std::vector<std::vector<SortKey>> groupKeys;
     bool warnedNoBackBuffer = false;
 };
 
@@ -83,7 +105,11 @@ void SceneLight(Vector3& direction, Color& color) {
 struct ContextLease {
     RenderContext* ctx;
     std::vector<DrawItem>* items;
-    ContextLease(RenderContext* c, std::vector<DrawItem>* i) : ctx(c), items(i) { ++state().depth; }
+    std::vector<SortKey>* groupKeys;
+    ContextLease(RenderContext* c, std::vector<DrawItem>* i, std::vector<SortKey>* g)
+        : ctx(c), items(i), groupKeys(g) {
+        ++state().depth;
+    }
     ContextLease(const ContextLease&) = delete;
     ContextLease& operator=(const ContextLease&) = delete;
     ~ContextLease() { --state().depth; }
@@ -98,7 +124,8 @@ struct RenderPipelineAccess {
         const size_t level = static_cast<size_t>(s.depth);
         while (s.contexts.size() <= level) s.contexts.emplace_back(new RenderContext());
         while (s.items.size() <= level) s.items.emplace_back();
-        return ContextLease(s.contexts[level].get(), &s.items[level]);
+        while (s.groupKeys.size() <= level) s.groupKeys.emplace_back();
+        return ContextLease(s.contexts[level].get(), &s.items[level], &s.groupKeys[level]);
     }
 };
 
@@ -263,7 +290,8 @@ void AddStats(const RasterStats& s) {
     t.pixelsWritten += s.pixelsWritten;
 }
 
-void DrawCamera(Camera& camera, RenderContext& ctx, std::vector<DrawItem>& items) {
+void DrawCamera(Camera& camera, RenderContext& ctx, std::vector<DrawItem>& items,
+                std::vector<SortKey>& groupKeys) {
     RenderTexture& target = ctx.target();
     const int W = target.width(), H = target.height();
     // Viewport from the camera's rect over this target, in whole pixels.
@@ -287,6 +315,12 @@ void DrawCamera(Camera& camera, RenderContext& ctx, std::vector<DrawItem>& items
     }
 
     items.clear();
+    groupKeys.clear();
+    // Sorting groups only matter when one is live; the common case skips the walk up.
+    bool anyGroup = false;
+    for (const SortingGroup* g : SortingGroup::All())
+        anyGroup = anyGroup || g->isActiveAndEnabled();
+    std::vector<const SortingGroup*> chain;
     size_t seq = 0;
     for (Renderer* rend : Renderer::All()) {
         if (!rend->isDrawn()) continue;
@@ -299,12 +333,26 @@ void DrawCamera(Camera& camera, RenderContext& ctx, std::vector<DrawItem>& items
         const Vector3 centre = model.MultiplyPoint3x4(mesh->bounds().center);
         const float distance = view.MultiplyPoint3x4(centre).z;
         const int layerValue = SortingLayer::GetLayerValueFromID(rend->sortingLayerID());
+        uint32_t groupBegin = 0, groupCount = 0;
+        if (anyGroup) {
+            SortingGroup::ChainFor(rend->transform(), chain);
+            groupBegin = static_cast<uint32_t>(groupKeys.size());
+            groupCount = static_cast<uint32_t>(chain.size());
+            for (const SortingGroup* g : chain) {
+                const float gz = view.MultiplyPoint3x4(g->transform()->position()).z;
+                // Groups tie-break after every draw, in creation order.
+                groupKeys.push_back(SortKey{SortingLayer::GetLayerValueFromID(g->sortingLayerID()),
+                                            g->sortingOrder(), RenderQueue::Transparent, gz,
+                                            (uint64_t{1} << 62) + g->serial()});
+            }
+        }
         const int count = std::min(mesh->subMeshCount(), static_cast<int>(mats.size()));
         for (int s = 0; s < count; ++s) {
             const Material* mat = mats[s].get();
             if (!mat) continue;
             items.push_back(DrawItem{rend, mesh, mat, s, mat->renderQueue(), layerValue,
-                                     rend->sortingOrder(), distance, seq++, model});
+                                     rend->sortingOrder(), distance, seq++, model, groupBegin,
+                                     groupCount});
         }
     }
     auto split = std::stable_partition(items.begin(), items.end(), [](const DrawItem& d) {
@@ -315,12 +363,18 @@ void DrawCamera(Camera& camera, RenderContext& ctx, std::vector<DrawItem>& items
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.seq < b.seq;
     });
-    std::sort(split, items.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.layerValue != b.layerValue) return a.layerValue < b.layerValue;
-        if (a.order != b.order) return a.order < b.order;
-        if (a.queue != b.queue) return a.queue < b.queue;
-        if (a.distance != b.distance) return a.distance > b.distance;
-        return a.seq < b.seq;
+    // Transparent draws compare level by level: the outermost groups first, then the next ones,
+    // then the draws themselves; members of one group share its levels, so they stay together.
+    std::sort(split, items.end(), [&groupKeys](const DrawItem& a, const DrawItem& b) {
+        auto level = [&groupKeys](const DrawItem& d, uint32_t i) {
+            if (i < d.groupCount) return groupKeys[d.groupBegin + i];
+            return SortKey{d.layerValue, d.order, d.queue, d.distance, d.seq};
+        };
+        for (uint32_t i = 0;; ++i) {
+            const SortKey ka = level(a, i), kb = level(b, i);
+            if (ka.tie != kb.tie || i >= a.groupCount || i >= b.groupCount)
+                return SortKey::Before(ka, kb);
+        }
     });
     for (const DrawItem& d : items)
         ctx.DrawMesh(*d.mesh, d.submesh, *d.material, d.model, d.renderer->drawTint(),
@@ -351,7 +405,7 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     }
     Camera* previous = state().current;
     state().current = &camera;
-    DrawCamera(camera, *lease.ctx, *lease.items);
+    DrawCamera(camera, *lease.ctx, *lease.items, *lease.groupKeys);
     state().current = previous;
     AddStats(lease.ctx->rasterizer().stats);
     target->IncrementUpdateCount();

@@ -12,6 +12,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 
@@ -85,6 +86,15 @@ void RegisterComponents() {
                 for (size_t i = 0; i < w.size(); ++i)
                     r.SetBlendShapeWeight(static_cast<int>(i), w[i]);
             });
+
+    TypeRegistry::Register<SortingGroup>("SortingGroup")
+        .Base<Behaviour>()
+        .Property<std::string>(
+            "sortingLayerName", [](const SortingGroup& g) { return g.sortingLayerName(); },
+            [](SortingGroup& g, const std::string& v) { g.SetSortingLayerName(v); })
+        .Property<int>(
+            "sortingOrder", [](const SortingGroup& g) { return g.sortingOrder(); },
+            [](SortingGroup& g, const int& v) { g.SetSortingOrder(v); });
 
     TypeRegistry::Register<SpriteRenderer>("SpriteRenderer")
         .Base<Renderer>()

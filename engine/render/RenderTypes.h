@@ -8,10 +8,10 @@
 namespace engine {
 
 // Registers the render components (Camera, Light, MeshFilter, MeshRenderer,
-// SkinnedMeshRenderer, SpriteRenderer) with their template fields, and the asset loaders for
-// materials ("*.mat") and sprites (a "*.png" loaded as a Sprite is the whole texture, pivot at
-// the centre, 100 pixels per unit). The host calls it once at start-up, after the core's types.
-// Idempotent.
+// SkinnedMeshRenderer, SpriteRenderer, SortingGroup) with their template fields, and the asset
+// loaders for materials ("*.mat") and sprites (a "*.png" loaded as a Sprite is the whole texture,
+// pivot at the centre, 100 pixels per unit). The host calls it once at start-up, after the core's
+// types. Idempotent.
 void RegisterRenderTypes();
 
 // A material from its JSON description:

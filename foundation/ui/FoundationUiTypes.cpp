@@ -1,8 +1,11 @@
 #include "foundation/ui/FoundationUiTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -29,6 +32,7 @@
 #include "foundation/ui/OpenUrl.h"
 #include "foundation/ui/PageView.h"
 #include "foundation/ui/ProgressBar.h"
+#include "foundation/ui/RenderSortComponent.h"
 #include "foundation/ui/ScaleShowAnimation.h"
 #include "foundation/ui/ScrollViewNevigation.h"
 #include "foundation/ui/ShopView.h"
@@ -121,6 +125,12 @@ void RegisterFoundationUiTypes() {
         .Operation("SetDepth", &UIEffectDepth::SetDepth)
         .Operation("SetDepthForce", &UIEffectDepth::SetDepthForce)
         .Operation("ClearCaches", &UIEffectDepth::ClearCaches);
+    TypeRegistry::Register<RenderSortComponent>("RenderSortComponent")
+        .Base<Behaviour>()
+        .Field("targetRenderType", &RenderSortComponent::targetRenderType)
+        .Field("ownRenderType", &RenderSortComponent::ownRenderType)
+        .Field("target", &RenderSortComponent::target)
+        .Field("offset", &RenderSortComponent::offset);
     TypeRegistry::Register<UI::FrameWork::UGuiGroupHelper>("UGuiGroupHelper")
         .Base<Behaviour>()
         .Field("m_Depth", &UI::FrameWork::UGuiGroupHelper::m_Depth)
@@ -136,8 +146,14 @@ void RegisterFoundationUiTypes() {
         .Field("_progressBar", &UI::Common::ProgressBar::_progressBar)
         .Field("_progressHighLightRect", &UI::Common::ProgressBar::_progressHighLightRect)
         .Field("_animationSpeed", &UI::Common::ProgressBar::_animationSpeed);
+    TypeRegistry::RegisterRecord<PageView::PageGroupData>("PageGroupData")
+        .Field("unselectBtn", &PageView::PageGroupData::unselectBtn)
+        .Field("selectBtn", &PageView::PageGroupData::selectBtn)
+        .Field("page", &PageView::PageGroupData::page)
+        .Field("canvas", &PageView::PageGroupData::canvas);
     TypeRegistry::Register<PageView>("PageView")
         .Base<Behaviour>()
+        .Field("m_Pages", &PageView::m_Pages)
         .Field("m_Index", &PageView::m_Index);
     TypeRegistry::Register<IOSAdaptorHelper>("IOSAdaptorHelper")
         .Base<Behaviour>()
@@ -166,9 +182,15 @@ void RegisterFoundationUiTypes() {
         .Field("delay", &ObjectDestroySelf::delay);
     TypeRegistry::Register<OpenUrl>("OpenUrl").Base<Behaviour>().Operation("OpenURL",
                                                                            &OpenUrl::OpenURL);
+    TypeRegistry::RegisterRecord<FadeParam>("FadeParam")
+        .Field("canvasGroup", &FadeParam::canvasGroup)
+        .Field("renderers", &FadeParam::renderers)
+        .Field("costTime", &FadeParam::costTime)
+        .Field("intervalTime", &FadeParam::intervalTime);
     TypeRegistry::Register<FadeAnimation>("FadeAnimation")
         .Base<Behaviour>()
-        .Field("m_DelayTime", &FadeAnimation::m_DelayTime);
+        .Field("m_DelayTime", &FadeAnimation::m_DelayTime)
+        .Field("m_FadeParams", &FadeAnimation::m_FadeParams);
     TypeRegistry::Register<Qor::Utils::CountDownLabel>("CountDownLabel")
         .Base<Behaviour>()
         .Field("_cooldownLabel", &Qor::Utils::CountDownLabel::_cooldownLabel);

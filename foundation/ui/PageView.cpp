@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/ui/ButtonHandler.h"
+#include "foundation/ui/ToggleButton.h"
 
 using namespace engine;
 
@@ -53,6 +54,10 @@ void PageView::SetIndex(int index) {
         GameObject* sel = page.selectBtn.Get();
         if (un) un->transform()->SetSiblingIndex(sibling);
         if (sel) sel->transform()->SetSiblingIndex(sibling);
+        // A one-way toggle on a tab switches on when its tab is pressed; the tab of a page not
+        // shown is put back off, so the next press switches (and reports) it again.
+        if (un && !selected)
+            if (ToggleButton* toggle = un->GetComponent<ToggleButton>()) toggle->SetUp();
         if (un) un->SetActive(!selected);
         if (sel) sel->SetActive(selected);
         if (CanvasGroup* g = page.page.Get()) {

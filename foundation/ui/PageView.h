@@ -14,7 +14,9 @@ class GameObject;
 }  // namespace engine
 
 // Tab pages switched by tab buttons: a tab pressed and released over itself selects its page one
-// frame later and reports it; a drag that begins on the tab selects nothing.
+// frame later and reports it; a drag that begins on the tab selects nothing. A ToggleButton on
+// a tab is put back off whenever its page is not the one shown. Pages are set on the template
+// as a list of PageGroupData records.
 class PageView : public engine::Behaviour {
 public:
     struct PageGroupData {

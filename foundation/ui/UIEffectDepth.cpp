@@ -1,6 +1,7 @@
 #include "foundation/ui/UIEffectDepth.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "foundation/ui/IgnoreDepth.h"
@@ -38,6 +39,7 @@ void UIEffectDepth::Number(Transform* t) {
         } else {
             cache.ignoreDepth = child->gameObject()->GetComponent<IgnoreDepth>();
             cache.renderer = child->gameObject()->GetComponent<Renderer>();
+            cache.sortingGroup = child->gameObject()->GetComponent<SortingGroup>();
         }
         IgnoreDepth* ignore = cache.ignoreDepth.Get();
         if (!ignore || !ignore->isIgnoreThis) {
@@ -48,6 +50,7 @@ void UIEffectDepth::Number(Transform* t) {
                 c->overrideSorting = true;
                 c->sortingOrder = Next();
             }
+            if (SortingGroup* g = cache.sortingGroup.Get()) g->SetSortingOrder(Next());
             if (it == depthCaches.end()) depthCaches.emplace(child, cache);
         }
         if (!ignore) Number(child);

@@ -7,19 +7,21 @@
 
 namespace engine {
 class Renderer;
+class SortingGroup;
 class Transform;
 }  // namespace engine
 class IgnoreDepth;
 
-// Numbers the sorting orders of a subtree's renderers (and, in Image mode, of its UI images, which
-// get canvases of their own) depth first from a base order, so effects and sprites draw in
-// hierarchy order. Branches marked IgnoreDepth are left alone.
+// Numbers the sorting orders of a subtree's renderers, sorting groups and, in Image mode, UI
+// images (which get canvases of their own) depth first from a base order, so effects and sprites
+// draw in hierarchy order. Branches marked IgnoreDepth are left alone.
 class UIEffectDepth : public engine::Behaviour {
 public:
     enum class Mode { Image = 0, SpriteRenderer = 1 };
     struct DepthCache {
         engine::Ref<IgnoreDepth> ignoreDepth;
         engine::Ref<engine::Renderer> renderer;
+        engine::Ref<engine::SortingGroup> sortingGroup;
     };
 
     int order = 0;

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/SoundMgr.h"
 #include "foundation/ui/ComponentAutoBindTool.h"
 #include "foundation/ui/DialogForm.h"
 #include "foundation/ui/ToastForm.h"
@@ -91,6 +92,33 @@ TEST_F(DialogTest, EachGroupsButtonsCallBackWithTheUserDataAndAutoClose) {
         host->RunFrame();
         EXPECT_EQ(GameObject::Find(c.form), nullptr);
     }
+}
+
+// A sound manager that counts its button sounds.
+class CountingSoundMgr : public SoundMgr {
+public:
+    int buttonSounds = 0;
+    void PlayNormalButtom() override { ++buttonSounds; }
+};
+
+TEST_F(DialogTest, ButtonPressesPlayTheSoundManagersButtonSound) {
+    auto* mgr = GameObject::Create("Sound")->AddComponent<CountingSoundMgr>();
+    ASSERT_TRUE(FoundationUiSettings::playButtonSound) << "installed when the manager wakes";
+    DialogParams p;
+    p.Mode = 2;
+    p.AutoClose = false;
+    UIExtension::OpenDialog(p);
+    Press("DialogForm", "Panel/ButtonGroup2/ConfirmButton");
+    Press("DialogForm", "Panel/ButtonGroup2/CancelButton");
+    EXPECT_EQ(mgr->buttonSounds, 2);
+    Form<DialogForm>("DialogForm")->OnCloseButtonClick();
+    EXPECT_EQ(mgr->buttonSounds, 3);
+    Form<DialogForm>("DialogForm")->OnOtherButtonClick();  // the one press without a sound
+    EXPECT_EQ(mgr->buttonSounds, 3);
+    // Once the manager is gone a press is silent and harmless.
+    Object::DestroyImmediate(mgr->gameObject());
+    Press("DialogForm", "Panel/ButtonGroup2/ConfirmButton");
+    EXPECT_NE(Form<DialogForm>("DialogForm"), nullptr);
 }
 
 TEST_F(DialogTest, WithoutAutoCloseTheDialogStaysAndEachPressCallsBack) {

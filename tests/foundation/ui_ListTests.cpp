@@ -1,6 +1,14 @@
 #include "ui_Fixture.h"
 
+#include "engine/core/Template.h"
+#include "engine/input/InputStage.h"
+#include "engine/input/TouchScript.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -10,6 +18,7 @@
 #include "foundation/ui/ProgressBar.h"
 #include "foundation/ui/ScrollViewNevigation.h"
 #include "foundation/ui/SuperLoopPage.h"
+#include "foundation/ui/ToggleButton.h"
 
 using namespace engine;
 
@@ -101,6 +110,66 @@ TEST_F(ListTest, PageViewClampsAndSelectsByTabOneFrameLater) {
     EXPECT_EQ(pv->Index(), 2);
 }
 
+// Tabs from a template, each a one-way toggle, pressed by scripted taps on the screen.
+TEST_F(ListTest, TemplatePagesSwitchByTappedTabsAndPutTheirTogglesBackOff) {
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    auto tab = [](const char* name, int x) {
+        return std::string(R"({"name": ")") + name + R"(", "components": [
+            {"type": "RectTransform", "fields": {"anchoredPosition": [)" +
+               std::to_string(x) +
+               R"(, 0], "sizeDelta": [200, 100]}},
+            {"type": "Image"}, {"type": "ToggleButton"}]})";
+    };
+    auto tpl = Template::Parse(R"({"root": {"name": "Tabs", "components": [
+        {"type": "RectTransform"}, {"type": "Canvas"}, {"type": "GraphicRaycaster"},
+        {"type": "PageView", "fields": {"m_Index": 0, "m_Pages": [
+            {"unselectBtn": "Tab0", "selectBtn": "TabOn0", "page": "Page0"},
+            {"unselectBtn": "Tab1", "selectBtn": "TabOn1", "page": "Page1"}]}}],
+      "children": [)" + tab("Tab0", -200) +
+                                   "," + tab("Tab1", 200) +
+                                   R"(, {"name": "TabOn0"}, {"name": "TabOn1"},
+        {"name": "Page0", "components": [{"type": "CanvasGroup"}]},
+        {"name": "Page1", "components": [{"type": "CanvasGroup"}]}]}})",
+                               "Tabs");
+    ASSERT_TRUE(tpl);
+    GameObject* root = Instantiate(tpl);
+    auto* pv = root->GetComponent<PageView>();
+    ASSERT_EQ(pv->m_Pages.size(), 2u);
+    ASSERT_TRUE(pv->m_Pages[1].page);
+    auto* toggle = pv->m_Pages[1].unselectBtn->GetComponent<ToggleButton>();
+    auto texture = std::make_shared<Texture2D>(2, 2);
+    toggle->OffSprite = Sprite::Create(texture);
+    toggle->OnSprite = Sprite::Create(texture);
+    int changeOn = 0;
+    toggle->ChangeOn.AddListener([&changeOn] { ++changeOn; });
+    pv->AddSelectListener([this](int i) { selected.push_back(i); });
+    host->RunFrame();  // Start: page 0 shown
+    EXPECT_EQ(pv->m_Pages[0].page->alpha, 1.0f);
+    EXPECT_EQ(pv->m_Pages[1].page->alpha, 0.0f);
+
+    auto tap = [&](Vector2 at) {
+        auto script = std::make_shared<TouchScript>();
+        script->Tap(1, 3, at);
+        InputStage::Play(script);
+        host->RunFrames(script->lastFrame() + 2);
+    };
+    const Vector2 tab0{540 - 200, 960}, tab1{540 + 200, 960};
+    tap(tab1);
+    EXPECT_EQ(pv->Index(), 1);
+    EXPECT_EQ(selected, std::vector<int>{1});
+    EXPECT_EQ(changeOn, 1);
+    EXPECT_EQ(toggle->CurrentState, ToggleButton::State::On);
+    EXPECT_FALSE(pv->m_Pages[1].unselectBtn->activeSelf());
+    EXPECT_EQ(pv->m_Pages[1].page->alpha, 1.0f);
+    tap(tab0);
+    EXPECT_EQ(pv->Index(), 0);
+    EXPECT_EQ(toggle->CurrentState, ToggleButton::State::Off);
+    EXPECT_EQ(pv->m_Pages[1].unselectBtn->GetComponent<Image>()->sprite(), toggle->OffSprite);
+    tap(tab1);  // switches on and reports again
+    EXPECT_EQ(changeOn, 2);
+    EXPECT_EQ(selected, (std::vector<int>{1, 0, 1}));
+}
+
 TEST_F(ListTest, LongPressFiresOnceAfterASecondAndNotOnAnEarlyRelease) {
     GameObject* go = GameObject::Create("Item");
     auto* l = CustomEventListener::Get(go);
@@ -188,6 +257,50 @@ TEST_F(ListTest, ADragStepOfTwelvePixelsTurnsAPageAndNineDoesNot) {
     EXPECT_EQ(list->smoothDumpRate, 0.1f);
     pager->OnToggleClick(3);
     EXPECT_EQ(pager->SnapingPageIndex(), 3);
+}
+
+// The same rule end to end: fingers scripted through the headless host's input and event
+// system, the list snapping on its own afterwards.
+TEST_F(ListTest, ScriptedSwipesTurnPagesOnlyWhenEachStepIsQuickEnough) {
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<GraphicRaycaster>();
+    GameObject* go = GameObject::Create("Pages", canvas->transform());
+    go->AddComponent<RectTransform>()->SetSizeDelta({400, 300});
+    go->AddComponent<Image>();  // what the finger hits
+    auto* list = go->AddComponent<LoopScrollRect>();
+    list->vertical = false;
+    list->itemSnapEnable = true;
+    list->content = GameObject::Create("Content", go->transform())->AddComponent<RectTransform>();
+    auto* pager = go->AddComponent<SuperLoopPage>();
+    pager->PageListView = list;
+    pager->Init(5, [](LoopScrollRect& l, int) {
+        GameObject* item = GameObject::Create("Page", l.content.Get());
+        item->AddComponent<RectTransform>()->SetSizeDelta({400, 300});
+        return item;
+    });
+    host->RunFrame();
+    ASSERT_EQ(list->CurSnapNearItemIndex(), 0);
+
+    const Vector2 centre{540, 960};  // the list's middle on the 1080 x 1920 screen
+    auto swipe = [&](float stepPixels) {
+        auto script = std::make_shared<TouchScript>();
+        script->Drag(1, 7, centre, centre + Vector2{stepPixels * 4, 0}, 4);
+        InputStage::Play(script);
+        host->RunFrames(script->lastFrame());
+        RunSeconds(2);  // released: the list settles
+    };
+    swipe(-9);  // 9-pixel steps: the list is dragged but no page turns
+    EXPECT_EQ(pager->SnapingPageIndex(), -1);
+    EXPECT_EQ(list->CurSnapNearItemIndex(), 0);
+    swipe(-12);  // 12-pixel steps to the left: the next page
+    EXPECT_EQ(pager->SnapingPageIndex(), 1);
+    EXPECT_EQ(list->CurSnapNearItemIndex(), 1);
+    swipe(12);  // and back
+    EXPECT_EQ(pager->SnapingPageIndex(), 0);
+    EXPECT_EQ(list->CurSnapNearItemIndex(), 0);
 }
 
 }  // namespace
