@@ -21,6 +21,7 @@
 #include "events/AnalyticsHooks.h"
 #include "events/EventJavaClasses.h"
 #include "data/GameDataTypes.h"
+#include "debug/QorClientDebug.h"
 #include "tools/BrushToolTypes.h"
 #include "tools/PaperToolTypes.h"
 #include "foundation/FoundationTypes.h"
@@ -159,6 +160,7 @@ const char* StartFirstScene() {
     QorEventSystem::RegisterEventJavaClasses();
     QorEventSystem::RegisterQorEventTestTypes();
     InstallAnalyticsHooks();
+    RegisterDebugTypes();
     engine::RegisterMediationSdkJavaClasses();
     Global::InstallFoundationHooks();
     app::RegisterPlaceholderScene();
