@@ -43,9 +43,14 @@ private:
 // Mono 16-bit PCM RIFF/WAVE bytes of samples in [-1, 1] (clipped).
 std::string EncodeWav(const std::vector<float>& samples, int rate);
 
+// PNG bytes of RGBA pixels given bottom row first (texture order).
+std::string EncodePng(int w, int h, const std::vector<std::uint8_t>& rgba);
+
 // The generators, each writing its own assets.
 void GenerateSounds(Output& out);
 // Filer mask and bare-plate masks (Other/Image/...).
 void GenerateNailMasks(Output& out);
+// Sponge band masks and tips, gradient shading, base maps, light oil (Other/...).
+void GenerateBrushContent(Output& out);
 
 }  // namespace contentgen

@@ -43,6 +43,8 @@ void Chunk(std::string& png, const char* type, const std::string& data) {
     Be32(png, Crc(png, start));
 }
 
+}  // namespace
+
 // RGBA rows given bottom row first (texture order); PNG stores the top row first.
 std::string EncodePng(int w, int h, const std::vector<uint8_t>& rgba) {
     std::string raw;
@@ -64,6 +66,8 @@ std::string EncodePng(int w, int h, const std::vector<uint8_t>& rgba) {
     Chunk(png, "IEND", "");
     return png;
 }
+
+namespace {
 
 // White with the given alpha per texel centre (u, v in 0..1, v = 0 at the bottom row).
 template <class F>

@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     contentgen::Output out(argv[1]);
     contentgen::GenerateSounds(out);
     contentgen::GenerateNailMasks(out);
+    contentgen::GenerateBrushContent(out);
     std::printf("contentgen: %d file(s) updated in %s\n", out.written(), argv[1]);
     return out.failures() ? 1 : 0;
 }
