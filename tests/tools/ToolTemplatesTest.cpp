@@ -1,0 +1,100 @@
+// The tool templates of the content as the step controllers use them: instantiated, given the
+// plate, driven through a short step with the generated images.
+#include <gtest/gtest.h>
+
+#include "ToolTestScene.h"
+#include "engine/core/Template.h"
+#include "engine/paint/ChangeCounter.h"
+#include "tools/BaseMapBrushTool.h"
+#include "tools/BaseMapController.h"
+#include "tools/HaiMianFreeModeBushTool.h"
+#include "tools/SpongeFreeModeController.h"
+#include "tools/SpongeFreeModeGradientCtrl.h"
+
+namespace tooltest {
+namespace {
+
+class ToolTemplatesTest : public ToolTestScene {
+public:
+    void SetUp() override {
+        ToolTestScene::SetUp();
+        Resources::SetRoots({LQ_CONTENT_DIR, LQ_GENERATED_CONTENT_DIR});
+    }
+    GameObject* Make(const char* path, int plateNum) {
+        auto tpl = Resources::Load<Template>(path);
+        EXPECT_TRUE(tpl) << path;
+        if (!tpl) return nullptr;
+        GameObject* go = Instantiate(tpl);
+        auto* ctrl = go->GetComponent<BaseController>();
+        EXPECT_TRUE(ctrl);
+        ctrl->nailPlateObject = Ref<GameObject>(nailPlate);
+        ctrl->nailPlateNum = plateNum;
+        return go;
+    }
+};
+
+TEST_F(ToolTemplatesTest, BaseMapTemplatePaintsTheChosenBaseMap) {
+    GameObject* go = Make(BaseMapController::kPrefab, 3);
+    ASSERT_TRUE(go);
+    auto* ctrl = go->GetComponent<BaseMapController>();
+    ctrl->DrawColorWithName("pt", "pt01");  // before the start, as the guided game does
+    go->SetActive(true);
+    Frames(2);
+    GameObject* group = fingerBone->transform()->Find("BrushDrawColor")->gameObject();
+    for (const char* name : {"Color", "Shadow", "Highlight"})
+        ASSERT_TRUE(group->transform()->Find(name)) << name;
+    auto* color = group->transform()->Find("Color")->gameObject()->GetComponent<PaintableTexture>();
+    EXPECT_TRUE(color->source() != nullptr);
+    ChangeCounter* counter = ctrl->changeCounter.Get();
+    ASSERT_TRUE(counter && counter->maskTexture && counter->texture);
+    EXPECT_EQ(counter->Ratio(), 0.0f);
+    auto* brush = ctrl->brushTool->GetComponent<BaseMapBrushTool>();
+    ASSERT_TRUE(brush);
+    EXPECT_TRUE(brush->m_Enabled);
+    // A few strokes across the nail raise the counter.
+    for (float v : {0.3f, 0.5f, 0.7f}) {
+        brush->transform()->SetPosition(PlatePoint(0.1f, v) + Vector3{0, 0.3f, 0});
+        TouchScript s;
+        s.Down(1, 0, ScreenOfUv(0.1f, v));
+        for (int i = 1; i <= 10; ++i) s.Move(4 + i, 0, ScreenOfUv(0.1f + 0.08f * float(i), v));
+        s.Up(15, 0, ScreenOfUv(0.9f, v));
+        Play(s);
+    }
+    EXPECT_GT(counter->Ratio(), 0.2f);
+    ctrl->FinishBaseMapAction();
+    EXPECT_FALSE(brush->m_Enabled);
+}
+
+TEST_F(ToolTemplatesTest, SpongeTemplateRunsAStep) {
+    GameObject* go = Make(SpongeFreeModeController::kPrefab, 2);
+    ASSERT_TRUE(go);
+    auto* ctrl = go->GetComponent<SpongeFreeModeController>();
+    int finished = 0;
+    GameplayServices::FinishSpongeColorAction = [&] { ++finished; };
+    go->SetActive(true);
+    Frames(80);
+    GameObject* layers = fingerBone->transform()->Find("SponeDrawColor")->gameObject();
+    for (const char* name : {"BaseGradientColor", "Shadow", "Highlight"})
+        ASSERT_TRUE(layers->transform()->Find(name)) << name;
+    ctrl->UpdateSpongePartCount(true, 2);
+    Frames(1);
+    ctrl->ShowTool();
+    ctrl->UpdateSpongeSelectColor(Color{1, 0, 0, 1});
+    auto* brush = ctrl->spongeBrush->GetComponent<HaiMianFreeModeBushTool>();
+    ASSERT_TRUE(brush && brush->changeCounter);
+    EXPECT_TRUE(brush->m_Enabled);
+    for (float u : {0.2f, 0.5f, 0.8f}) {
+        brush->transform()->SetPosition(PlatePoint(u, 0.55f) + Vector3{0, 0.3f, 0});
+        Drag(ScreenOfUv(u, 0.55f), ScreenOfUv(u, 0.95f), 8);
+    }
+    EXPECT_GT(brush->changeCounter->Ratio(), 0.1f);
+    auto* gradient = ctrl->spongeGradientCtrl->GetComponent<SpongeFreeModeGradientCtrl>();
+    gradient->SpongeNextAction();
+    ctrl->UpdateSpongeSelectColor(Color{0, 0, 1, 1});
+    gradient->SpongeNextAction();
+    Frames(int(SpongeGradientBase::kStampSeconds * 60) + 10);
+    EXPECT_EQ(finished, 1);
+}
+
+}  // namespace
+}  // namespace tooltest
