@@ -53,6 +53,7 @@ struct Sse2Ops {
     static I or_(I a, I b) { return _mm_or_si128(a, b); }
     static I andnot(I a, I b) { return _mm_andnot_si128(a, b); }  // ~a & b
     static I cmpgt32(I a, I b) { return _mm_cmpgt_epi32(a, b); }
+    static I cmpeq32(I a, I b) { return _mm_cmpeq_epi32(a, b); }
     static I min32(I a, I b) {
         const I gt = _mm_cmpgt_epi32(a, b);
         return _mm_or_si128(_mm_and_si128(gt, b), _mm_andnot_si128(gt, a));
@@ -90,6 +91,11 @@ struct Sse2Ops {
         _mm_store_si128(reinterpret_cast<__m128i*>(k), idx);
         return _mm_set_epi32(static_cast<int>(base[k[3]]), static_cast<int>(base[k[2]]),
                              static_cast<int>(base[k[1]]), static_cast<int>(base[k[0]]));
+    }
+    // Texels at idx and idx + 1.
+    static void gatherPairs(const PixelWord* base, I idx, I& a, I& b) {
+        a = gather(base, idx);
+        b = gather(base + 1, idx);
     }
     static F gatherf(const float* base, I idx) {
         alignas(16) uint32_t k[4];
@@ -178,6 +184,7 @@ struct Avx2Ops {
     static I or_(I a, I b) { return _mm256_or_si256(a, b); }
     static I andnot(I a, I b) { return _mm256_andnot_si256(a, b); }
     static I cmpgt32(I a, I b) { return _mm256_cmpgt_epi32(a, b); }
+    static I cmpeq32(I a, I b) { return _mm256_cmpeq_epi32(a, b); }
     static I min32(I a, I b) { return _mm256_min_epi32(a, b); }
     static I max32(I a, I b) { return _mm256_max_epi32(a, b); }
     static I srai32_8(I a) { return _mm256_srai_epi32(a, 8); }
@@ -208,6 +215,17 @@ struct Avx2Ops {
         return _mm256_i32gather_epi32(reinterpret_cast<const int*>(base), idx, 4);
     }
     static F gatherf(const float* base, I idx) { return _mm256_i32gather_ps(base, idx, 4); }
+    // Texels at idx and idx + 1, each pair in one 64-bit element: half the elements of two
+    // 32-bit gathers. Pixels 0, 1, 4, 5 go in the first gather so that one shuffle per result
+    // restores the pixel order.
+    static void gatherPairs(const PixelWord* base, I idx, I& a, I& b) {
+        const __m256i order = _mm256_permutevar8x32_epi32(idx, _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
+        const auto* p = reinterpret_cast<const long long*>(base);
+        const __m256 g0 = _mm256_castsi256_ps(_mm256_i32gather_epi64(p, _mm256_castsi256_si128(order), 4));
+        const __m256 g1 = _mm256_castsi256_ps(_mm256_i32gather_epi64(p, _mm256_extracti128_si256(order, 1), 4));
+        a = _mm256_castps_si256(_mm256_shuffle_ps(g0, g1, _MM_SHUFFLE(2, 0, 2, 0)));
+        b = _mm256_castps_si256(_mm256_shuffle_ps(g0, g1, _MM_SHUFFLE(3, 1, 3, 1)));
+    }
     static int popcount(unsigned m) { return __builtin_popcount(m); }
     static int Append(uint32_t* dst, unsigned cov, I v) {
         const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&kCompact.perm[cov]));

@@ -33,17 +33,19 @@ struct BatchDraw {
 };
 
 // One triangle: the box of pixel centres it may cover, its edge functions and its planes.
+// Filled in whole by the rasteriser for every triangle, so left uninitialised here (it is set up
+// twenty thousand times a frame).
 struct BatchTri {
     int bx0 = 0, by0 = 0, bx1 = 0, by1 = 0;
     // Edge values over the box fit 32 bits: they are evaluated directly, lanes at a time.
     bool small = false;
     // Inside where E + A k + B j >= 0 at column k, row j of the box.
-    int64_t E[3] = {}, A[3] = {}, B[3] = {};
+    int64_t E[3], A[3], B[3];
     // Otherwise each row's span comes from exact quotients stepped by constants.
-    int kind[3] = {};  // 0: horizontal, 1: bounds the span's start, 2: its end
-    int64_t Q[3] = {}, R[3] = {}, D[3] = {}, Bq[3] = {}, Br[3] = {};
+    int kind[3];  // 0: horizontal, 1: bounds the span's start, 2: its end
+    int64_t Q[3], R[3], D[3], Bq[3], Br[3];  // set for the wide-box path only
     // Depth, 1/w, u, v, r, g, b, a at the centre of the box's first pixel, and their steps.
-    float c[8] = {}, ddx[8] = {}, ddy[8] = {};
+    float c[8], ddx[8], ddy[8];
 };
 
 using BatchFn = void (*)(BatchDraw&, BatchTri&);

@@ -65,9 +65,7 @@ void Flush(BatchDraw& d, const BatchTri& t) {
     if (n == 0) return;
     PixelWord* const color = d.color;
     float* const depth = d.depth;
-    const bool zTest = d.zTest, zWrite = d.zWrite;
-    const CompareFunction zFunc = d.zFunc;
-    const bool zle = zFunc == CompareFunction::LessEqual;
+    const bool zWrite = d.zWrite;
 
     constexpr int kUsed = Col == 2 ? 8 : 4;
     F pc[8], px[8], py[8];
@@ -105,14 +103,8 @@ void Flush(BatchDraw& d, const BatchTri& t) {
         const F z = plane(0, fx, fy);
         const uint32_t first = V::lane0(idx);
         const bool contiguous = Full && V::laneLast(idx) - first == static_cast<uint32_t>(N - 1);
-        F mask = V::castf(validI);
-        F zOld = z;
-        if (zTest) {
-            zOld = contiguous ? V::loadf(depth + first) : V::gatherf(depth, idx);
-            mask = V::andf(mask, zle ? V::cmple(z, zOld) : DepthMask(zFunc, z, zOld));
-        }
-        const int bits = V::movemask(mask);
-        if (!bits) return;
+        // Listed pixels have passed the depth test already.
+        const int bits = V::movemask(V::castf(validI));
         const F w = Persp ? V::div(one, plane(1, fx, fy)) : one;
 
         I lo = V::iset16(255), hi = V::iset16(255);
@@ -139,10 +131,18 @@ void Flush(BatchDraw& d, const BatchTri& t) {
                     y0 = Wrap(iv, d.wrapV, d.th), y1 = Wrap(V::add32(iv, oneI), d.wrapV, d.th);
                 }
                 const I r0 = V::madd16(y0, twv), r1 = V::madd16(y1, twv);
-                const I A = V::gather(d.tex, V::add32(r0, x0));
-                const I B = V::gather(d.tex, V::add32(r0, x1));
-                const I C = V::gather(d.tex, V::add32(r1, x0));
-                const I D = V::gather(d.tex, V::add32(r1, x1));
+                const I a0 = V::add32(r0, x0), a1 = V::add32(r1, x0);
+                I A, B, C, D;
+                if (V::movemask(V::castf(V::cmpeq32(x1, V::add32(x0, oneI)))) == (1 << N) - 1) {
+                    // Right neighbours next in memory (no wrap, no clamp in the group).
+                    V::gatherPairs(d.tex, a0, A, B);
+                    V::gatherPairs(d.tex, a1, C, D);
+                } else {
+                    A = V::gather(d.tex, a0);
+                    B = V::gather(d.tex, V::add32(r0, x1));
+                    C = V::gather(d.tex, a1);
+                    D = V::gather(d.tex, V::add32(r1, x1));
+                }
                 I wuLo, wuHi, wvLo, wvHi;
                 SpreadWeights(V::and_(fu, low8), wuLo, wuHi);
                 SpreadWeights(V::and_(fv, low8), wvLo, wvHi);
@@ -205,6 +205,38 @@ void Flush(BatchDraw& d, const BatchTri& t) {
     d.written += written;
 }
 
+// The depth test at listing time, N lanes of one row at once: contiguous loads instead of a
+// gather per shaded group, and pixels that fail are never shaded. The depth is computed exactly
+// as the shading computes the value it writes.
+struct DepthLister {
+    const BatchDraw& d;
+    const BatchTri& t;
+    F zc, zdx, zdy, rampF;
+    bool zle;
+
+    DepthLister(const BatchDraw& draw, const BatchTri& tri)
+        : d(draw), t(tri), zc(V::fset(tri.c[0])), zdx(V::fset(tri.ddx[0])),
+          zdy(V::fset(tri.ddy[0])), rampF(V::i2f(V::ramp())),
+          zle(draw.zFunc == CompareFunction::LessEqual) {}
+
+    // Lane bits of columns k.. of row j (box-relative) that pass.
+    __attribute__((always_inline)) unsigned Pass(int j, int k) const {
+        const int x = t.bx0 + k;
+        const float* row = d.depth + static_cast<size_t>(t.by0 + j) * d.width + x;
+        F zOld;
+        if (x + N <= d.width) {
+            zOld = V::loadf(row);
+        } else {  // the row's end: no reading past the buffer
+            alignas(32) float tmp[N];
+            for (int l = 0; l < N; ++l) tmp[l] = x + l < d.width ? row[l] : 0.0f;
+            zOld = V::loadf(tmp);
+        }
+        const F fx = V::add(rampF, V::fset(static_cast<float>(k)));
+        const F z = V::add(V::add(zc, V::mul(zdx, fx)), V::mul(zdy, V::fset(static_cast<float>(j))));
+        return static_cast<unsigned>(V::movemask(zle ? V::cmple(z, zOld) : DepthMask(d.zFunc, z, zOld)));
+    }
+};
+
 // Small triangles: the three edge functions evaluated lanes at a time over each row of the box;
 // the covered lanes are appended to the list.
 template <bool Persp, int Tex, bool FastWrap, int Col>
@@ -227,7 +259,10 @@ void ListSmall(BatchDraw& d, const BatchTri& t) {
     I e0 = row[0], e1 = row[1], e2 = row[2];
     int count = d.count;
     uint32_t* const queue = d.queue;
+    const DepthLister depth(d, t);
+    const bool zTest = d.zTest;
     auto append = [&](unsigned cov, int j, int g) {
+        if (zTest && !(cov &= depth.Pass(j, g * N))) return;
         if (count > kQueueCap - N) {
             d.count = count;
             Flush<Persp, Tex, FastWrap, Col>(d, t);
@@ -285,6 +320,8 @@ void ListSmall(BatchDraw& d, const BatchTri& t) {
 // Any triangle: each row's span from the exact stepped quotients, appended lanes at a time.
 template <bool Persp, int Tex, bool FastWrap, int Col>
 void ListLarge(BatchDraw& d, BatchTri& t) {
+    const DepthLister depth(d, t);
+    const bool zTest = d.zTest;
     const int rows = t.by1 - t.by0 + 1;
     const int64_t bw = t.bx1 - t.bx0;
     const I ramp = V::ramp();
@@ -311,8 +348,15 @@ void ListLarge(BatchDraw& d, BatchTri& t) {
         }
         for (int k = static_cast<int>(k0); k <= k1; k += N) {
             if (d.count > kQueueCap - N) Flush<Persp, Tex, FastWrap, Col>(d, t);
-            V::store(d.queue + d.count, V::add32(V::iset((j << 16) + k), ramp));
-            d.count += std::min<int>(N, static_cast<int>(k1) - k + 1);
+            const I packed = V::add32(V::iset((j << 16) + k), ramp);
+            const int m = std::min<int>(N, static_cast<int>(k1) - k + 1);
+            if (zTest) {
+                const unsigned pass = depth.Pass(j, k) & ((1u << m) - 1);
+                if (pass) d.count += V::Append(d.queue + d.count, pass, packed);
+            } else {
+                V::store(d.queue + d.count, packed);
+                d.count += m;
+            }
         }
     }
 }
