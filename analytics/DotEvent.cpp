@@ -31,10 +31,14 @@ void logEvent(const std::string& name, std::initializer_list<Pair> pairs = {}) {
 // The size variant chosen by the map size: 10 small, 30 medium, 50 large.
 const char* SizeName(int mapSize) {
     switch (mapSize) {
-        case 10: return "small";
-        case 30: return "medium";
-        case 50: return "large";
-        default: return nullptr;
+        case 10:
+            return "small";
+        case 30:
+            return "medium";
+        case 50:
+            return "large";
+        default:
+            return nullptr;
     }
 }
 
@@ -54,7 +58,8 @@ int DotEvent::GetLinerInt(float seconds) {
 }
 
 void DotEvent::ClickPicture(const std::string& metaID, int mapSize, const std::string& categoryID) {
-    logEvent("ClickPicture", {{"metaID", metaID}, {"mapSize", Text(mapSize)}, {"categoryID", categoryID}});
+    logEvent("ClickPicture",
+             {{"metaID", metaID}, {"mapSize", Text(mapSize)}, {"categoryID", categoryID}});
 }
 
 void DotEvent::BeginPainting(const std::string& metaID, int mapSize,
@@ -62,7 +67,8 @@ void DotEvent::BeginPainting(const std::string& metaID, int mapSize,
     engine::Debug::LogError("categoryID" + categoryID);
     logEvent("BeginPainting1",
              {{"metaID", metaID}, {"mapSize", Text(mapSize)}, {"categoryID", categoryID}});
-    if (const char* size = SizeName(mapSize)) logEvent(std::string("begin_") + size, {{"metaID", metaID}});
+    if (const char* size = SizeName(mapSize))
+        logEvent(std::string("begin_") + size, {{"metaID", metaID}});
     auto& prefs = engine::PreferenceStore::Global();
     if (prefs.GetInt("BeginPic1", 0) == 0) {
         BeginPic1(metaID, Text(mapSize));
@@ -71,26 +77,39 @@ void DotEvent::BeginPainting(const std::string& metaID, int mapSize,
     }
 }
 
-void DotEvent::begin_small(const std::string& metaID) { logEvent("begin_small", {{"metaID", metaID}}); }
-void DotEvent::begin_medium(const std::string& metaID) { logEvent("begin_medium", {{"metaID", metaID}}); }
-void DotEvent::begin_large(const std::string& metaID) { logEvent("begin_large", {{"metaID", metaID}}); }
+void DotEvent::begin_small(const std::string& metaID) {
+    logEvent("begin_small", {{"metaID", metaID}});
+}
+void DotEvent::begin_medium(const std::string& metaID) {
+    logEvent("begin_medium", {{"metaID", metaID}});
+}
+void DotEvent::begin_large(const std::string& metaID) {
+    logEvent("begin_large", {{"metaID", metaID}});
+}
 
 void DotEvent::BeginPic1(const std::string& metaID, const std::string& mapSize) {
     logEvent("BeginPic1", {{"metaID", metaID}, {"mapSize", mapSize}});
 }
 
-void DotEvent::FinishPainting(const std::string& metaID, int mapSize,
-                              const std::string& categoryID, float totalTime) {
+void DotEvent::FinishPainting(const std::string& metaID, int mapSize, const std::string& categoryID,
+                              float totalTime) {
     logEvent("FinishPainting", {{"metaID", metaID},
                                 {"mapSize", Text(mapSize)},
                                 {"categoryID", categoryID},
                                 {"totalTime", Text(GetLinerInt(totalTime))}});
-    if (const char* size = SizeName(mapSize)) logEvent(std::string("finish_") + size, {{"metaID", metaID}});
+    if (const char* size = SizeName(mapSize))
+        logEvent(std::string("finish_") + size, {{"metaID", metaID}});
 }
 
-void DotEvent::finish_small(const std::string& metaID) { logEvent("finish_small", {{"metaID", metaID}}); }
-void DotEvent::finish_medium(const std::string& metaID) { logEvent("finish_medium", {{"metaID", metaID}}); }
-void DotEvent::finish_large(const std::string& metaID) { logEvent("finish_large", {{"metaID", metaID}}); }
+void DotEvent::finish_small(const std::string& metaID) {
+    logEvent("finish_small", {{"metaID", metaID}});
+}
+void DotEvent::finish_medium(const std::string& metaID) {
+    logEvent("finish_medium", {{"metaID", metaID}});
+}
+void DotEvent::finish_large(const std::string& metaID) {
+    logEvent("finish_large", {{"metaID", metaID}});
+}
 
 void DotEvent::FinishChooseTrigger(int triggerID, float angle, int mapSize) {
     std::string id = Text(triggerID), a = Text(angle);
@@ -119,8 +138,12 @@ void DotEvent::FinishChooseTrigger_Pic1(const std::string& triggerID, const std:
 void DotEvent::ClickReplay(const std::string& metaID, int triggerID) {
     logEvent("ClickReplay", {{"metaID", metaID}, {"triggerID", Text(triggerID)}});
 }
-void DotEvent::PushAgain(const std::string& metaID) { logEvent("PushAgain", {{"metaID", metaID}}); }
-void DotEvent::ClickRestart(const std::string& metaID) { logEvent("ClickRestart", {{"metaID", metaID}}); }
+void DotEvent::PushAgain(const std::string& metaID) {
+    logEvent("PushAgain", {{"metaID", metaID}});
+}
+void DotEvent::ClickRestart(const std::string& metaID) {
+    logEvent("ClickRestart", {{"metaID", metaID}});
+}
 void DotEvent::ClickPlayButton(const std::string& metaID) {
     logEvent("ClickPlayButton", {{"metaID", metaID}});
 }
@@ -137,9 +160,15 @@ void DotEvent::ClickBack(const std::string& metaID, int mapSize, const std::stri
                            {"totalTime", Text(GetLinerInt(totalTime))}});
 }
 
-void DotEvent::ClickSkinIcon() { logEvent("ClickSkinIcon"); }
-void DotEvent::ClickShopTab() { logEvent("ClickShopTab"); }
-void DotEvent::ClickMyWorkTab() { logEvent("ClickMyWorkTab"); }
+void DotEvent::ClickSkinIcon() {
+    logEvent("ClickSkinIcon");
+}
+void DotEvent::ClickShopTab() {
+    logEvent("ClickShopTab");
+}
+void DotEvent::ClickMyWorkTab() {
+    logEvent("ClickMyWorkTab");
+}
 
 void DotEvent::StartWatchVideo(const std::string& reason, bool is_reward) {
     logEvent("StartWatchVideo", {{"reason", reason}, {"is_reward", Text(is_reward)}});
@@ -147,16 +176,24 @@ void DotEvent::StartWatchVideo(const std::string& reason, bool is_reward) {
 void DotEvent::FinishWatchVideo(const std::string& reason, bool is_reward) {
     logEvent("FinishWatchVideo", {{"reason", reason}, {"is_reward", Text(is_reward)}});
 }
-void DotEvent::StartIntVideo(const std::string& reason) { logEvent("StartIntVideo", {{"reason", reason}}); }
-void DotEvent::FinishIntVideo(const std::string& reason) { logEvent("FinishIntVideo", {{"reason", reason}}); }
+void DotEvent::StartIntVideo(const std::string& reason) {
+    logEvent("StartIntVideo", {{"reason", reason}});
+}
+void DotEvent::FinishIntVideo(const std::string& reason) {
+    logEvent("FinishIntVideo", {{"reason", reason}});
+}
 void DotEvent::StartRewardVideo(const std::string& reason) {
     logEvent("StartRewardVideo", {{"reason", reason}});
 }
 void DotEvent::FinishRewardVideo(const std::string& reason) {
     logEvent("FinishRewardVideo", {{"reason", reason}});
 }
-void DotEvent::IntVideoNotReady() { logEvent("IntVideoNotReady"); }
-void DotEvent::RewardVideoNotReady() { logEvent("RewardVideoNotReady"); }
+void DotEvent::IntVideoNotReady() {
+    logEvent("IntVideoNotReady");
+}
+void DotEvent::RewardVideoNotReady() {
+    logEvent("RewardVideoNotReady");
+}
 
 void DotEvent::begin_medium_part(int part, const std::string& metaID) {
     logEvent("begin_medium_part" + Text(part), {{"metaID", metaID}});
@@ -166,8 +203,9 @@ void DotEvent::finish_large_part(int part, const std::string& metaID) {
 }
 
 void DotEvent::FinishPic1(const std::string& metaID, float totalTime, const std::string& mapSize) {
-    logEvent("FinishPic1",
-             {{"metaID", metaID}, {"totalTime", Text(GetLinerInt(totalTime))}, {"mapSize", mapSize}});
+    logEvent(
+        "FinishPic1",
+        {{"metaID", metaID}, {"totalTime", Text(GetLinerInt(totalTime))}, {"mapSize", mapSize}});
 }
 
 void DotEvent::Finishcount() {
@@ -194,14 +232,30 @@ void DotEvent::OpenGiftBoxFree(bool result) {
     logEvent("OpenGiftBoxFree", {{"result", result ? "yes" : "no"}});
 }
 
-void DotEvent::StartGuide() { logEvent("StartGuide"); }
-void DotEvent::FinishGuide_Step1() { logEvent("FinishGuide_Step1"); }
-void DotEvent::FinishGuide_Step2() { logEvent("FinishGuide_Step2"); }
-void DotEvent::FinishGuide_Step3() { logEvent("FinishGuide_Step3"); }
-void DotEvent::FinishGuide_Step4() { logEvent("FinishGuide_Step4"); }
-void DotEvent::FinishGuidePainting() { logEvent("FinishGuidePainting"); }
-void DotEvent::FinishGuide() { logEvent("FinishGuide"); }
-void DotEvent::ClickGuideSkip(int step) { logEvent("ClickGuideSkip", {{"where", "step" + Text(step)}}); }
+void DotEvent::StartGuide() {
+    logEvent("StartGuide");
+}
+void DotEvent::FinishGuide_Step1() {
+    logEvent("FinishGuide_Step1");
+}
+void DotEvent::FinishGuide_Step2() {
+    logEvent("FinishGuide_Step2");
+}
+void DotEvent::FinishGuide_Step3() {
+    logEvent("FinishGuide_Step3");
+}
+void DotEvent::FinishGuide_Step4() {
+    logEvent("FinishGuide_Step4");
+}
+void DotEvent::FinishGuidePainting() {
+    logEvent("FinishGuidePainting");
+}
+void DotEvent::FinishGuide() {
+    logEvent("FinishGuide");
+}
+void DotEvent::ClickGuideSkip(int step) {
+    logEvent("ClickGuideSkip", {{"where", "step" + Text(step)}});
+}
 
 void DotEvent::GameEndCount_10(const std::string& blockcount, const std::string& percentage) {
     logEvent("GameEndCount_10", {{"blockcount", blockcount}, {"percentage", percentage}});
@@ -213,8 +267,8 @@ void DotEvent::GameEndCount_50(const std::string& blockcount, const std::string&
     logEvent("GameEndCount_50", {{"blockcount", blockcount}, {"percentage", percentage}});
 }
 
-void DotEvent::FirstLaunchUserState(bool hasAFStatus, bool isAdUser, bool hasConfig,
-                                    bool isRelease, float waitTime) {
+void DotEvent::FirstLaunchUserState(bool hasAFStatus, bool isAdUser, bool hasConfig, bool isRelease,
+                                    float waitTime) {
     logEvent("FirstLaunchUserState", {{"hasAFStatus", Text(hasAFStatus)},
                                       {"isAdUser", Text(isAdUser)},
                                       {"hasConfig", Text(hasConfig)},
@@ -237,7 +291,15 @@ void DotEvent::ReceiveAppConfig(float time, Result status, const std::string& me
              {{"time", Text(time)}, {"status", std::string(Text(status))}, {"message", message}});
 }
 
-void DotEvent::ShowIDFARequest2() { logEvent("ShowIDFARequest2"); }
-void DotEvent::IDFARequest2GoSetting() { logEvent("IDFARequest2GoSetting"); }
-void DotEvent::AllowIDFA1() { logEvent("AllowIDFA1"); }
-void DotEvent::AllowIDFA2() { logEvent("AllowIDFA2"); }
+void DotEvent::ShowIDFARequest2() {
+    logEvent("ShowIDFARequest2");
+}
+void DotEvent::IDFARequest2GoSetting() {
+    logEvent("IDFARequest2GoSetting");
+}
+void DotEvent::AllowIDFA1() {
+    logEvent("AllowIDFA1");
+}
+void DotEvent::AllowIDFA2() {
+    logEvent("AllowIDFA2");
+}

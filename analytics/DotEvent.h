@@ -30,13 +30,14 @@ public:
     static inline bool IsPlayFirstTrigger = false;
 
     static void ClickPicture(const std::string& metaID, int mapSize, const std::string& categoryID);
-    static void BeginPainting(const std::string& metaID, int mapSize, const std::string& categoryID);
+    static void BeginPainting(const std::string& metaID, int mapSize,
+                              const std::string& categoryID);
     static void begin_small(const std::string& metaID);
     static void begin_medium(const std::string& metaID);
     static void begin_large(const std::string& metaID);
     static void BeginPic1(const std::string& metaID, const std::string& mapSize);
-    static void FinishPainting(const std::string& metaID, int mapSize, const std::string& categoryID,
-                               float totalTime);
+    static void FinishPainting(const std::string& metaID, int mapSize,
+                               const std::string& categoryID, float totalTime);
     static void finish_small(const std::string& metaID);
     static void finish_medium(const std::string& metaID);
     static void finish_large(const std::string& metaID);

@@ -78,7 +78,8 @@ void EventLogger::LogEvent(const std::string& eventName, const std::optional<std
 
 void EventLogger::LogEvent(const std::string& eventName, const std::string& key1,
                            const std::optional<std::string>& value1, const std::string& key2,
-                           const std::optional<std::string>& value2, const OnceKey& logOnlyOnceKey) {
+                           const std::optional<std::string>& value2,
+                           const OnceKey& logOnlyOnceKey) {
     EventParams p;
     p.Add(key1, value1);
     p.Add(key2, value2);

@@ -30,7 +30,9 @@ public:
     }
     // Appends a new pair; an existing key is an argument error.
     void Add(const std::string& key, Value value) {
-        if (Contains(key)) throw std::invalid_argument("An item with the same key has already been added. Key: " + key);
+        if (Contains(key))
+            throw std::invalid_argument("An item with the same key has already been added. Key: " +
+                                        key);
         items_.emplace_back(key, std::move(value));
     }
     bool Contains(const std::string& key) const {

@@ -102,9 +102,8 @@ void MonetizationAppsFlyerManager::onConversionDataSuccess(
     appsflyerConversationData = conversionData;
     LocalizationHelper::Instance().Save(kConversionDataKey, *conversionData);
     UserCategoryChanged.Raise(categoryChanged);
-    UserAppsFlyerConversationDataChanged.Raise(categoryChanged || channelChanged
-                                                   ? true
-                                                   : IsFirstLaunch());
+    UserAppsFlyerConversationDataChanged.Raise(categoryChanged || channelChanged ? true
+                                                                                 : IsFirstLaunch());
 }
 
 void MonetizationAppsFlyerLog::Log(const std::string& message) {

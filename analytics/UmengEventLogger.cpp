@@ -32,8 +32,7 @@ void UmengEventLogger::ConfigUmeng(const std::string& appKey, const std::string&
     if (auto* b = Binding()) b->ConfigUmeng(UMENG_APP_KEY, CHANNEL_ID, logSwitch);
 }
 
-void UmengEventLogger::LogEvent(const std::string& eventName,
-                                const std::optional<std::string>& key,
+void UmengEventLogger::LogEvent(const std::string& eventName, const std::optional<std::string>& key,
                                 const std::optional<std::string>& value) {
     auto* b = Binding();
     if (!b) return;
@@ -46,8 +45,7 @@ void UmengEventLogger::LogEvent(const std::string& eventName, const EventParams*
     if (auto* b = Binding()) b->LogEvent(eventName, parameters);
 }
 
-void UmengEventLogger::calEvent(const std::string& eventName,
-                                const std::optional<std::string>& key,
+void UmengEventLogger::calEvent(const std::string& eventName, const std::optional<std::string>& key,
                                 const std::optional<std::string>& value, int number) {
     auto* b = Binding();
     if (!b) return;

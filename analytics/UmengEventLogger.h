@@ -29,8 +29,7 @@ public:
     void LogEvent(const std::string& eventName, const EventParams* parameters) override;
     void calEvent(const std::string& eventName, const std::optional<std::string>& key,
                   const std::optional<std::string>& value, int number) override;
-    void calEvent(const std::string& eventName, const EventParams* parameters,
-                  int number) override;
+    void calEvent(const std::string& eventName, const EventParams* parameters, int number) override;
 
     static void SetUserLevel(int level);
     static void OnStartGameLevel(const std::string& level);

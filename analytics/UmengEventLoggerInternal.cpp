@@ -35,8 +35,8 @@ void UmengEventLoggerInternal::LogEvent(const std::string& eventName,
         engine::SecondAnalyticsSdk::Event(eventName, Attributes(parameters));
 }
 
-void UmengEventLoggerInternal::CalEvent(const std::string& eventName,
-                                        const EventParams* parameters, int number) {
+void UmengEventLoggerInternal::CalEvent(const std::string& eventName, const EventParams* parameters,
+                                        int number) {
     if (parameters && !parameters->empty() && !IsValid(parameters)) {
         engine::Log::Get("UmengEventLoggerInternal")
             .error("【Umeng CalEvent Error】eventName: {}", eventName);

@@ -9,8 +9,7 @@ public:
     void ConfigUmeng(const std::string& appKey, const std::string& channelId,
                      bool logSwitch) override;
     void LogEvent(const std::string& eventName, const EventParams* parameters) override;
-    void CalEvent(const std::string& eventName, const EventParams* parameters,
-                  int number) override;
+    void CalEvent(const std::string& eventName, const EventParams* parameters, int number) override;
     void SetUserLevel(int level) override;
     void OnStartGameLevel(const std::string& level) override;
     void OnFinishGameLevel(const std::string& level) override;

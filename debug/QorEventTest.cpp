@@ -25,7 +25,8 @@ void AdSdk(QorEventAdSDKInternalEventEnum e) {
 
 void QorEventTest::Awake() {
     auto bind = [this](engine::Ref<engine::Button>& button, void (QorEventTest::*handler)()) {
-        if (engine::Button* b = button.Get()) b->onClick.AddListener([this, handler] { (this->*handler)(); });
+        if (engine::Button* b = button.Get())
+            b->onClick.AddListener([this, handler] { (this->*handler)(); });
     };
     bind(AppLaunchButton, &QorEventTest::onTestAppLaunch);
     bind(NativeAdImpressionButton, &QorEventTest::onTestNativeAdImpression);
@@ -44,10 +45,18 @@ void QorEventTest::Awake() {
     bind(AdSDKMediationFillButton, &QorEventTest::onTestAdSDKMediationFill);
 }
 
-void QorEventTest::onTestNativeAdImpression() { Ad(QorMonetizationEventEnum::ad_imp); }
-void QorEventTest::onTestNativeAdClick() { Ad(QorMonetizationEventEnum::ad_click); }
-void QorEventTest::onTestVideoImpression() { Ad(QorMonetizationEventEnum::video_imp); }
-void QorEventTest::onTestInterstitialImpression() { Ad(QorMonetizationEventEnum::interstitial_imp); }
+void QorEventTest::onTestNativeAdImpression() {
+    Ad(QorMonetizationEventEnum::ad_imp);
+}
+void QorEventTest::onTestNativeAdClick() {
+    Ad(QorMonetizationEventEnum::ad_click);
+}
+void QorEventTest::onTestVideoImpression() {
+    Ad(QorMonetizationEventEnum::video_imp);
+}
+void QorEventTest::onTestInterstitialImpression() {
+    Ad(QorMonetizationEventEnum::interstitial_imp);
+}
 
 void QorEventTest::onTestBehaviorEvent1() {
     QorBehaviorEventModel m;
@@ -55,13 +64,27 @@ void QorEventTest::onTestBehaviorEvent1() {
     Tracker().TrackBehaviorEvent(m);
 }
 
-void QorEventTest::onTestBehaviorEvent2() { onTestBehaviorEvent1(); }
-void QorEventTest::onTestAdSDKLaunch() { Tracker().TrackAdSDKLaunchEvent(); }
-void QorEventTest::onTestAdSDKRequest() { AdSdk(QorEventAdSDKInternalEventEnum::request); }
-void QorEventTest::onTestAdSDKFillSuccess() { AdSdk(QorEventAdSDKInternalEventEnum::fill); }
-void QorEventTest::onTestAdSDKFillFailed() { AdSdk(QorEventAdSDKInternalEventEnum::fill_failed); }
-void QorEventTest::onTestAdSDKImpression() { AdSdk(QorEventAdSDKInternalEventEnum::impression); }
-void QorEventTest::onTestAdSDKClick() { AdSdk(QorEventAdSDKInternalEventEnum::click); }
+void QorEventTest::onTestBehaviorEvent2() {
+    onTestBehaviorEvent1();
+}
+void QorEventTest::onTestAdSDKLaunch() {
+    Tracker().TrackAdSDKLaunchEvent();
+}
+void QorEventTest::onTestAdSDKRequest() {
+    AdSdk(QorEventAdSDKInternalEventEnum::request);
+}
+void QorEventTest::onTestAdSDKFillSuccess() {
+    AdSdk(QorEventAdSDKInternalEventEnum::fill);
+}
+void QorEventTest::onTestAdSDKFillFailed() {
+    AdSdk(QorEventAdSDKInternalEventEnum::fill_failed);
+}
+void QorEventTest::onTestAdSDKImpression() {
+    AdSdk(QorEventAdSDKInternalEventEnum::impression);
+}
+void QorEventTest::onTestAdSDKClick() {
+    AdSdk(QorEventAdSDKInternalEventEnum::click);
+}
 void QorEventTest::onTestAdSDKMediationRequest() {
     Tracker().TrackAdSDKMediationEvent(QorEventAdSDKInternalEventEnum::mediation_request,
                                        QorAdFormatNameEnum::video);

@@ -2,13 +2,13 @@
 
 #include "ads/AdsSettings.h"
 #include "analytics/EventLogger.h"
+#include "analytics/MediationEventLogger.h"
 #include "analytics/MonetizationAppsFlyerManager.h"
 #include "backend/Client.h"
 #include "backend/QorSwitcherConfig.h"
-#include "analytics/MediationEventLogger.h"
-#include "mediation/MediationFacade.h"
 #include "events/QorEventDeviceCommonInfoFetcher.h"
 #include "events/QorEventTracker.h"
+#include "mediation/MediationFacade.h"
 #include "nail/GameplayServices.h"
 
 void InstallAnalyticsHooks() {
@@ -19,9 +19,9 @@ void InstallAnalyticsHooks() {
                                     const std::string& onceKey) {
         EventParams p;
         for (const auto& [k, v] : parameters) p.SetValue(k, v);
-        EventLogger::Instance()->LogEvent(name, parameters.empty() ? nullptr : &p,
-                                          onceKey.empty() ? EventLogger::OnceKey{}
-                                                          : EventLogger::OnceKey{onceKey});
+        EventLogger::Instance()->LogEvent(
+            name, parameters.empty() ? nullptr : &p,
+            onceKey.empty() ? EventLogger::OnceKey{} : EventLogger::OnceKey{onceKey});
     };
 
     MediationEventLogger::TrackBehaviourEvent = [](const std::string& name,
@@ -57,8 +57,8 @@ void InstallAnalyticsHooks() {
             .OnlyMonetizationAdsInternalCall_SetAdInternalEventEnable(enabled);
     };
     AdsSettings::configSdkVersion = [](const std::string& version) {
-        QorEventSystem::QorEventTracker::Instance().OnlyMonetizationAdsInternalCall_ConfigSDKVersion(
-            version);
+        QorEventSystem::QorEventTracker::Instance()
+            .OnlyMonetizationAdsInternalCall_ConfigSDKVersion(version);
     };
     AdsSettings::trackAdSdkLaunchEvent = [] {
         QorEventSystem::QorEventTracker::Instance()

@@ -9,7 +9,8 @@ std::chrono::system_clock::time_point QorEventClock::UtcNow() {
 }
 
 double QorEventClock::UnscaledTime() {
-    return UnscaledTimeSource ? UnscaledTimeSource() : static_cast<double>(engine::Time::unscaledTime());
+    return UnscaledTimeSource ? UnscaledTimeSource()
+                              : static_cast<double>(engine::Time::unscaledTime());
 }
 
 }  // namespace QorEventSystem

@@ -13,8 +13,9 @@ QorEventQorEventDeviceCommonInfoAndroid& QorEventDeviceCommonInfoFetcher::common
 std::string QorEventDeviceCommonInfoFetcher::UmengChannelString() {
     const char* key = QorDeviceCommonInfoFetcher::kChannelKey;
     if (OrvaneSetting::Has(key)) return OrvaneSetting::GetString(key, "");
-    std::string channel = "group_" + std::to_string(QorDeviceCommonInfoFetcher::ChannelNumberFor(
-                                         DeviceId().value_or("")));
+    std::string channel =
+        "group_" +
+        std::to_string(QorDeviceCommonInfoFetcher::ChannelNumberFor(DeviceId().value_or("")));
     SetUmengChannelString(channel);
     return channel;
 }

@@ -62,7 +62,9 @@ QorEventsSendHooks QorEventTracker::Hooks() {
                engine::NetworkReachability::NotReachable;
     };
     h.gateOpen = [] { return QorEventsSendingFailRetryController::CanSendEvents(); };
-    h.reportToGate = [](bool ok) { QorEventsSendingFailRetryController::EventsSendingComplete(ok); };
+    h.reportToGate = [](bool ok) {
+        QorEventsSendingFailRetryController::EventsSendingComplete(ok);
+    };
     h.commonData = [this] { return CommonData(); };
     h.milisecsInSession = [] { return MiliSecondsSinceSession(); };
     h.unscaledTime = [] { return QorEventClock::UnscaledTime(); };
@@ -185,20 +187,22 @@ void QorEventTracker::ConfigADSDKEventsSendingInterval(int count) {
 
 std::string QorEventTracker::GetCustomUserId() {
     if (OrvaneSetting::Has(kCustomeUserId)) return OrvaneSetting::GetString(kCustomeUserId, "");
-    std::string id = engine::Application::identifier() + "_" +
-                     std::to_string(SinceEpoch<std::chrono::milliseconds>(QorEventClock::UtcNow())) +
-                     "_" + RandomStrUtils::GenerateRandomString(8);
+    std::string id =
+        engine::Application::identifier() + "_" +
+        std::to_string(SinceEpoch<std::chrono::milliseconds>(QorEventClock::UtcNow())) + "_" +
+        RandomStrUtils::GenerateRandomString(8);
     OrvaneSetting::SetString(kCustomeUserId, id);
     return id;
 }
 
 std::int64_t QorEventTracker::MiliSecondsSinceSession() {
-    return static_cast<std::int64_t>(
-        std::llround((QorEventClock::UnscaledTime() - static_cast<double>(mTimeSinceStart)) * 1000.0));
+    return static_cast<std::int64_t>(std::llround(
+        (QorEventClock::UnscaledTime() - static_cast<double>(mTimeSinceStart)) * 1000.0));
 }
 
 std::int64_t QorEventTracker::MiliSecondsSinceFirstLaunch() const {
-    std::string stored = mCommonData ? mCommonData->init_time : OrvaneSetting::GetString(kInitTime, "");
+    std::string stored =
+        mCommonData ? mCommonData->init_time : OrvaneSetting::GetString(kInitTime, "");
     auto first = ParseTime(stored);
     if (!first) {
         log().error("the stored first-launch time cannot be read; retention time 0");
@@ -246,10 +250,9 @@ void QorEventTracker::TrackAdSDKInternalFillEvent(QorAdFormatNameEnum ad_format,
                                                   int placement_order, int fillCountSinceLaunch,
                                                   int fillCountInPlatformSinceLaunch) {
     if (!mCommonData || !mISAdInternalEventEnabled) return;
-    mAdSDKInternalEventHandler->TrackAdFillEvent(ad_format, ad_platform, placement_key,
-                                                 placement_id, placement_order,
-                                                 fillCountSinceLaunch,
-                                                 fillCountInPlatformSinceLaunch);
+    mAdSDKInternalEventHandler->TrackAdFillEvent(
+        ad_format, ad_platform, placement_key, placement_id, placement_order, fillCountSinceLaunch,
+        fillCountInPlatformSinceLaunch);
 }
 
 void QorEventTracker::TrackAdSDKMediationEvent(QorEventAdSDKInternalEventEnum adEvent,

@@ -30,8 +30,8 @@ protected:
 
 TEST(FacebookValues, OnlyDigitsPointDigitsBecomeNumbers) {
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"3.5", true}, {"10.25", true}, {"3", false},   {"-1.5", false}, {"1.5e3", false},
-        {"3.5 ", false}, {".5", false}, {"5.", false}, {"1.2.3", false}, {"", false}};
+        {"3.5", true},   {"10.25", true}, {"3", false},  {"-1.5", false},  {"1.5e3", false},
+        {"3.5 ", false}, {".5", false},   {"5.", false}, {"1.2.3", false}, {"", false}};
     for (const auto& [text, number] : cases) {
         auto v = FacebookEventLogger::ConvertValue(text);
         ASSERT_EQ(std::holds_alternative<float>(v), number) << text;
@@ -60,7 +60,8 @@ TEST_F(AnalyticsSinksTest, EventsWithoutPairsStillReachEachService) {
     EXPECT_EQ(params[1].first, "deviceModel");
     EXPECT_EQ(params[2].first, "systemVersion");
     EXPECT_FALSE(social[0].valueToSum.has_value());
-    EXPECT_EQ(mediation, (std::vector<std::pair<std::string, std::string>>{{"E", "{}"}, {"N", "null"}}));
+    EXPECT_EQ(mediation,
+              (std::vector<std::pair<std::string, std::string>>{{"E", "{}"}, {"N", "null"}}));
 }
 
 TEST_F(AnalyticsSinksTest, NullValuesArriveAsEmptyTexts) {
@@ -123,7 +124,8 @@ TEST_F(AnalyticsSinksTest, SecondAnalyticsRejectsEmptyKeys) {
     EXPECT_EQ(r[1].attributes.size(), 1u);
     EXPECT_EQ(r[2].name, "Pair");
     EXPECT_TRUE(r[2].attributes.empty());
-    EXPECT_TRUE(capture.Contains("【Umeng CalEvent Error】eventName: Dropped", engine::LogLevel::Error));
+    EXPECT_TRUE(
+        capture.Contains("【Umeng CalEvent Error】eventName: Dropped", engine::LogLevel::Error));
 }
 
 TEST_F(AnalyticsSinksTest, WithoutItsBindingTheSecondAnalyticsSinkDoesNothing) {

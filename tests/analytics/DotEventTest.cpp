@@ -70,11 +70,11 @@ TEST_F(DotEventTest, OperationsSendTheirNamesAndTextParameters) {
 TEST_F(DotEventTest, FirstPaintingOfTheInstallIsReportedOnceMore) {
     DotEvent::BeginPainting("m", 20, "c");
     DotEvent::BeginPainting("m", 50, "c");
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "s:2:BeginPainting1:metaID=m,mapSize=20,categoryID=c",
-                         "s:2:BeginPic1:metaID=m,mapSize=20",
-                         "s:2:BeginPainting1:metaID=m,mapSize=50,categoryID=c",
-                         "s:2:begin_large:metaID=m"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"s:2:BeginPainting1:metaID=m,mapSize=20,categoryID=c",
+                                        "s:2:BeginPic1:metaID=m,mapSize=20",
+                                        "s:2:BeginPainting1:metaID=m,mapSize=50,categoryID=c",
+                                        "s:2:begin_large:metaID=m"}));
     engine::PreferenceStore::Global().Reload();
     EXPECT_EQ(engine::PreferenceStore::Global().GetInt("BeginPic1", 0), 1);
 }
@@ -85,8 +85,9 @@ TEST_F(DotEventTest, FirstTriggerOfTheRunAddsItsOwnEvent) {
     EXPECT_EQ(lines.back(), "s:2:FinishChooseTrigger_Pic1:triggerID=7,angle=1.5");
     lines.clear();
     DotEvent::FinishChooseTrigger(7, 1.5f, 10);
-    EXPECT_EQ(lines, (std::vector<std::string>{"s:2:FinishChooseTrigger:triggerID=7,angle=1.5",
-                                               "s:2:FinishChooseTrigger_small:triggerID=7,angle=1.5"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"s:2:FinishChooseTrigger:triggerID=7,angle=1.5",
+                                        "s:2:FinishChooseTrigger_small:triggerID=7,angle=1.5"}));
 }
 
 TEST_F(DotEventTest, FinishCountIsReportedUpToTwentyAndKeptCounting) {

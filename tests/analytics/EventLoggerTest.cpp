@@ -50,11 +50,11 @@ TEST_F(EventLoggerTest, EverySinkGetsTheEventInRegistrationOrder) {
     logger->LogEvent("Tap", "where", "lobby");
     logger->LogEvent("Finish", &p);
     logger->calEvent("Count", &p, 3);
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "a:1:Tap:where=lobby", "b:1:Tap:where=lobby", "c:1:Tap:where=lobby",
-                         "a:2:Finish:k1=v1,k2=v2", "b:2:Finish:k1=v1,k2=v2", "c:2:Finish:k1=v1,k2=v2",
-                         "a:4:Count:k1=v1,k2=v2#3", "b:4:Count:k1=v1,k2=v2#3",
-                         "c:4:Count:k1=v1,k2=v2#3"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"a:1:Tap:where=lobby", "b:1:Tap:where=lobby",
+                                               "c:1:Tap:where=lobby", "a:2:Finish:k1=v1,k2=v2",
+                                               "b:2:Finish:k1=v1,k2=v2", "c:2:Finish:k1=v1,k2=v2",
+                                               "a:4:Count:k1=v1,k2=v2#3", "b:4:Count:k1=v1,k2=v2#3",
+                                               "c:4:Count:k1=v1,k2=v2#3"}));
 }
 
 TEST_F(EventLoggerTest, OnceKeyIsStoredAndSavedBeforeAnySinkRuns) {
@@ -135,16 +135,15 @@ TEST_F(EventLoggerTest, WhiteListedNamesGetASuffixedCopyCaseInsensitively) {
         engine::LogCapture capture;
         logger->LogEvent(c.name, nullptr);
         EXPECT_EQ(lines, c.expected);
-        EXPECT_EQ(capture.Contains(">>>>>>[EventLogger]: " + c.name + "_B"), c.expected.size() == 2);
+        EXPECT_EQ(capture.Contains(">>>>>>[EventLogger]: " + c.name + "_B"),
+                  c.expected.size() == 2);
     }
 }
 
 TEST_F(EventLoggerTest, TheCopySkipsOnlyTheMediationSink) {
     std::vector<std::string> mediation;
-    MediationEventLogger::TrackBehaviourEvent = [&](const std::string& n,
-                                                   const nlohmann::ordered_json*) {
-        mediation.push_back(n);
-    };
+    MediationEventLogger::TrackBehaviourEvent =
+        [&](const std::string& n, const nlohmann::ordered_json*) { mediation.push_back(n); };
     Sink("first");
     logger->AddEventLogger<AppsFlyerEventLogger>();
     logger->AddEventLogger<FacebookEventLogger>();
@@ -189,8 +188,13 @@ TEST_F(EventLoggerTest, UserTypeLabels) {
     auto& user = QorUserInfoCache::Instance().CurrentUser();
     auto saved = user.ut;
     for (auto [ut, label] : std::vector<std::pair<std::optional<std::string>, std::string>>{
-             {"g", "good_user"}, {"m", "money_user"}, {"m2", "money_user"}, {"l", "lady_user"},
-             {"x", "unknown"}, {"", "unknown"}, {std::nullopt, "unknown"}}) {
+             {"g", "good_user"},
+             {"m", "money_user"},
+             {"m2", "money_user"},
+             {"l", "lady_user"},
+             {"x", "unknown"},
+             {"", "unknown"},
+             {std::nullopt, "unknown"}}) {
         user.ut = ut;
         EXPECT_EQ(logger->UTString(), label) << ut.value_or("<null>");
     }

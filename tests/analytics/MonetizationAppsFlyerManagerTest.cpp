@@ -142,7 +142,8 @@ TEST_F(MonetizationAppsFlyerManagerTest, InitStartsTheSdkWhichAnswersAfterItsDel
 
     std::vector<std::string> names;
     for (const auto& c : engine::AttributionSdk::calls())
-        if (c.name != "getAppsFlyerId") names.push_back(c.name + "(" + (c.args.empty() ? "" : c.args.back()) + ")");
+        if (c.name != "getAppsFlyerId")
+            names.push_back(c.name + "(" + (c.args.empty() ? "" : c.args.back()) + ")");
     EXPECT_EQ(names, (std::vector<std::string>{
                          "initSDK(store-id)", "setIsDebug(true)", "setCustomerUserId(cuid-1)",
                          "setCollectIMEI(false)", "setAndroidIdData(android-1)",

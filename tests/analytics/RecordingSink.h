@@ -17,7 +17,8 @@ struct RecordingSink : IEventLogger {
     static std::string Params(const EventParams* p) {
         if (!p) return ":null";
         std::string s = ":";
-        for (const auto& [k, v] : *p) s += (s.size() > 1 ? "," : "") + k + "=" + v.value_or("<null>");
+        for (const auto& [k, v] : *p)
+            s += (s.size() > 1 ? "," : "") + k + "=" + v.value_or("<null>");
         return s;
     }
     void Add(std::string line) {
@@ -28,7 +29,9 @@ struct RecordingSink : IEventLogger {
                   const std::optional<std::string>& v) override {
         Add("1:" + n + ":" + k.value_or("<null>") + "=" + v.value_or("<null>"));
     }
-    void LogEvent(const std::string& n, const EventParams* p) override { Add("2:" + n + Params(p)); }
+    void LogEvent(const std::string& n, const EventParams* p) override {
+        Add("2:" + n + Params(p));
+    }
     void calEvent(const std::string& n, const std::optional<std::string>& k,
                   const std::optional<std::string>& v, int num) override {
         Add("3:" + n + ":" + k.value_or("<null>") + "=" + v.value_or("<null>") + "#" +

@@ -49,11 +49,17 @@ TEST_F(QorEventTestScreenTest, ButtonsFireSampleRecordsOnceTheTrackerRuns) {
     EXPECT_EQ(rec["received_reward"], true);
 
     screen->AdSDKRequestButton.Get()->Press();  // the ad-SDK channel is still off
-    EXPECT_TRUE(Tracker().mAdSDKInternalEventHandler->mSenderController->mBatchedEventsModel.events.empty());
+    EXPECT_TRUE(
+        Tracker()
+            .mAdSDKInternalEventHandler->mSenderController->mBatchedEventsModel.events.empty());
     Tracker().SetAdInternalEventEnable(true);
     screen->AdSDKRequestButton.Get()->Press();
-    ASSERT_EQ(Tracker().mAdSDKInternalEventHandler->mSenderController->mBatchedEventsModel.events.size(), 1u);
-    EXPECT_EQ(Tracker().mAdSDKInternalEventHandler->mSenderController->mBatchedEventsModel.events[0].event_name,
+    ASSERT_EQ(
+        Tracker().mAdSDKInternalEventHandler->mSenderController->mBatchedEventsModel.events.size(),
+        1u);
+    EXPECT_EQ(Tracker()
+                  .mAdSDKInternalEventHandler->mSenderController->mBatchedEventsModel.events[0]
+                  .event_name,
               "request");
 }
 

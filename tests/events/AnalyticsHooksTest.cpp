@@ -34,18 +34,22 @@ TEST_F(AnalyticsHooksTest, LowerAndUpperLayersReachTheFanOutAndTheTracker) {
     GameplayServices::LogEvent("FinishCutNail1", {}, "cut_once");
     GameplayServices::LogEvent("FinishCutNail1", {}, "cut_once");
     AdsSettings::LogEvent("SkipWatchVideo", {{"reason", "inverval"}});
-    EXPECT_EQ(lines, (std::vector<std::string>{"s:2:FinishCutNail:time=2", "s:2:FinishCutNail1:null",
-                                               "s:2:SkipWatchVideo:reason=inverval"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"s:2:FinishCutNail:time=2", "s:2:FinishCutNail1:null",
+                                        "s:2:SkipWatchVideo:reason=inverval"}));
 
     Init();
     AdsSettings::configSdkVersion("2.9.11.0");
     AdsSettings::setAdInternalEventEnable(true);
     AdsSettings::trackAdSdkLaunchEvent();
     EXPECT_EQ(Tracker().CommonData()->ad_sdk_version, "2.9.11.0");
-    EXPECT_EQ(Tracker().mAdSDKInternalEventHandler->mSenderController->mBatchedEventsModel.events.size(), 1u);
+    EXPECT_EQ(
+        Tracker().mAdSDKInternalEventHandler->mSenderController->mBatchedEventsModel.events.size(),
+        1u);
 
     MonetizationAppsFlyer::MonetizationAppsFlyerManager::Instance()->onConversionDataSuccess(
-        std::string(R"({"af_status":"Non-organic","media_source":"net","campaign_id":"9","af_channel":"c"})"));
+        std::string(
+            R"({"af_status":"Non-organic","media_source":"net","campaign_id":"9","af_channel":"c"})"));
     QorLoginAttribution a = Client::AttributionSource();
     EXPECT_EQ(a.category, "Non-organic");
     EXPECT_EQ(a.media_source, "net");

@@ -13,8 +13,8 @@
 #include "events/EventJavaClasses.h"
 #include "events/QorEventBatchedEventsModel.h"
 #include "events/QorEventClock.h"
-#include "events/QorEventQorEventDeviceCommonInfoAndroid.h"
 #include "events/QorEventDeviceCommonInfoFetcher.h"
+#include "events/QorEventQorEventDeviceCommonInfoAndroid.h"
 #include "events/QorEventTracker.h"
 #include "events/QorEventsSendingFailRetryController.h"
 #include "events/QorEventsSendingScheduler.h"
@@ -65,8 +65,9 @@ protected:
         QorEventSystem::QorEventDeviceCommonInfoFetcher::commonInfo().ResetForTests();
         QorEventSystem::QorEventsSendingFailRetryController::ResetForTests();
         QorEventSystem::QorEventTracker::SenderFactory = [this](Channel c) {
-            std::shared_ptr<QorEventSystem::QorEventSender> s =
-                c == Channel::Monetization ? money : c == Channel::Behavior ? behavior : adsdk;
+            std::shared_ptr<QorEventSystem::QorEventSender> s = c == Channel::Monetization ? money
+                                                                : c == Channel::Behavior ? behavior
+                                                                                         : adsdk;
             return s;
         };
         NewRun();

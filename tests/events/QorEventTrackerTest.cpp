@@ -31,10 +31,11 @@ TEST_F(QorEventTrackerTest, FirstRunSendsFirstLaunchThenLaunchWithTheCommonHeade
     EXPECT_EQ(h["appsflyer_device_id"], "af-dev");
     EXPECT_EQ(h["wifi"], true);
     const std::string cuid = h["customer_user_id"];
-    EXPECT_TRUE(std::regex_match(cuid, std::regex(R"(com\.lacquerly\.game_\d{13}_[a-z]{8})"))) << cuid;
-    EXPECT_TRUE(std::regex_match(h["session"].get<std::string>(),
-                                 std::regex(std::regex_replace(cuid, std::regex(R"(\.)"), R"(\.)") +
-                                            R"(_\d{10})")));
+    EXPECT_TRUE(std::regex_match(cuid, std::regex(R"(com\.lacquerly\.game_\d{13}_[a-z]{8})")))
+        << cuid;
+    EXPECT_TRUE(std::regex_match(
+        h["session"].get<std::string>(),
+        std::regex(std::regex_replace(cuid, std::regex(R"(\.)"), R"(\.)") + R"(_\d{10})")));
     EXPECT_TRUE(std::regex_match(h["init_time"].get<std::string>(),
                                  std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)")));
     EXPECT_EQ(OrvaneSetting::GetString(QorEventTracker::kAdvertizeId, ""),
@@ -94,10 +95,12 @@ TEST_F(QorEventTrackerTest, ASecondInitChangesNothingAndUserIdCountsOnlyAfterIni
 
 TEST_F(QorEventTrackerTest, TrackingCallsWaitForInitAndAdCallsForTheAdSwitch) {
     auto adBatch = [] {
-        return Tracker().mAdSDKInternalEventHandler->mSenderController->mBatchedEventsModel.events.size();
+        return Tracker()
+            .mAdSDKInternalEventHandler->mSenderController->mBatchedEventsModel.events.size();
     };
     auto behaviourBatch = [] {
-        return Tracker().mBehaviorEventHandler->mSenderController->mBatchedEventsModel.events.size();
+        return Tracker()
+            .mBehaviorEventHandler->mSenderController->mBatchedEventsModel.events.size();
     };
     QorBehaviorEventModel m;
     m.event_name = "tap";
@@ -122,7 +125,8 @@ TEST_F(QorEventTrackerTest, TrackingCallsWaitForInitAndAdCallsForTheAdSwitch) {
         QorEventAdSDKInternalEventEnum::impression, QorAdFormatNameEnum::video,
         QorEventAdPlatformEnum::applovin, "k", "p", 2, "message", true);
     ASSERT_EQ(adBatch(), 2u);
-    const auto& rec = Tracker().mAdSDKInternalEventHandler->mSenderController->mBatchedEventsModel.events[1];
+    const auto& rec =
+        Tracker().mAdSDKInternalEventHandler->mSenderController->mBatchedEventsModel.events[1];
     EXPECT_EQ(rec.error_message, "message");
     EXPECT_TRUE(rec.received_reward);
     EXPECT_GE(rec.retention_time, 0);

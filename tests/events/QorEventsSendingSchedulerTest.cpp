@@ -59,7 +59,8 @@ TEST_F(QorEventsSendingSchedulerTest, ReturningFromTheBackgroundQueuesOneLaunch)
     Frames(70);
     money->CompleteAll(true);
     auto batch = [] {
-        return Tracker().mMonetizationEventHandler->mSenderController->mBatchedEventsModel.events.size();
+        return Tracker()
+            .mMonetizationEventHandler->mSenderController->mBatchedEventsModel.events.size();
     };
     host_->SetPaused(false);  // a foreground notice alone does nothing
     EXPECT_EQ(batch(), 0u);
@@ -71,7 +72,8 @@ TEST_F(QorEventsSendingSchedulerTest, ReturningFromTheBackgroundQueuesOneLaunch)
     host_->SetPaused(false);
     host_->SetPaused(false);
     EXPECT_EQ(batch(), 1u);
-    EXPECT_EQ(Tracker().mMonetizationEventHandler->mSenderController->mBatchedEventsModel.events[0]
+    EXPECT_EQ(Tracker()
+                  .mMonetizationEventHandler->mSenderController->mBatchedEventsModel.events[0]
                   .event_name,
               "launch");
 }
@@ -136,7 +138,8 @@ TEST_F(QorEventsSendingSchedulerTest, AFailureOnOneChannelHoldsBackTheOthers) {
     for (auto name : {"b1", "b2", "b3", "b4"}) Behaviour(name);
     ASSERT_EQ(behavior->uploads.size(), 1u);
     behavior->CompleteAll(false);  // the records go back; the gate closes for 15 s
-    EXPECT_EQ(Tracker().mBehaviorEventHandler->mSenderController->mBatchedEventsModel.events.size(), 4u);
+    EXPECT_EQ(Tracker().mBehaviorEventHandler->mSenderController->mBatchedEventsModel.events.size(),
+              4u);
 
     now += 10;
     Tracker().TrackAdEvent(QorMonetizationEventEnum::ad_click, QorEventAdPlatformEnum::orvane, "k",

@@ -4,8 +4,8 @@
 #include <mutex>
 #include <set>
 
-#include "events/EventSystemHostTest.h"
 #include "engine/platform/WebRequest.h"
+#include "events/EventSystemHostTest.h"
 #include "events/QorEventNetworkConst.h"
 #include "events/QorEventNetworkManager.h"
 #include "events/QorEventSettings.h"
@@ -34,18 +34,18 @@ protected:
         v.event_host_production = server.url();
         v.event_key = eventtest::kKey;
         QorEventSettings::SetForTests(v);
-        server.Post("/v2/in-app-liquidate", [this](const httplib::Request& req,
-                                                   httplib::Response& res) {
-            auto j = nlohmann::json::parse(req.body, nullptr, false);
-            if (auto c = eventtest::DecodeBase64(j.value("data", std::string())))
-                if (auto plain = eventtest::Decrypt(*c)) {
-                    std::lock_guard lock(mutex);
-                    batches.push_back(nlohmann::json::parse(*plain));
-                }
-            res.status = status;
-            res.set_content(garbage ? "<html>oops</html>" : R"({"status":0,"msg":"ok"})",
-                            garbage ? "text/html" : "application/json");
-        });
+        server.Post(
+            "/v2/in-app-liquidate", [this](const httplib::Request& req, httplib::Response& res) {
+                auto j = nlohmann::json::parse(req.body, nullptr, false);
+                if (auto c = eventtest::DecodeBase64(j.value("data", std::string())))
+                    if (auto plain = eventtest::Decrypt(*c)) {
+                        std::lock_guard lock(mutex);
+                        batches.push_back(nlohmann::json::parse(*plain));
+                    }
+                res.status = status;
+                res.set_content(garbage ? "<html>oops</html>" : R"({"status":0,"msg":"ok"})",
+                                garbage ? "text/html" : "application/json");
+            });
         OrvaneSetting::SetString(QorEventTracker::kAdvertizeId, "ad-1");
         NewRun();
     }
@@ -69,7 +69,8 @@ protected:
         return false;
     }
     size_t Pending() {
-        return Tracker().mMonetizationEventHandler->mSenderController->mBatchedEventsModel.events.size();
+        return Tracker()
+            .mMonetizationEventHandler->mSenderController->mBatchedEventsModel.events.size();
     }
 };
 
