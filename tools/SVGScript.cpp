@@ -1,6 +1,7 @@
 #include "tools/SVGScript.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "engine/core/GameObject.h"
@@ -19,6 +20,16 @@ using namespace engine;
 namespace {
 
 Logger& log() { return Log::Get("SVGScript"); }
+
+// Shape names come from the catalogue and level data, which remote packages may deliver; they
+// name a folder and must not reach outside it.
+bool IsPlainName(const std::string& name) {
+    if (name.empty() || name == "." || name.find("..") != std::string::npos) return false;
+    for (char ch : name)
+        if (!(std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '-' || ch == '.'))
+            return false;
+    return true;
+}
 
 std::shared_ptr<SvgVectorAsset> LoadAsset(const std::string& path) {
     auto asset = ResourcesManager::Load<SvgVectorAsset>(path);
@@ -79,7 +90,9 @@ void SVGScript::SetSvgShapeWithSvgName(const std::string& svgName, GameObject* c
 
     document_.reset();
     const std::string folder = std::string(kShapeRoot) + svgName + "/";
-    if (auto asset = LoadAsset(folder + svgName + ".asset")) {
+    const bool plain = IsPlainName(svgName);
+    if (!plain) log().error("'{}' is not a shape name", svgName);
+    if (auto asset = plain ? LoadAsset(folder + svgName + ".asset") : nullptr) {
         SvgFlattenOptions options;
         options.verticesPerUnit = kVerticesPerDocumentUnit;
         std::string error;
@@ -97,7 +110,9 @@ void SVGScript::SetSvgShapeWithSvgName(const std::string& svgName, GameObject* c
 }
 
 void SVGScript::CreatePreviewImage() {
-    if (SVGImage* display = previewImage.Get()) {
+    if (SVGImage* display = previewImage.Get(); display && !document_) {
+        display->sprite.reset();
+    } else if (display) {
         const std::string path = std::string(kShapeRoot) + svgShapeName + "/" + svgShapeName +
                                  (isLongNailPlate ? "_l" : "_s") + ".asset";
         display->sprite = LoadAsset(path);
@@ -154,7 +169,7 @@ Routine SVGScript::DottedLineScreenshot(Camera* camera) {
 void SVGScript::CreteMaskImage() {
     if (SVGImage* display = svgImage.Get()) {
         display->sprite.reset();
-        if (currentStep < totalStep) {
+        if (document_ && currentStep < totalStep) {
             const std::string path = std::string(kShapeRoot) + svgShapeName + "/" + svgShapeName +
                                      "." + std::to_string(currentStep + 1) +
                                      (isLongNailPlate ? "-l" : "-s") + ".asset";

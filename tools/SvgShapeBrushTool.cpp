@@ -40,11 +40,13 @@ int SvgShapeBrushTool::NextDownsampleSteps(int steps) {
 
 void SvgShapeBrushTool::Show() {
     Gestures::SetEnabled(true);
+    switchedInputOff_ = false;
     if (GameObject* model = brushObject.Get()) model->SetActive(true);
 }
 
 void SvgShapeBrushTool::Hide() {
     Gestures::SetEnabled(false);
+    switchedInputOff_ = true;
     SetBrushPointActive(false);
     if (GameObject* model = brushObject.Get()) model->SetActive(false);
 }
@@ -56,6 +58,11 @@ void SvgShapeBrushTool::UpdateBrushSphereColor(Color color) {
         counter->color = color;
         counter->SetDownsampleSteps(NextDownsampleSteps(counter->downsampleSteps()));
     }
+}
+
+void SvgShapeBrushTool::OnDestroy() {
+    BrushTool::OnDestroy();
+    if (switchedInputOff_ && !Gestures::IsEnabled()) Gestures::SetEnabled(true);
 }
 
 void SvgShapeBrushTool::AfterMove() {

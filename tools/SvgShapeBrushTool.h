@@ -39,7 +39,13 @@ public:
     static int NextDownsampleSteps(int steps);
 
 protected:
+    // A brush hidden and destroyed without being shown again (the step left before a colour
+    // was picked) switches the global input back on, so the tools after it still get touches.
+    void OnDestroy() override;
     void AfterMove() override;
     bool CanShowBrushPoint() const override { return isSelectedColor; }
     engine::GameObject* BrushRendererObject() const override;
+
+private:
+    bool switchedInputOff_ = false;
 };

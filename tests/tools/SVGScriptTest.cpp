@@ -189,7 +189,8 @@ TEST_F(SVGScriptTest, MissingOrBrokenShapesAreLoggedAndStillCallBack) {
     };
     const Case cases[] = {{"none", nullptr, "not found"},
                           {"broken", "<svg><path id=\"broken.1\" d=\"M0 0", "not a usable SVG"},
-                          {"empty", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>", "no zone"}};
+                          {"empty", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>", "no zone"},
+                          {"../../Prefabs/SVG/SVGAnalysis", nullptr, "not a shape name"}};
     for (const Case& c : cases) {
         if (c.text) WriteAsset(c.shape, std::string(c.shape) + ".asset", c.text);
         listener->calls.clear();

@@ -191,6 +191,21 @@ TEST_F(SvgShapeDrawTest, NextButtonNeedsARatioAboveFourFifthsAndTheScreenOpen) {
     }
 }
 
+TEST_F(SvgShapeDrawTest, LeavingTheStepBeforeAColourGivesTheInputBack) {
+    SvgShapeDrawController* c = Create(false);
+    c->SelectSvgWithSvgName("wave");
+    Frames(5);
+    ASSERT_FALSE(Gestures::IsEnabled());
+    Ref<GameObject> layers = c->svgShapeDrawColor;
+    ASSERT_TRUE(layers);
+    // Back to the base-colour step: the step controller destroys the layers and the tool.
+    c->DestoryDrawColors();
+    Object::Destroy(c->gameObject());
+    Frames(1);
+    EXPECT_TRUE(Gestures::IsEnabled());
+    EXPECT_FALSE(layers);
+}
+
 TEST_F(SvgShapeDrawTest, ColourTextureIsTheZoneInsideThePlate) {
     // Columns: zone alpha, plate alpha -> kept?
     auto zone = std::make_shared<Texture2D>(4, 1);
