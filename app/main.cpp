@@ -25,6 +25,7 @@
 #include "tools/BrushToolTypes.h"
 #include "tools/PaperToolTypes.h"
 #include "foundation/FoundationTypes.h"
+#include "scene/NailSceneTypes.h"
 #include "startup/Global.h"
 #include "tools/NailFixingTypes.h"
 
@@ -152,6 +153,7 @@ engine::EngineSettings Settings(const Options& opt) {
 const char* StartFirstScene() {
     RegisterFoundationTypes();
     RegisterGameDataTypes();
+    RegisterNailSceneTypes();
     RegisterBrushToolTypes();
     RegisterNailFixingTypes();
     RegisterPaperToolTypes();
