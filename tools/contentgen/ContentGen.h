@@ -52,5 +52,8 @@ void GenerateSounds(Output& out);
 void GenerateNailMasks(Output& out);
 // Sponge band masks and tips, gradient shading, base maps, light oil (Other/...).
 void GenerateBrushContent(Output& out);
+void GenerateHand(Output& out);
+void GenerateCustomer(Output& out);
+void GenerateHandProps(Output& out);
 
 }  // namespace contentgen

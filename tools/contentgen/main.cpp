@@ -53,6 +53,9 @@ int main(int argc, char** argv) {
     contentgen::GenerateSounds(out);
     contentgen::GenerateNailMasks(out);
     contentgen::GenerateBrushContent(out);
+    contentgen::GenerateHand(out);
+    contentgen::GenerateCustomer(out);
+    contentgen::GenerateHandProps(out);
     std::printf("contentgen: %d file(s) updated in %s\n", out.written(), argv[1]);
     return out.failures() ? 1 : 0;
 }
