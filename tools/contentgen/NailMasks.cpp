@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tools/contentgen/ContentGen.h"
+#include "tools/contentgen/HandGeometry.h"
 
 namespace contentgen {
 namespace {
@@ -75,7 +76,9 @@ std::string AlphaMask(int size, F alpha) {
     std::vector<uint8_t> px(size_t(size) * size_t(size) * 4);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            float a = std::clamp(alpha((float(x) + 0.5f) / float(size), (float(y) + 0.5f) / float(size)), 0.0f, 1.0f);
+            float a =
+                std::clamp(alpha((float(x) + 0.5f) / float(size), (float(y) + 0.5f) / float(size)),
+                           0.0f, 1.0f);
             uint8_t* p = &px[(size_t(y) * size_t(size) + size_t(x)) * 4];
             p[0] = p[1] = p[2] = 255;
             p[3] = uint8_t(std::lround(a * 255.0f));
@@ -94,17 +97,29 @@ void GenerateNailMasks(Output& out) {
                   float d = std::sqrt((u - 0.5f) * (u - 0.5f) + (v - 0.5f) * (v - 0.5f));
                   return (0.42f - d) * 16.0f;
               }));
-    // Plate n: a rounded rectangle filling the texture, rounder tips for higher numbers.
+    // Plate n: the area of that plate's outline (the plate meshes' texture space), so a painted
+    // share counted against the mask can reach the whole plate.
     for (int n = 1; n <= 5; ++n) {
-        const float radius = 0.12f + 0.07f * float(n - 1);
-        out.Write("Other/Image/NakedPlateMask/jiapian00" + std::to_string(n) + "_mask.png",
-                  AlphaMask(256, [radius](float u, float v) {
-                      const float margin = 0.03f;
-                      float dx = std::max({margin + radius - u, u - (1 - margin - radius), 0.0f});
-                      float dy = std::max({margin + radius - v, v - (1 - margin - radius), 0.0f});
-                      float d = std::sqrt(dx * dx + dy * dy) - radius;
-                      return 0.5f - d * 256.0f;  // one texel of soft edge
-                  }));
+        const std::vector<Vector2> outline = NailPlateOutline(n);
+        out.Write(
+            "Other/Image/NakedPlateMask/jiapian00" + std::to_string(n) + "_mask.png",
+            AlphaMask(256, [&outline](float u, float v) {
+                bool inside = false;
+                float d2 = 1e9f;
+                for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+                    const Vector2 a = outline[j], b = outline[i];
+                    if ((b.y > v) != (a.y > v) && u < (a.x - b.x) * (v - b.y) / (a.y - b.y) + b.x)
+                        inside = !inside;
+                    const Vector2 ab = b - a, ap = Vector2{u, v} - a;
+                    const float t = std::clamp(
+                        (ap.x * ab.x + ap.y * ab.y) / std::max(1e-12f, ab.x * ab.x + ab.y * ab.y),
+                        0.0f, 1.0f);
+                    const float dx = ap.x - t * ab.x, dy = ap.y - t * ab.y;
+                    d2 = std::min(d2, dx * dx + dy * dy);
+                }
+                const float d = (inside ? 1.0f : -1.0f) * std::sqrt(d2);
+                return 0.5f + d * 256.0f;  // one texel of soft edge
+            }));
     }
 }
 
