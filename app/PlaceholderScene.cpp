@@ -3,13 +3,18 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scene/CharacterProxy.h"
+#include "scene/ModelController.h"
 
 namespace app {
 
@@ -24,6 +29,41 @@ protected:
             engine::Log::Get("Heartbeat").debug("frame {}", engine::Time::frameCount());
     }
 };
+
+// Until the lobby exists: the generated hand stage with a customer behind the hand. The hand
+// opens, and the customer waits and now and then holds out her hand.
+class Showcase : public engine::Behaviour {
+public:
+    engine::Ref<ModelController> hand;
+    engine::Ref<CharacterProxy> customer;
+
+protected:
+    void Start() override {
+        if (ModelController* mc = hand.Get()) {
+            mc->ResetHandMode();
+            if (engine::Animator* a = mc->handAnimator.Get()) a->SetFloat("OpenHandSpeed", -0.1f);
+        }
+        if (CharacterProxy* c = customer.Get()) c->Idle();
+    }
+};
+
+// True when the generated stage could be shown (it brings its own camera).
+bool AddHandStage() {
+    auto stageTemplate = engine::Resources::Load<engine::Template>("Prefab/Model/HandStage.prefab");
+    auto customerTemplate =
+        engine::Resources::Load<engine::Template>("Prefab/Character/Character_1.prefab");
+    if (!stageTemplate) return false;
+    engine::GameObject* stage = engine::Instantiate(stageTemplate);
+    auto* showcase = engine::GameObject::Create("Showcase")->AddComponent<Showcase>();
+    showcase->hand = stage->GetComponentInChildren<ModelController>();
+    if (customerTemplate) {
+        engine::GameObject* customer =
+            engine::Instantiate(customerTemplate, engine::Vector3{-0.9f, -2.4f, 4.0f},
+                                engine::Quaternion::Euler(0, 180, 0));
+        showcase->customer = customer->GetComponent<CharacterProxy>();
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -50,12 +90,15 @@ void RegisterPlaceholderScene() {
     engine::SceneManager::RegisterScene(kPlaceholderScene, [](engine::Scene&) {
         engine::GameObject::Create("Heartbeat")->AddComponent<Heartbeat>();
 
-        // Until the salon exists, the window shows the product's name on a soft pink.
-        engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
-        cameraObject->transform()->SetPosition({0, 0, -10});
-        auto* camera = cameraObject->AddComponent<engine::Camera>();
-        camera->clearFlags = engine::CameraClearFlags::SolidColor;
-        camera->backgroundColor = engine::Color{0.98f, 0.86f, 0.89f, 1};
+        // Until the salon exists, the window shows the product's name on a soft pink, over
+        // the hand and a customer when the generated content is there.
+        if (!AddHandStage()) {
+            engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+            cameraObject->transform()->SetPosition({0, 0, -10});
+            auto* camera = cameraObject->AddComponent<engine::Camera>();
+            camera->clearFlags = engine::CameraClearFlags::SolidColor;
+            camera->backgroundColor = engine::Color{0.98f, 0.86f, 0.89f, 1};
+        }
 
         engine::GameObject* canvasObject = engine::GameObject::Create("Canvas");
         canvasObject->AddComponent<engine::RectTransform>();
@@ -65,8 +108,8 @@ void RegisterPlaceholderScene() {
         scaler->referenceResolution = {1080, 1920};
         scaler->matchWidthOrHeight = 0;
         const engine::Color plum{0.45f, 0.16f, 0.33f, 1};
-        AddLabel(canvasObject->transform(), "Title", "Lacquerly", 120, 80, plum);
-        AddLabel(canvasObject->transform(), "Subtitle", "The salon opens soon", 48, -60, plum);
+        AddLabel(canvasObject->transform(), "Title", "Lacquerly", 120, 780, plum);
+        AddLabel(canvasObject->transform(), "Subtitle", "The salon opens soon", 48, 660, plum);
     });
 }
 
