@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/contentgen/ContentGen.h"
+#include "tools/contentgen/HandGeometry.h"
 
 namespace contentgen {
 namespace {
@@ -82,14 +83,9 @@ void SpongeImages(Output& out) {
         }
 }
 
-// Plate n: a rounded rectangle filling the texture, rounder tips for higher numbers (the shape of
-// the bare-plate masks under Other/Image/NakedPlateMask).
-float PlateAlpha(int n, float u, float v) {
-    const float radius = 0.12f + 0.07f * float(n - 1), margin = 0.03f;
-    const float dx = std::max({margin + radius - u, u - (1 - margin - radius), 0.0f});
-    const float dy = std::max({margin + radius - v, v - (1 - margin - radius), 0.0f});
-    return 0.5f - (std::sqrt(dx * dx + dy * dy) - radius) * 128.0f;
-}
+// Plate n: the area of that plate's outline in its texture space (as the bare-plate masks under
+// Other/Image/NakedPlateMask).
+float PlateAlpha(int n, float u, float v) { return NailPlateCoverage(n, u, v, 128); }
 
 void PlateMasks(Output& out) {
     for (int n = 1; n <= 5; ++n)

@@ -1,5 +1,6 @@
 #include "tools/contentgen/HandGeometry.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace contentgen {
@@ -110,6 +111,28 @@ Json Node::ToJson() const {
         j["children"] = std::move(c);
     }
     return j;
+}
+
+float NailPlateCoverage(int shape, float u, float v, int size) {
+    // Outlines are cached: masks ask for every texel.
+    static std::vector<Vector2> outlines[6];
+    const int s = shape < 1 || shape > 5 ? 1 : shape;
+    if (outlines[s].empty()) outlines[s] = NailPlateOutline(s);
+    const std::vector<Vector2>& outline = outlines[s];
+    bool inside = false;
+    float d2 = 1e9f;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const Vector2 a = outline[j], b = outline[i];
+        if ((b.y > v) != (a.y > v) && u < (a.x - b.x) * (v - b.y) / (a.y - b.y) + b.x)
+            inside = !inside;
+        const Vector2 ab = b - a, ap = Vector2{u, v} - a;
+        const float t = std::clamp(
+            (ap.x * ab.x + ap.y * ab.y) / std::max(1e-12f, ab.x * ab.x + ab.y * ab.y), 0.0f, 1.0f);
+        const float dx = ap.x - t * ab.x, dy = ap.y - t * ab.y;
+        d2 = std::min(d2, dx * dx + dy * dy);
+    }
+    const float d = (inside ? 1.0f : -1.0f) * std::sqrt(d2);
+    return std::clamp(0.5f + d * float(size), 0.0f, 1.0f);
 }
 
 Json EulerCurve(const std::string& path, const std::vector<std::vector<float>>& keys) {

@@ -100,6 +100,9 @@ struct Node {
 // the plates' texture space: u across the nail, v from the cuticle (0) to the free edge (1),
 // counter-clockwise. Masks of a plate's area can be drawn from it.
 std::vector<Vector2> NailPlateOutline(int shape);
+// How much of the texel at (u, v) of a `size`-texel mask lies on plate `shape`: 1 inside its
+// outline, 0 outside, with one texel of soft edge.
+float NailPlateCoverage(int shape, float u, float v, int size);
 
 // An animation-clip curve of local Euler angles: keys of (time, x, y, z).
 Json EulerCurve(const std::string& path, const std::vector<std::vector<float>>& keys);

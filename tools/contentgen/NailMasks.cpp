@@ -98,31 +98,11 @@ void GenerateNailMasks(Output& out) {
                   return (0.42f - d) * 16.0f;
               }));
     // Plate n: the area of that plate's outline (the plate meshes' texture space), so a painted
-    // share counted against the mask can reach the whole plate. The free-design sponge reads
-    // the same masks from its own folder.
-    for (int n = 1; n <= 5; ++n) {
-        const std::vector<Vector2> outline = NailPlateOutline(n);
-        const std::string mask = AlphaMask(256, [&outline](float u, float v) {
-            bool inside = false;
-            float d2 = 1e9f;
-            for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
-                const Vector2 a = outline[j], b = outline[i];
-                if ((b.y > v) != (a.y > v) && u < (a.x - b.x) * (v - b.y) / (a.y - b.y) + b.x)
-                    inside = !inside;
-                const Vector2 ab = b - a, ap = Vector2{u, v} - a;
-                const float t = std::clamp(
-                    (ap.x * ab.x + ap.y * ab.y) / std::max(1e-12f, ab.x * ab.x + ab.y * ab.y), 0.0f,
-                    1.0f);
-                const float dx = ap.x - t * ab.x, dy = ap.y - t * ab.y;
-                d2 = std::min(d2, dx * dx + dy * dy);
-            }
-            const float d = (inside ? 1.0f : -1.0f) * std::sqrt(d2);
-            return 0.5f + d * 256.0f;  // one texel of soft edge
-        });
-        const std::string file = "jiapian00" + std::to_string(n) + "_mask.png";
-        out.Write("Other/Image/NakedPlateMask/" + file, mask);
-        out.Write("Other/ZavuZirs/NakedPlateMask/" + file, mask);
-    }
+    // share counted against the mask can reach the whole plate.
+    for (int n = 1; n <= 5; ++n)
+        out.Write(
+            "Other/Image/NakedPlateMask/jiapian00" + std::to_string(n) + "_mask.png",
+            AlphaMask(256, [n](float u, float v) { return NailPlateCoverage(n, u, v, 256); }));
 }
 
 }  // namespace contentgen
