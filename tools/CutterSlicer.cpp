@@ -16,7 +16,9 @@ using namespace engine;
 
 namespace {
 
-Logger& log() { return Log::Get("CutterSlicer"); }
+Logger& log() {
+    return Log::Get("CutterSlicer");
+}
 
 // A part of the cut as an object beside the original, in the original's pose.
 GameObject* MakePart(const std::shared_ptr<Mesh>& mesh, const GameObject& original,
@@ -40,11 +42,16 @@ GameObject* MakePart(const std::shared_ptr<Mesh>& mesh, const GameObject& origin
 
 Vector3 CutterSlicer::ImpulseFor(int sliceCount) {
     switch (sliceCount) {
-        case 0: return {5, 0, -5};
-        case 1: return {-5, 0, -5};
-        case 2: return {1, 0, -1};
-        case 3: return {-0.5f, 0, -0.5f};
-        default: return {2, 0, 2};
+        case 0:
+            return {5, 0, -5};
+        case 1:
+            return {-5, 0, -5};
+        case 2:
+            return {1, 0, -1};
+        case 3:
+            return {-0.5f, 0, -0.5f};
+        default:
+            return {2, 0, 2};
     }
 }
 
@@ -60,19 +67,19 @@ void CutterSlicer::SlicedAction() {
         return;
     }
     Plane plane(transform()->forward(), transform()->position());
-    MeshSliceResult parts = MeshSlicer::Slice(*filter->sharedMesh(),
-                                              target->transform()->localToWorldMatrix(), plane);
+    MeshSliceResult parts =
+        MeshSlicer::Slice(*filter->sharedMesh(), target->transform()->localToWorldMatrix(), plane);
     if (!parts.positive || !parts.negative) {
         log().warning("the blade misses '{}'; nothing is cut", target->name);
         return;
     }
 
-    GameObject* upper = MakePart(parts.positive, *target, "Upper_Hull", nailDefaultMaterial,
-                                 upMaterial);
+    GameObject* upper =
+        MakePart(parts.positive, *target, "Upper_Hull", nailDefaultMaterial, upMaterial);
     upper->AddComponent<MeshCollider>();
 
-    GameObject* lower = MakePart(parts.negative, *target, "Lower_Hull", nailDefaultMaterial,
-                                 upMaterial);
+    GameObject* lower =
+        MakePart(parts.negative, *target, "Lower_Hull", nailDefaultMaterial, upMaterial);
     auto* body = lower->AddComponent<Rigidbody>();
     body->collisionDetectionMode = CollisionDetectionMode::ContinuousSpeculative;
     auto* box = lower->AddComponent<BoxCollider>();
@@ -94,4 +101,6 @@ void CutterSlicer::DelayDestroylowerNail() {
         if (piece.IsValidAndNotDestroying()) Object::Destroy(piece.Get(), 1.0f);
 }
 
-void CutterSlicer::DestoryLowderNail() { DelayDestroylowerNail(); }
+void CutterSlicer::DestoryLowderNail() {
+    DelayDestroylowerNail();
+}

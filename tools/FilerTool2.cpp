@@ -17,7 +17,9 @@ using namespace engine;
 
 namespace {
 
-Logger& log() { return Log::Get("FilerTool2"); }
+Logger& log() {
+    return Log::Get("FilerTool2");
+}
 
 void StartPolishing() {
     if (SoundMgr* s = SoundMgr::Instance.Get()) s->StartPolishingSound();
@@ -70,8 +72,9 @@ void FilerTool2::DealTotalStepIndex() {
     }
     size_t need = size_t(filerTotalStep);
     if (filerStartPositionList.size() < need || filerEndPositionList.size() < need)
-        log().error("{} strokes need {} start and end markers; the filer stops at the first missing",
-                    filerTotalStep, filerTotalStep);
+        log().error(
+            "{} strokes need {} start and end markers; the filer stops at the first missing",
+            filerTotalStep, filerTotalStep);
 }
 
 GameObject* FilerTool2::Marker(const std::vector<Ref<GameObject>>& list, int stroke) const {
@@ -152,7 +155,8 @@ void FilerTool2::Update() {
     GameObject* end = Marker(filerEndPositionList, k);
     if (!end) return;  // logged at set-up
     if (transform()->position().z < end->transform()->position().z) {
-        filerTweenrer = Tw::DOMove(transform(), transform()->position() + positionS, Time::deltaTime());
+        filerTweenrer =
+            Tw::DOMove(transform(), transform()->position() + positionS, Time::deltaTime());
         return;
     }
     StartCoroutine(FinishCurrStep());
@@ -184,8 +188,9 @@ void FilerTool2::NextStep() {
         moveToTargetPositionList[s] = true;
         Ref<FilerTool2> self(this);
         moveSquence = Tw::CreateSequence(TweenTarget::Of(transform()));
-        moveSquence.Append(Tw::DORotate(transform(), start->transform()->eulerAngles(), 0.1f,
-                                        RotateMode::Fast))
+        moveSquence
+            .Append(Tw::DORotate(transform(), start->transform()->eulerAngles(), 0.1f,
+                                 RotateMode::Fast))
             .Join(Tw::DOMove(transform(), start->transform()->position(), 0.1f))
             .OnComplete([self, s] {
                 FilerTool2* f = self.Get();

@@ -7,8 +7,12 @@
 void FixFingerGuide::UpdateFixFingerGuide(GuideStep step) {
     const char* text = nullptr;
     switch (step) {
-        case GuideStep::NailClipper: text = "Tap to cut"; break;
-        case GuideStep::FileNail: text = "Hold to polish"; break;
+        case GuideStep::NailClipper:
+            text = "Tap to cut";
+            break;
+        case GuideStep::FileNail:
+            text = "Hold to polish";
+            break;
     }
     if (!text) return;
     if (engine::Text* t = guideText.Get()) {
@@ -18,7 +22,9 @@ void FixFingerGuide::UpdateFixFingerGuide(GuideStep step) {
     }
 }
 
-View* FixFingerGuide::FindOpen() { return ViewController::GetView<View>(kViewName); }
+View* FixFingerGuide::FindOpen() {
+    return ViewController::GetView<View>(kViewName);
+}
 
 bool FixFingerGuide::CloseOpen() {
     View* view = FindOpen();

@@ -24,7 +24,9 @@
 using namespace engine;
 
 namespace {
-Logger& log() { return Log::Get("NailController"); }
+Logger& log() {
+    return Log::Get("NailController");
+}
 }  // namespace
 
 bool NailController::ShouldShowGuide() {
@@ -41,7 +43,8 @@ void NailController::Start() {
         anchor->transform()->SetLocalEulerAngles(Vector3::zero);
         anchor->transform()->SetLocalScale(Vector3::one);
     }
-    if (CutterSlicer* slicer = clipperCollider ? clipperCollider->GetComponent<CutterSlicer>() : nullptr)
+    if (CutterSlicer* slicer =
+            clipperCollider ? clipperCollider->GetComponent<CutterSlicer>() : nullptr)
         slicer->overObject = finger;
     else
         log().error("the cutting plane has no slicer");
@@ -61,7 +64,8 @@ Routine NailController::StartDoAnimation() {
 }
 
 void NailController::ChangeToolAction() {
-    CutterSlicer* slicer = clipperCollider ? clipperCollider->GetComponent<CutterSlicer>() : nullptr;
+    CutterSlicer* slicer =
+        clipperCollider ? clipperCollider->GetComponent<CutterSlicer>() : nullptr;
     afterNailObject = slicer ? slicer->overObject : fingerObject;
     if (GameObject* nail = afterNailObject.Get()) MakeCutNailPaintable(*nail);
 

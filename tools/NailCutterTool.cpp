@@ -15,7 +15,9 @@
 using namespace engine;
 
 namespace {
-Logger& log() { return Log::Get("NailCutterTool"); }
+Logger& log() {
+    return Log::Get("NailCutterTool");
+}
 }  // namespace
 
 void NailCutterTool::Load(const std::vector<std::any>&) {
@@ -24,7 +26,8 @@ void NailCutterTool::Load(const std::vector<std::any>&) {
     Gestures::Subscribe(GestureEvent::TouchStart, this, &NailCutterTool::On_TouchStart);
     Gestures::Subscribe(GestureEvent::TouchUp, this, &NailCutterTool::On_TouchUp);
     stepStartList.assign(points.size(), false);
-    if (GameObject* model = nailClipper.Get()) animator1 = model->GetComponentInChildren<Animator>(true);
+    if (GameObject* model = nailClipper.Get())
+        animator1 = model->GetComponentInChildren<Animator>(true);
 }
 
 void NailCutterTool::Unload() {
@@ -111,4 +114,6 @@ Routine NailCutterTool::SetCutterPaintAction() {
     }
 }
 
-void NailCutterTool::CameraShake() { NailFixingHooks::Call(NailFixingHooks::CameraShake); }
+void NailCutterTool::CameraShake() {
+    NailFixingHooks::Call(NailFixingHooks::CameraShake);
+}

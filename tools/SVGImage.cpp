@@ -9,6 +9,6 @@ bool SVGImage::DrawInto(RgbaBuffer& target) const {
     const SvgDocument* doc = sprite ? sprite->document() : nullptr;
     if (!doc || !isActiveAndEnabled()) return false;
     Rect to{0, 0, float(target.width), float(target.height)};
-    return ShapeRasterizer::DrawDocument(target, *doc,
-                                         SvgTransform::FitRect(doc->viewBox, to, SvgFit::Meet, true));
+    return ShapeRasterizer::DrawDocument(
+        target, *doc, SvgTransform::FitRect(doc->viewBox, to, SvgFit::Meet, true));
 }

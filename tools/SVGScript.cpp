@@ -19,7 +19,9 @@ using namespace engine;
 
 namespace {
 
-Logger& log() { return Log::Get("SVGScript"); }
+Logger& log() {
+    return Log::Get("SVGScript");
+}
 
 // Shape names come from the catalogue and level data, which remote packages may deliver; they
 // name a folder and must not reach outside it.
@@ -57,20 +59,28 @@ std::vector<std::vector<SvgShapeModel>> SVGScript::BuildZones(
             std::shared_ptr<const SvgShape> element(document, &shape);
             SvgShapeModel model;
             switch (shape.kind) {
-                case SvgElementKind::Path: model.AnalysisPathElementAction(element); break;
-                case SvgElementKind::Circle: model.AnalysisCircleElementAction(element); break;
-                case SvgElementKind::Ellipse: model.AnalysisEllipseElementAction(element); break;
+                case SvgElementKind::Path:
+                    model.AnalysisPathElementAction(element);
+                    break;
+                case SvgElementKind::Circle:
+                    model.AnalysisCircleElementAction(element);
+                    break;
+                case SvgElementKind::Ellipse:
+                    model.AnalysisEllipseElementAction(element);
+                    break;
                 default:
                     // Other kinds carry no zone data; they would enter as zones without outline.
-                    log().warning("element '{}' is not a path, circle or ellipse; dropped", shape.id);
+                    log().warning("element '{}' is not a path, circle or ellipse; dropped",
+                                  shape.id);
                     continue;
             }
             if (model.isLongNailPlate == isLongPlate) kept.push_back(std::move(model));
         }
     }
     // Stable, so zones that share a step keep the document's order.
-    std::stable_sort(kept.begin(), kept.end(),
-                     [](const SvgShapeModel& a, const SvgShapeModel& b) { return a.step < b.step; });
+    std::stable_sort(kept.begin(), kept.end(), [](const SvgShapeModel& a, const SvgShapeModel& b) {
+        return a.step < b.step;
+    });
     std::vector<std::vector<SvgShapeModel>> zones;
     for (SvgShapeModel& m : kept) {
         if (m.subStep != 0 && !zones.empty() && zones.back().front().step == m.step)
@@ -105,7 +115,8 @@ void SVGScript::SetSvgShapeWithSvgName(const std::string& svgName, GameObject* c
     totalStep = int32_t(finalSvgShapeModelList.size());
     currentStep = 0;
     if (document_ && totalStep == 0)
-        log().error("shape '{}' has no zone for the {} plate", svgName, isLongPlate ? "long" : "short");
+        log().error("shape '{}' has no zone for the {} plate", svgName,
+                    isLongPlate ? "long" : "short");
     CreatePreviewImage();
 }
 
@@ -137,15 +148,16 @@ void SVGScript::CreateDottedLineImage() {
         for (const SvgShapeModel& model : finalSvgShapeModelList[size_t(currentStep)])
             DrawDottedLineWithPositionList(model.svgPathList);
     } else if (totalStep > 0) {
-        log().error("no zone {} in shape '{}' ({} zones)", currentStep + 1, svgShapeName, totalStep);
+        log().error("no zone {} in shape '{}' ({} zones)", currentStep + 1, svgShapeName,
+                    totalStep);
     }
     StartCoroutine(DottedLineScreenshot(sottedLineCamera.Get()));
 }
 
 void SVGScript::DrawDottedLineWithPositionList(const std::vector<std::vector<Vector2>>& positions) {
     for (const auto& points : positions) {
-        auto line = std::make_shared<VectorLine>("Spline", std::vector<Vector2>{}, lineTexture, 16.0f,
-                                                 LineType::Continuous, LineJoin::Weld);
+        auto line = std::make_shared<VectorLine>("Spline", std::vector<Vector2>{}, lineTexture,
+                                                 16.0f, LineType::Continuous, LineJoin::Weld);
         line->layer = 23;
         line->lineWidth = 16;
         line->textureScale = 2;
@@ -214,7 +226,8 @@ std::shared_ptr<Texture> SVGScript::RenderInto(Camera* camera,
     RgbaBuffer buffer(target->width(), target->height());
     draw(buffer);
     std::span<uint8_t> out = target->colorBuffer();
-    if (out.size() == buffer.pixels.size() * 4) std::memcpy(out.data(), buffer.pixels.data(), out.size());
+    if (out.size() == buffer.pixels.size() * 4)
+        std::memcpy(out.data(), buffer.pixels.data(), out.size());
     target->IncrementUpdateCount();
     return target;
 }
@@ -231,10 +244,13 @@ void SVGScript::DrawMaskImageWithPositionList(const std::vector<std::vector<Vect
     }
 }
 
-Color SVGScript::getColor(const Texture2D& texture, int x, int y) { return texture.GetPixel(x, y); }
+Color SVGScript::getColor(const Texture2D& texture, int x, int y) {
+    return texture.GetPixel(x, y);
+}
 
 Color SVGScript::getColor(int x, int y, const std::vector<std::vector<Color>>& rows) {
-    if (y < 0 || size_t(y) >= rows.size() || x < 0 || size_t(x) >= rows[size_t(y)].size()) return {};
+    if (y < 0 || size_t(y) >= rows.size() || x < 0 || size_t(x) >= rows[size_t(y)].size())
+        return {};
     return rows[size_t(y)][size_t(x)];
 }
 
@@ -243,7 +259,9 @@ void SVGScript::setColor(int x, int y, Color color, std::vector<std::vector<Colo
     rows[size_t(y)][size_t(x)] = color;
 }
 
-void SVGScript::setColor(Texture2D& texture, int x, int y, Color color) { texture.SetPixel(x, y, color); }
+void SVGScript::setColor(Texture2D& texture, int x, int y, Color color) {
+    texture.SetPixel(x, y, color);
+}
 
 std::shared_ptr<Texture2D> SVGScript::CalculateVector2(std::shared_ptr<Texture2D> texture,
                                                        const std::vector<Vector2>& seeds) {

@@ -90,8 +90,10 @@ public:
     std::shared_ptr<engine::Texture2D> CalculateVector2(std::shared_ptr<engine::Texture2D> texture,
                                                         const std::vector<engine::Vector2>& seeds);
     static engine::Color getColor(const engine::Texture2D& texture, int x, int y);
-    static engine::Color getColor(int x, int y, const std::vector<std::vector<engine::Color>>& rows);
-    static void setColor(int x, int y, engine::Color color, std::vector<std::vector<engine::Color>>& rows);
+    static engine::Color getColor(int x, int y,
+                                  const std::vector<std::vector<engine::Color>>& rows);
+    static void setColor(int x, int y, engine::Color color,
+                         std::vector<std::vector<engine::Color>>& rows);
     static void setColor(engine::Texture2D& texture, int x, int y, engine::Color color);
     void LogTime(const std::string& label);
 
@@ -108,7 +110,7 @@ private:
     std::shared_ptr<const engine::SvgDocument> document_;
     void Callback();
     // Clears the camera's target and draws into it; the target (null without a camera).
-    std::shared_ptr<engine::Texture> RenderInto(engine::Camera* camera,
-                                                const std::function<void(engine::RgbaBuffer&)>& draw);
+    std::shared_ptr<engine::Texture> RenderInto(
+        engine::Camera* camera, const std::function<void(engine::RgbaBuffer&)>& draw);
     engine::SvgTransform DocumentToPixels(int width, int height) const;
 };

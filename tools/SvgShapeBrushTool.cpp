@@ -80,6 +80,7 @@ void SvgShapeBrushTool::SetChangeCounterAction() {
 
 GameObject* SvgShapeBrushTool::BrushRendererObject() const {
     GameObject* model = brushObject.Get();
-    if (model && model->transform()->childCount() > 1) return model->transform()->GetChild(1)->gameObject();
+    if (model && model->transform()->childCount() > 1)
+        return model->transform()->GetChild(1)->gameObject();
     return model;
 }

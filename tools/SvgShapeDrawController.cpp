@@ -20,7 +20,9 @@ using namespace engine;
 
 namespace {
 
-Logger& log() { return Log::Get("SvgShapeDrawController"); }
+Logger& log() {
+    return Log::Get("SvgShapeDrawController");
+}
 
 // Gives the object's renderer one new sprite material showing `texture`.
 void ShowTexture(GameObject* go, const std::shared_ptr<Texture>& texture) {
@@ -113,7 +115,9 @@ void SvgShapeDrawController::PlaceShape() {
     svgShapeImageDottedLine->SetActive(false);
 }
 
-void SvgShapeDrawController::SetDrawImageForProductMode() { PlaceShape(); }
+void SvgShapeDrawController::SetDrawImageForProductMode() {
+    PlaceShape();
+}
 
 void SvgShapeDrawController::SetPreviewImage() {
     PlaceShape();
@@ -138,11 +142,15 @@ Routine SvgShapeDrawController::ChangeStickersTipAlpha() {
     while (!isFinish) {
         const float step = 0.6f * Time::deltaTime();
         if (rising) {
-            if (alpha <= 0.9f) alpha += step;
-            else rising = false;
+            if (alpha <= 0.9f)
+                alpha += step;
+            else
+                rising = false;
         } else {
-            if (alpha >= 0.3f) alpha -= step;
-            else rising = true;
+            if (alpha >= 0.3f)
+                alpha -= step;
+            else
+                rising = true;
         }
         Renderer* r = svgShapeImageTip ? svgShapeImageTip->GetComponent<Renderer>() : nullptr;
         if (r && r->sharedMaterial()) r->sharedMaterial()->SetColor(Color{1, 1, 1, alpha});

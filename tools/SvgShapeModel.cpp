@@ -23,7 +23,8 @@ int32_t Number(const std::string& text, const std::string& id) {
     int32_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size()) {
-        Log::Get("SvgShapeModel").warning("id '{}': '{}' is not a zone number; taken as 0", id, text);
+        Log::Get("SvgShapeModel")
+            .warning("id '{}': '{}' is not a zone number; taken as 0", id, text);
         return 0;
     }
     return value;

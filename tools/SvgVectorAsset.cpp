@@ -22,7 +22,7 @@ const SvgDocument* SvgVectorAsset::document() const {
 }
 
 void SvgVectorAsset::RegisterLoader() {
-    Resources::RegisterLoader<SvgVectorAsset>("SvgVectorAsset", {".asset"}, [](const AssetSource& s) {
-        return std::make_shared<SvgVectorAsset>(s.name, s.data);
-    });
+    Resources::RegisterLoader<SvgVectorAsset>(
+        "SvgVectorAsset", {".asset"},
+        [](const AssetSource& s) { return std::make_shared<SvgVectorAsset>(s.name, s.data); });
 }

@@ -26,10 +26,11 @@ protected:
 };
 
 TEST_F(CutterSlicerTest, ImpulseFollowsTheCutNumber) {
-    const std::vector<std::pair<int, Vector3>> table = {
-        {0, {5, 0, -5}}, {1, {-5, 0, -5}}, {2, {1, 0, -1}}, {3, {-0.5f, 0, -0.5f}},
-        {4, {2, 0, 2}},  {9, {2, 0, 2}}};
-    for (const auto& [count, impulse] : table) EXPECT_EQ(CutterSlicer::ImpulseFor(count), impulse) << count;
+    const std::vector<std::pair<int, Vector3>> table = {{0, {5, 0, -5}}, {1, {-5, 0, -5}},
+                                                        {2, {1, 0, -1}}, {3, {-0.5f, 0, -0.5f}},
+                                                        {4, {2, 0, 2}},  {9, {2, 0, 2}}};
+    for (const auto& [count, impulse] : table)
+        EXPECT_EQ(CutterSlicer::ImpulseFor(count), impulse) << count;
 }
 
 TEST_F(CutterSlicerTest, KeepsTheFingerSideAndDropsTheFreeEdge) {
@@ -53,7 +54,8 @@ TEST_F(CutterSlicerTest, KeepsTheFingerSideAndDropsTheFreeEdge) {
     EXPECT_GE(upperMesh->triangles().size() + lowerMesh->triangles().size(), before * 3);
     // UVs survive the cut: the kept part still spans the plate from its root.
     float minV = 1, maxV = 0;
-    for (const Vector2& uv : upperMesh->uv()) minV = std::min(minV, uv.y), maxV = std::max(maxV, uv.y);
+    for (const Vector2& uv : upperMesh->uv())
+        minV = std::min(minV, uv.y), maxV = std::max(maxV, uv.y);
     EXPECT_NEAR(minV, 0.0f, 1e-4f);
     EXPECT_NEAR(maxV, 0.8f, 1e-3f);
 
@@ -76,7 +78,7 @@ TEST_F(CutterSlicerTest, KeepsTheFingerSideAndDropsTheFreeEdge) {
     EXPECT_LT(lower->transform()->position().y, y0);
     EXPECT_GT(lower->transform()->position().x, 0.5f);   // pushed along +x
     EXPECT_LT(lower->transform()->position().z, -0.5f);  // and -z
-    Frames(35);  // one second after the cut it is gone
+    Frames(35);                                          // one second after the cut it is gone
     EXPECT_FALSE(slicer->lowerNailList[0]);
     EXPECT_TRUE(slicer->overObject);
 }

@@ -63,7 +63,8 @@ TEST_F(DragToolsTest, ToolsFollowTheFingerOverTheirPlane) {
         const Vector3 p = tool->transform()->position();
         EXPECT_GT(p.x, 0.05f) << c.base;
         EXPECT_NEAR(p.z, c.planeZ, 1e-4f) << c.base;
-        EXPECT_EQ(tool->animator1->GetBool("Play"), !c.base) << c.base;  // the filer plays while moving
+        EXPECT_EQ(tool->animator1->GetBool("Play"), !c.base)
+            << c.base;  // the filer plays while moving
         Up(1, {740, 960});
         EXPECT_FALSE(tool->IsOnDrag());
         // The filer stops at the drag's end; the other tool plays at the lift.

@@ -69,7 +69,8 @@ struct FixingRig {
         cutter->animationTime = 0.3f;
         cutter->nailController = root;
         for (size_t i = 0; i < cutZ.size(); ++i)
-            cutter->points.emplace_back(Marker(anchor, "Point" + std::to_string(i), {0, 0, cutZ[i]}));
+            cutter->points.emplace_back(
+                Marker(anchor, "Point" + std::to_string(i), {0, 0, cutZ[i]}));
 
         auto* filerObj = GameObject::Create("Filer", root->transform());
         filerObj->SetActive(false);

@@ -1,6 +1,6 @@
 #include "FixingRig.h"
-#include "engine/paint/PaintableTexture.h"
 #include "engine/core/Template.h"
+#include "engine/paint/PaintableTexture.h"
 #include "engine/ui/Text.h"
 #include "foundation/ResourcesManager.h"
 #include "tools/FixFingerGuide.h"
@@ -118,7 +118,8 @@ TEST_F(NailControllerTest, HandOverMakesTheCutNailPaintableAndSwapsTheTools) {
 TEST_F(NailControllerTest, TheGameTemplateCutsFilesAndReportsTheFinish) {
     UserData::Instance().PassFixFingerGuide();
     GameplayServices::ShowFixFingerGuideRepeat = [] { return 0; };
-    auto tpl = ResourcesManager::Load<Template>("Other/Prefabs/Controller/FixNailController.prefab");
+    auto tpl =
+        ResourcesManager::Load<Template>("Other/Prefabs/Controller/FixNailController.prefab");
     ASSERT_NE(tpl, nullptr);
     GameObject* step = InstantiateInactive(tpl);
     auto* controller = step->GetComponent<NailController>();

@@ -29,7 +29,7 @@ TEST_F(NailCutterToolTest, ThreeTapsMakeThreeCutsThenHandOver) {
     const int firstTap = frame();
     RunSeconds(0.4f);
     EXPECT_EQ(rig->slicer->SliceCount, 0);  // the slice comes 0.5 s after the tap
-    Tap();                                   // during the cut: nothing
+    Tap();                                  // during the cut: nothing
     RunSeconds(0.2f);
     EXPECT_EQ(rig->slicer->SliceCount, 1);
     EXPECT_EQ(shakes.size(), 1u);
@@ -72,7 +72,8 @@ TEST_F(NailCutterToolTest, PiecesGetTheImpulsesOfTheirCuts) {
         Tap();
         RunSeconds(0.55f);
         ASSERT_EQ(rig->slicer->lowerNailList.size(), size_t(i + 1));
-        velocities.push_back(rig->slicer->lowerNailList.back()->GetComponent<Rigidbody>()->velocity);
+        velocities.push_back(
+            rig->slicer->lowerNailList.back()->GetComponent<Rigidbody>()->velocity);
         RunSeconds(0.8f);
     }
     const Vector3 expected[] = {{5, 0, -5}, {-5, 0, -5}, {1, 0, -1}};

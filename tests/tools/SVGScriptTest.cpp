@@ -47,11 +47,13 @@ protected:
     void WriteDotShape() {
         const std::string disc = R"(<circle cx="32" cy="32" r="10" fill="#FF0000"/>)";
         const std::string square = R"(<path d="M4 4 H20 V20 H4 Z" fill="#00FF00"/>)";
-        WriteAsset("dot", "dot.asset",
-                   Svg(R"(<path id="dot.3-s" d="M4 4 H20 V20 H4 Z"/><circle id="dot.1-s" cx="32" cy="32" r="10"/>)"
-                       R"(<circle id="dot.1-l" cx="10" cy="50" r="5"/>)"));
+        WriteAsset(
+            "dot", "dot.asset",
+            Svg(R"(<path id="dot.3-s" d="M4 4 H20 V20 H4 Z"/><circle id="dot.1-s" cx="32" cy="32" r="10"/>)"
+                R"(<circle id="dot.1-l" cx="10" cy="50" r="5"/>)"));
         WriteAsset("dot", "dot_s.asset", Svg(disc + square));
-        WriteAsset("dot", "dot.1-s.asset", Svg(R"(<circle cx="32" cy="32" r="10" fill="#FFFFFF"/>)"));
+        WriteAsset("dot", "dot.1-s.asset",
+                   Svg(R"(<circle cx="32" cy="32" r="10" fill="#FFFFFF"/>)"));
         WriteAsset("dot", "dot.2-s.asset", Svg(R"(<path d="M4 4 H20 V20 H4 Z" fill="#FFFFFF"/>)"));
     }
     // Texel (x, y) of a 256 target at document point (dx, dy) of the 64-unit document.
@@ -106,7 +108,8 @@ TEST_F(SVGScriptTest, ZonesFollowTheStepsOfThePlateLength) {
     };
     const std::string c = R"(" cx="5" cy="5" r="2"/>)";
     const Case cases[] = {
-        {"<circle id=\"s.2.1" + c + "<circle id=\"s.1" + c + "<circle id=\"s.2.2" + c, false, "1|2.1,2.2"},
+        {"<circle id=\"s.2.1" + c + "<circle id=\"s.1" + c + "<circle id=\"s.2.2" + c, false,
+         "1|2.1,2.2"},
         // Equal steps keep the document's order.
         {"<circle id=\"s.2.2" + c + "<circle id=\"s.2.1" + c, false, "2.2,2.1"},
         {"<circle id=\"s.2" + c + "<circle id=\"s.2" + c, false, "2|2"},
@@ -119,7 +122,8 @@ TEST_F(SVGScriptTest, ZonesFollowTheStepsOfThePlateLength) {
         {"<circle id=\"s.2-l" + c + "<circle id=\"frame-l" + c, true, "0|2"},
         // Other kinds carry no zone data and are dropped; a sub-part with no zone of its step
         // opens its own.
-        {"<rect id=\"s.1\" width=\"3\" height=\"3\"/><ellipse id=\"s.3.1\" cx=\"5\" cy=\"5\" rx=\"2\" ry=\"1\"/>",
+        {"<rect id=\"s.1\" width=\"3\" height=\"3\"/><ellipse id=\"s.3.1\" cx=\"5\" cy=\"5\" "
+         "rx=\"2\" ry=\"1\"/>",
          false, "3.1"},
     };
     for (const Case& k : cases) {

@@ -27,7 +27,8 @@ protected:
     }
     // The step controller's way: instantiate inactive, set the fields, activate, hide the brush.
     SvgShapeDrawController* Create(bool productMode) {
-        auto tpl = ResourcesManager::Load<Template>("Other/Prefabs/Controller/SvgShapeDrawController.prefab");
+        auto tpl = ResourcesManager::Load<Template>(
+            "Other/Prefabs/Controller/SvgShapeDrawController.prefab");
         EXPECT_NE(tpl, nullptr);
         if (!tpl) return nullptr;
         GameObject* go = InstantiateInactive(tpl);
@@ -230,7 +231,8 @@ TEST_F(SvgShapeDrawTest, ColourTextureIsTheZoneInsideThePlate) {
     // A plate mask of another size is scaled onto the zone image.
     auto wide = std::make_shared<Texture2D>(8, 2);
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 8; ++x) wide->SetPixel(x, y, Color32{255, 255, 255, uint8_t(x < 4 ? 255 : 0)});
+        for (int x = 0; x < 8; ++x)
+            wide->SetPixel(x, y, Color32{255, 255, 255, uint8_t(x < 4 ? 255 : 0)});
     auto scaled = SvgShapeDrawController::GetColorTexture(*zone, *wide);
     EXPECT_EQ(scaled->GetPixels32()[0].a, 255);
     EXPECT_EQ(scaled->GetPixels32()[3].a, 0);
