@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "AdsFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
 
 using engine::AdNetwork;
@@ -172,6 +175,43 @@ TEST_F(AdNetworkTest, KeyIsKeptButNotRecordedAndInitialisationIsReportedOnce) {
     EXPECT_EQ(initialised, 1);
     EXPECT_EQ(AdNetwork::SdkKey(), "secret-key");
     for (const auto& call : AdNetwork::Calls()) EXPECT_EQ(call.find("secret"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The ad screen and the banner strip are drawn into the frame the player sees.
+TEST_F(AdNetworkTest, AdScreenAndBannerAreDrawnInTheFrame) {
+    AdNetwork::SetShowsOverlay(true);
+    AdNetwork::SetLoadDelay(0.0f);
+    engine::RenderTexture& back = host_->backBuffer();
+    auto pixel = [&](int x, int y) {
+        const auto bytes = back.colorBuffer();
+        const size_t i = (size_t(y) * back.width() + x) * 4;
+        return std::array<int, 3>{bytes[i], bytes[i + 1], bytes[i + 2]};
+    };
+    // A camera clearing to white, so the frame shows only what is drawn now.
+    auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    camera->backgroundColor = engine::Color::white;
+    AdNetwork::CreateBanner("b", engine::AdNetworkBannerPosition::BottomCenter);
+    AdNetwork::ShowBanner("b");
+    AdNetwork::LoadInterstitial("i");
+    AdNetwork::Advance(0.0f);
+    Frames(1);
+    const auto strip = pixel(2, 2);  // row 0 is the bottom
+    EXPECT_GT(strip[0], 200);
+    EXPECT_GT(strip[1], 180);
+    EXPECT_LT(strip[2], 120);
+
+    EXPECT_EQ(pixel(back.width() / 2, back.height() / 3), (std::array<int, 3>{255, 255, 255}));
+    AdNetwork::ShowInterstitial("i");
+    Frames(1);
+    const auto cover = pixel(back.width() / 2, back.height() / 3);
+    // The dark blue-grey cover, nearly opaque over the white frame.
+    EXPECT_NEAR(cover[0], 30, 4);
+    EXPECT_NEAR(cover[1], 30, 4);
+    EXPECT_NEAR(cover[2], 40, 4);
 }
 
 }  // namespace
