@@ -181,3 +181,20 @@ TEST_F(MediationFacadeTest, FullScreenAndBannerWrappersForwardToTheirJavaHelpers
 }
 
 }  // namespace
+
+namespace {
+
+// The set-up's flow: the SDK facade made on the main thread, then the initialised listener, on
+// the Java thread, adds an ad-state listener to the rewarded wrapper it makes there.
+TEST_F(MediationFacadeTest, InitialisedListenerCanAddAnAdStateListenerFromTheJavaThread) {
+    engine::LogCapture logs;
+    MediationSdk::Instance().InitializeSdk({"RewardedAdUnitId"}, [](const auto&) {
+        MivraMediation::MediationRewardedVideoHelper::Instance().AddAdStatsChangedListener(
+            [](auto, auto) {});
+    });
+    engine::JavaBridge::WaitForJavaThread();
+    EXPECT_EQ(Sim::AdStatsListeners(Sim::AdKind::Rewarded).size(), 1u);
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0u);
+}
+
+}  // namespace
