@@ -5,6 +5,7 @@
 
 #include "engine/core/FrameStages.h"
 #include "engine/core/Time.h"
+#include "engine/platform/PlayerPrefs.h"
 
 namespace engine {
 
@@ -14,7 +15,8 @@ struct State {
     std::vector<AttributionSdk::Call> calls;
     std::vector<AttributionSdk::InAppEvent> events;
     AttributionSdk::ConversionReceiver receiver;
-    std::optional<std::string> answer = AttributionSdk::kOrganicAnswer;
+    std::optional<std::string> answer;  // none configured: the organic answer
+    bool configured = false;
     double delay = 2.0;
     std::optional<double> dueAt;  // set when started, cleared once answered
     std::string deviceId;
@@ -72,6 +74,13 @@ void AttributionSdk::GetConversionData(const std::string& objectName) {
 
 void AttributionSdk::StartSDK() {
     Record("startSDK");
+    if (!S().configured) {
+        // As the real service: only the install's first start is a first launch.
+        bool first = !PlayerPrefs::HasKey(kStartedKey);
+        PlayerPrefs::SetInt(kStartedKey, 1);
+        PlayerPrefs::Save();
+        S().answer = first ? kOrganicAnswer : kOrganicLaterAnswer;
+    }
     S().dueAt = static_cast<double>(Time::unscaledTime()) + S().delay;
     FrameStages::AddOrReplace(FramePhase::Update, "AttributionSdk", [] { Update(); });
 }
@@ -91,6 +100,7 @@ void AttributionSdk::SendEvent(const std::string& name,
 void AttributionSdk::SetConversionAnswer(std::optional<std::string> conversionData,
                                          double delaySeconds) {
     S().answer = std::move(conversionData);
+    S().configured = true;
     S().delay = delaySeconds;
 }
 

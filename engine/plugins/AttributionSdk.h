@@ -11,7 +11,8 @@ namespace engine {
 // Stand-in for the attribution SDK. It records every call so tests can assert them and never
 // reaches the network. Once started, it answers the install's conversion data (JSON text) to
 // the receiver given at initialisation after a configurable delay of unscaled time: an organic
-// install unless another answer is configured, or no answer at all. Main thread.
+// install (a first launch only on the install's first start) unless another answer is
+// configured, or no answer at all. Main thread.
 class AttributionSdk {
 public:
     using ConversionReceiver = std::function<void(const std::string& conversionData)>;
@@ -27,6 +28,10 @@ public:
 
     static constexpr const char* kOrganicAnswer =
         R"({"af_status":"Organic","af_message":"organic install","is_first_launch":true})";
+    static constexpr const char* kOrganicLaterAnswer =
+        R"({"af_status":"Organic","af_message":"organic install","is_first_launch":false})";
+    // Marks, in the preferences, that the SDK has started on this install.
+    static constexpr const char* kStartedKey = "attribution_sdk_started";
 
     // --- what the game calls ---
     static void InitSDK(const std::string& devKey, const std::string& appId,

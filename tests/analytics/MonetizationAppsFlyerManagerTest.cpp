@@ -167,3 +167,22 @@ TEST_F(MonetizationAppsFlyerManagerTest, ASilentSdkLeavesTheStoredAttributionInF
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MonetizationAppsFlyerManagerTest, TheStandInIsOrganicAndAFirstLaunchOnlyOnce) {
+    Manager()->Init("dev-key", "store-id");
+    Frames(150);  // past its default delay
+    EXPECT_EQ(dataChanged, std::vector<bool>{true});
+    EXPECT_EQ(Manager()->UserCategory(), "Organic");
+
+    Restart();
+    engine::AttributionSdk::ResetForTests();  // a new process; the install keeps its marker
+    dataChanged.clear();
+    Manager()->Init("dev-key", "store-id");
+    Frames(150);
+    EXPECT_EQ(dataChanged, std::vector<bool>{false});
+    EXPECT_FALSE(Manager()->IsFirstLaunch());
+}
+
+}  // namespace
