@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsSettings.h"
 #include "engine/core/Log.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/plugins/DebugConsole.h"
@@ -119,6 +120,7 @@ TEST_F(DebugOptionsTest, SwitchesLogAndNotifyBeforeTheValueIsStored) {
 TEST_F(DebugOptionsTest, ConsoleSwitchesReachTheGameReaders) {
     EXPECT_TRUE(DebugConsole::SetOption("SkipAdBoolean", "True"));
     EXPECT_TRUE(o.SkipAdBoolean());
+    EXPECT_TRUE(AdsSettings::SkipAdBoolean());
     EXPECT_TRUE(DebugConsole::SetOption("IsZhCNBoolean", "true"));
     EXPECT_TRUE(FoundationUiSettings::IsZhCNBoolean());
     EXPECT_EQ(DebugConsole::GetOption("SkipAdBoolean"), "True");
