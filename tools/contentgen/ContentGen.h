@@ -55,5 +55,7 @@ void GenerateBrushContent(Output& out);
 void GenerateHand(Output& out);
 void GenerateCustomer(Output& out);
 void GenerateHandProps(Output& out);
+// Paper masks and graffiti stamps.
+void GeneratePaperToolImages(Output& out);
 
 }  // namespace contentgen

@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     contentgen::GenerateHand(out);
     contentgen::GenerateCustomer(out);
     contentgen::GenerateHandProps(out);
+    contentgen::GeneratePaperToolImages(out);
     std::printf("contentgen: %d file(s) updated in %s\n", out.written(), argv[1]);
     return out.failures() ? 1 : 0;
 }
