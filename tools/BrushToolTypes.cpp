@@ -27,6 +27,7 @@
 #include "tools/ThumbnailBrushTool.h"
 #include "tools/nailBrushTool.h"
 #include "foundation/ui/FollowTarget.h"
+#include "foundation/ui/FoundationUiTypes.h"
 #include "tools/SpongeBrushTool.h"
 #include "tools/SpongeFreeModeController.h"
 #include "tools/SpongeFreeModeGradientCtrl.h"
@@ -84,6 +85,7 @@ void RegisterToolBaseTypes() {
     if (TypeRegistry::Find<BrushTool>()) return;
     RegisterGameDataTypes();
     RegisterPaintTypes();
+    RegisterFoundationUiTypes();  // the tool templates use its components (SortOrder)
     TypeRegistry::Register<BaseController>("BaseController")
         .Base<Behaviour>()
         .Field("nailPlateObject", &BaseController::nailPlateObject)

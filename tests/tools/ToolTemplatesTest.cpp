@@ -7,7 +7,15 @@
 #include "engine/paint/ChangeCounter.h"
 #include "tools/BaseMapBrushTool.h"
 #include "tools/BaseMapController.h"
+#include "engine/paint/GradualFade.h"
+#include "engine/paint/PaintSphere.h"
+#include "tools/HaiMianBushTool.h"
 #include "tools/HaiMianFreeModeBushTool.h"
+#include "tools/LightOilController.h"
+#include "tools/SolidColorBrushController.h"
+#include "tools/SpongeController.h"
+#include "tools/ThumbnailBrushController.h"
+#include "tools/nailBrushTool.h"
 #include "tools/SpongeFreeModeController.h"
 #include "tools/SpongeFreeModeGradientCtrl.h"
 
@@ -94,6 +102,63 @@ TEST_F(ToolTemplatesTest, SpongeTemplateRunsAStep) {
     gradient->SpongeNextAction();
     Frames(int(SpongeGradientBase::kStampSeconds * 60) + 10);
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(ToolTemplatesTest, GuidedDesignTemplatesLayOutTheirLevelData) {
+    struct Case {
+        const char* path;
+        const char* drawColor;  // where the layers end up (under the plate or the finger's bone)
+        bool underBone;
+        void (*check)(GameObject& root);
+    };
+    const Case cases[] = {
+        {"Other/Prefabs/Controller/SolidColorBrushController.prefab", "SolidDrawColor", false,
+         [](GameObject& root) {
+             auto* c = root.GetComponent<SolidColorBrushController>();
+             auto* brush = c->brushTool->GetComponent<nailBrushTool>();
+             EXPECT_NEAR(brush->brushSphere->GetComponents<PaintSphere>()[1]->color.r,
+                         0xE8 / 255.0f, 1e-3f);
+         }},
+        {"Other/Prefabs/Controller/ThumbnailBrushController.prefab", "ThumbnailDrawColor", false,
+         [](GameObject& root) {
+             auto* c = root.GetComponent<ThumbnailBrushController>();
+             EXPECT_TRUE(c->brushTool->activeSelf());
+             auto* counter = c->brushTool->GetComponent<ChangeCounter>();
+             EXPECT_GT(counter->Total(), 0);
+             EXPECT_LT(counter->Count(), counter->Total());
+         }},
+        {"Other/Prefabs/Controller/SpongeController.prefab", "SponeDrawColor", true,
+         [](GameObject& root) {
+             auto* c = root.GetComponent<SpongeController>();
+             auto* brush = c->spongeBrush->GetComponent<HaiMianBushTool>();
+             EXPECT_EQ(brush->colorCount, 2);
+             EXPECT_TRUE(brush->changeCounter->paintableTexture());
+         }},
+        {"Other/Prefabs/Controller/LightOilController.prefab", "LightOilDrawColor", false,
+         [](GameObject& root) {
+             auto* c = root.GetComponent<LightOilController>();
+             EXPECT_TRUE(c->brushTool->activeSelf());
+             auto* fade = c->lightOilDrawColor->transform()->GetChild(1)->gameObject()->GetComponent<GradualFade>();
+             EXPECT_TRUE(fade->blendTexture != nullptr);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        TearDown();
+        SetUp();
+        FakeProcessController* pc = MakeProcessController(1);
+        LogCapture log;
+        GameObject* go = Make(c.path, 2);
+        ASSERT_TRUE(go);
+        go->GetComponent<BaseController>()->processController = Ref<GameObject>(pc->gameObject());
+        go->SetActive(true);
+        Frames(3);
+        Transform* parent = c.underBone ? fingerBone->transform() : nailPlate->transform();
+        ASSERT_TRUE(parent->Find(c.drawColor)) << c.drawColor;
+        c.check(*go);
+        for (const LogRecord& r : log.Records())
+            EXPECT_LT(int(r.level), int(LogLevel::Warning)) << r.source << ": " << r.message;
+    }
 }
 
 }  // namespace

@@ -178,6 +178,40 @@ void LightOil(Output& out) {
               }));
 }
 
+// The demonstration guided design "DEMO" the level-data tool templates name: per finger folder
+// (1 to 5) a solid-colour layer, a two-colour sponge layer and a thumbnail picture with its mask;
+// the design's shadow ("_yy") and highlight ("_gg").
+void DemoDesign(Output& out) {
+    const std::string dir = "Other/ZavuZirs/DEMO/";
+    for (int f = 1; f <= 5; ++f) {
+        const std::string folder = dir + std::to_string(f) + "/";
+        out.Write(folder + "solid_E8505B.png", Image(64, [](float, float) {
+                      return Rgba{0xE8 / 255.0f, 0x50 / 255.0f, 0x5B / 255.0f, 1};
+                  }));
+        out.Write(folder + "sponge_2E86AB.FFD23F.png", Image(64, [](float, float v) {
+                      return Rgba{0.18f + 0.82f * v, 0.53f + 0.29f * v, 0.67f - 0.42f * v, 1};
+                  }));
+        // A heart: the picture the player fills in, and the pixels that count.
+        auto heart = [](float u, float v) {
+            const float x = (u - 0.5f) * 2.4f, y = (v - 0.45f) * 2.4f;
+            const float a = x * x + y * y - 1;
+            return a * a * a - x * x * y * y * y <= 0;
+        };
+        out.Write(folder + "thumb_heart.png", Image(64, [heart](float u, float v) {
+                      return heart(u, v) ? Rgba{0.95f, 0.3f, 0.45f, 1} : Rgba{1, 1, 1, 0};
+                  }));
+        out.Write(folder + "thumb_heart_mask.png", Image(64, [heart](float u, float v) {
+                      return Rgba{1, 1, 1, heart(u, v) ? 1.0f : 0.0f};
+                  }));
+    }
+    out.Write(dir + "DEMO_yy.png", Image(64, [](float u, float) {
+                  return Rgba{0.1f, 0.05f, 0.08f, 0.4f * std::max(0.0f, 1 - std::min(u, 1 - u) / 0.25f)};
+              }));
+    out.Write(dir + "DEMO_gg.png", Image(64, [](float u, float v) {
+                  return Rgba{1, 1, 1, 0.5f * std::max(0.0f, 1 - std::fabs(u - 0.32f) / 0.12f) * v};
+              }));
+}
+
 }  // namespace
 
 void GenerateBrushContent(Output& out) {
@@ -186,6 +220,7 @@ void GenerateBrushContent(Output& out) {
     Shading(out, "Other/ZavuZirs/Gradient/");
     BaseMaps(out);
     LightOil(out);
+    DemoDesign(out);
 }
 
 }  // namespace contentgen
