@@ -54,7 +54,85 @@ std::u32string DecodeUtf8(std::string_view s) {
     return out;
 }
 
+namespace {
+
+// Colour changes travel through layout as characters of a private-use plane: zero width, never
+// a space, so they stay in order with the glyphs around them.
+constexpr char32_t kMarkerBase = 0xF0000;
+constexpr char32_t kMarkerLast = 0xFFFFD;
+bool IsMarker(char32_t c) {
+    return c >= kMarkerBase && c <= kMarkerLast;
+}
+
+int HexDigit(char32_t c) {
+    if (c >= U'0' && c <= U'9') return int(c - U'0');
+    if (c >= U'a' && c <= U'f') return int(c - U'a') + 10;
+    if (c >= U'A' && c <= U'F') return int(c - U'A') + 10;
+    return -1;
+}
+
+// "#RRGGBB" or "#RRGGBBAA", optionally in double quotes.
+bool ParseTagColor(std::u32string_view v, Color& out) {
+    if (v.size() >= 2 && v.front() == U'"' && v.back() == U'"') v = v.substr(1, v.size() - 2);
+    if (v.empty() || v[0] != U'#' || (v.size() != 7 && v.size() != 9)) return false;
+    float ch[4] = {1, 1, 1, 1};
+    for (size_t i = 1, k = 0; i < v.size(); i += 2, ++k) {
+        const int hi = HexDigit(v[i]), lo = HexDigit(v[i + 1]);
+        if (hi < 0 || lo < 0) return false;
+        ch[k] = float(hi * 16 + lo) / 255.0f;
+    }
+    out = Color{ch[0], ch[1], ch[2], ch[3]};
+    return true;
+}
+
+}  // namespace
+
 Text::Text() : font_(Font::Default()) {}
+
+std::u32string Text::Shown(std::vector<Color>* runColors) const {
+    std::u32string all = DecodeUtf8(text_);
+    if (!supportRichText) return all;
+    std::u32string out;
+    out.reserve(all.size());
+    std::vector<Color> stack;  // open colour runs
+    std::vector<Color> table;  // what each marker sets
+    auto mark = [&](Color c) {
+        if (table.size() > size_t(kMarkerLast - kMarkerBase)) return;
+        out.push_back(kMarkerBase + char32_t(table.size()));
+        table.push_back(c);
+    };
+    const Color backToBase{0, 0, 0, -1};  // the label's own colour, whatever it is when drawn
+    size_t i = 0;
+    while (i < all.size()) {
+        const char32_t ch = all[i];
+        if (ch == U'<') {
+            const size_t close = all.find(U'>', i + 1);
+            if (close != std::u32string::npos) {
+                const std::u32string_view tag(all.data() + i + 1, close - i - 1);
+                constexpr std::u32string_view open = U"color=";
+                Color c;
+                if (tag.substr(0, open.size()) == open &&
+                    ParseTagColor(tag.substr(open.size()), c)) {
+                    stack.push_back(c);
+                    mark(c);
+                    i = close + 1;
+                    continue;
+                }
+                if (tag == U"/color" && !stack.empty()) {
+                    stack.pop_back();
+                    mark(stack.empty() ? backToBase : stack.back());
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        // Text that already holds marker characters shows them as unknown characters.
+        out.push_back(IsMarker(ch) ? char32_t(0xFFFD) : ch);
+        ++i;
+    }
+    if (runColors) *runColors = std::move(table);
+    return out;
+}
 
 void Text::SetText(std::string text) {
     if (text == text_) return;
@@ -100,16 +178,23 @@ float Text::PixelScale() const {
 
 float Text::Measure(const std::u32string& line, int px, float scale) const {
     float w = 0;
-    for (char32_t ch : line) w += font_->GetGlyph(ch, px).advance;
+    for (char32_t ch : line)
+        if (!IsMarker(ch)) w += font_->GetGlyph(ch, px).advance;
     return w / scale;
 }
 
 std::vector<std::u32string> Text::LayoutLines(float maxWidth, bool wrap) const {
+    std::vector<std::u32string> lines = Lines(Shown(nullptr), maxWidth, wrap);
+    for (auto& l : lines) std::erase_if(l, IsMarker);
+    return lines;
+}
+
+std::vector<std::u32string> Text::Lines(const std::u32string& all, float maxWidth,
+                                        bool wrap) const {
     std::vector<std::u32string> lines;
     if (!font_) return lines;
     const float scale = PixelScale();
     const int px = Mathf::Clamp(int(std::lround(float(fontSize_) * scale)), 1, Font::kMaxPixelSize);
-    const std::u32string all = DecodeUtf8(text_);
     std::u32string para;
     auto flushParagraph = [&](const std::u32string& p) {
         if (!wrap) {
@@ -175,7 +260,7 @@ float Text::preferredWidth() const {
     const float scale = PixelScale();
     const int px = Mathf::Clamp(int(std::lround(float(fontSize_) * scale)), 1, Font::kMaxPixelSize);
     float w = 0;
-    for (const auto& l : LayoutLines(0, false)) w = Mathf::Max(w, Measure(l, px, scale));
+    for (const auto& l : Lines(Shown(nullptr), 0, false)) w = Mathf::Max(w, Measure(l, px, scale));
     return w;
 }
 
@@ -203,8 +288,9 @@ bool Text::BuildMesh(UiMesh& mesh) {
     const float scale = PixelScale();
     const int px = Mathf::Clamp(int(std::lround(float(fontSize_) * scale)), 1, Font::kMaxPixelSize);
     const uint32_t gen = font_->generation();
+    std::vector<Color> runColors;
     std::vector<std::u32string> lines =
-        LayoutLines(r.width, hOverflow_ == HorizontalWrapMode::Wrap);
+        Lines(Shown(&runColors), r.width, hOverflow_ == HorizontalWrapMode::Wrap);
     const Font::Metrics m = font_->GetMetrics(px);
     const float lineH = m.lineHeight * lineSpacing_ / scale;
     const float asc = m.ascender / scale, desc = m.descender / scale;
@@ -217,7 +303,8 @@ bool Text::BuildMesh(UiMesh& mesh) {
     const float hAlign = float(a % 3) * 0.5f;
     const float vAlign = float(a / 3) * 0.5f;
     const float top = r.yMax() - (r.height - blockHeight(lines.size())) * vAlign;
-    const Color c = color();
+    const Color base = color();
+    Color c = base;
     for (size_t li = 0; li < lines.size(); ++li) {
         const std::u32string& line = lines[li];
         const float width = Measure(line, px, scale);
@@ -226,6 +313,11 @@ bool Text::BuildMesh(UiMesh& mesh) {
         pen = std::round(pen * scale) / scale;
         const float baseline = std::round((top - asc - float(li) * lineH) * scale) / scale;
         for (char32_t ch : line) {
+            if (IsMarker(ch)) {
+                const Color run = runColors[size_t(ch - kMarkerBase)];
+                c = run.a < 0 ? base : Color{run.r, run.g, run.b, run.a * base.a};
+                continue;
+            }
             const Font::Glyph g = font_->GetGlyph(ch, px);
             if (g.width > 0 && g.height > 0) {
                 const float x0 = pen + g.bearingX / scale;

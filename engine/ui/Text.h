@@ -15,8 +15,10 @@ enum class VerticalWrapMode { Truncate, Overflow };
 
 // A UTF-8 label drawn with a Font (DejaVu Sans unless set) in its rect: size in canvas units,
 // colour, one of nine alignments, word wrapping or overflow sideways, truncation or overflow
-// downwards, a line spacing factor. Rich-text tags are shown as written; best fit is not done.
-// Glyphs are rasterised at the canvas's pixel scale so they stay sharp.
+// downwards, a line spacing factor. With supportRichText, runs marked <color=#RRGGBB[AA]> ...
+// </color> (nestable) draw in that colour, the label's alpha still applied; any other or
+// malformed tag is shown as written. Best fit is not done. Glyphs are rasterised at the canvas's
+// pixel scale so they stay sharp.
 class Text : public Graphic {
 public:
     Text();
@@ -45,10 +47,14 @@ public:
     float preferredWidth() const override;
     float preferredHeight() const override;
 
-    // Lines as laid out for the current rect (tests, hit tests).
+    // Lines as laid out for the current rect (tests, hit tests), without the rich-text tags.
     std::vector<std::u32string> LayoutLines(float maxWidth, bool wrap) const;
 
 private:
+    // The shown characters; with rich text, colour changes as marker characters that index
+    // `runColors` (which may be null when only the layout is wanted).
+    std::u32string Shown(std::vector<Color>* runColors) const;
+    std::vector<std::u32string> Lines(const std::u32string& all, float maxWidth, bool wrap) const;
     bool BuildMesh(UiMesh& mesh);
     float PixelScale() const;
     float Measure(const std::u32string& line, int px, float scale) const;
@@ -59,6 +65,12 @@ private:
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     HorizontalWrapMode hOverflow_ = HorizontalWrapMode::Wrap;
     VerticalWrapMode vOverflow_ = VerticalWrapMode::Truncate;
+};
+
+// The rich-text label: a Text with its tags on from the start.
+class RichText : public Text {
+public:
+    RichText() { supportRichText = true; }
 };
 
 // UTF-8 to code points; malformed bytes become U+FFFD.

@@ -159,6 +159,7 @@ void RegisterUiTypes() {
             .Field("resizeTextForBestFit", &Text::resizeTextForBestFit);
         b.Operation("SetText", &Text::SetText);
     }
+    TypeRegistry::Register<RichText>("RichText").Base<Text>();
     TypeRegistry::Register<Mask>("Mask").Base<Behaviour>().Field("showMaskGraphic",
                                                                  &Mask::showMaskGraphic);
     TypeRegistry::Register<RectMask2D>("RectMask2D").Base<Behaviour>();

@@ -24,6 +24,7 @@
 #include "foundation/ui/FadeAnimation.h"
 #include "foundation/ui/FlashWidget.h"
 #include "foundation/ui/FollowTarget.h"
+#include "foundation/ui/I18nTMPText.h"
 #include "foundation/ui/I18nText.h"
 #include "foundation/ui/IOSAdaptorHelper.h"
 #include "foundation/ui/IgnoreDepth.h"
@@ -136,6 +137,7 @@ void RegisterFoundationUiTypes() {
         .Field("m_Depth", &UI::FrameWork::UGuiGroupHelper::m_Depth)
         .Operation("SetDepth", &UI::FrameWork::UGuiGroupHelper::SetDepth);
     TypeRegistry::Register<I18nText>("I18nText").Base<Behaviour>();
+    TypeRegistry::Register<I18nTMPText>("I18nTMPText").Base<Behaviour>();
     TypeRegistry::Register<CountDownController>("CountDownController")
         .Base<Behaviour>()
         .Field("_TimeFormat", &CountDownController::_TimeFormat);

@@ -12,6 +12,7 @@
 #include "foundation/ui/CountDownUtil.h"
 #include "foundation/ui/FadeAnimation.h"
 #include "foundation/ui/FlashWidget.h"
+#include "foundation/ui/I18nTMPText.h"
 #include "foundation/ui/I18nText.h"
 #include "foundation/ui/IgnoreDepth.h"
 #include "foundation/ui/SortOrder.h"
@@ -92,6 +93,21 @@ TEST_F(WidgetTest, I18nTextMovesItsLabelOnlyWithTheChineseOption) {
     GameObject* zh = make();
     EXPECT_EQ(zh->transform()->localPosition().y, 94.0f);
     EXPECT_TRUE(zh->GetComponent<I18nText>()->m_Text);
+}
+
+TEST_F(WidgetTest, I18nTMPTextTakesItsRichLabelOnlyWithTheChineseOptionAndNeverMovesIt) {
+    for (bool zh : {false, true}) {
+        SCOPED_TRACE(zh);
+        FoundationUiSettings::isZhCNSource = [zh] { return zh; };
+        GameObject* go = GameObject::Create("RichLabel");
+        go->AddComponent<RectTransform>();
+        RichText* label = go->AddComponent<RichText>();
+        go->transform()->SetLocalPosition({0, 100, 0});
+        auto* adjust = go->AddComponent<I18nTMPText>();
+        EXPECT_EQ(adjust->m_Text.Get(), zh ? label : nullptr);
+        EXPECT_EQ(go->transform()->localPosition().y, 100.0f);
+        label->SetText("<color=#FF0000>changed</color>");  // heard, harmlessly
+    }
 }
 
 TEST_F(WidgetTest, CountDownControllerShowsEachSecondAndFinishesASecondAfterZero) {

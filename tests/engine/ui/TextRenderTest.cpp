@@ -154,5 +154,102 @@ TEST_F(TextRenderTest, MaskClipsAndGroupsFadeDrawing) {
     EXPECT_NEAR(At(50, 100), 128, 3);
 }
 
+// Rich text: each glyph's ink takes its run's colour. The ink's box is cut into one band per
+// glyph and each band's brightest ink pixel is classified.
+TEST_F(TextRenderTest, RichTextColourRunsNestAndKeepTheLabelsAlpha) {
+    struct Case {
+        const char* text;
+        float labelAlpha;
+        const char* bands;  // R, G or W per glyph, left to right
+        int peak;           // brightest channel value expected
+    };
+    const Case cases[] = {
+        {"<color=#FF0000>HH</color>HH", 1.0f, "RRWW", 255},
+        {"<color=#FF0000>H<color=#00FF00>H</color>H</color>H", 1.0f, "RGRW", 255},
+        {"<color=\"#00FF00FF\">HH</color>HH", 0.5f, "GGWW", 128},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Lifecycle::DestroyAll();
+        Canvas* canvas = MakeCanvas("Canvas");
+        RectTransform* rt =
+            MakeRect("Label", canvas->transform(), {0, 0}, {float(kSize), float(kSize)});
+        auto* t = rt->gameObject()->AddComponent<RichText>();
+        t->SetText(c.text);
+        t->SetFontSize(40);
+        t->SetAlignment(TextAnchor::MiddleCenter);
+        t->SetColor(Color{1, 1, 1, c.labelAlpha});
+        Render();
+        const auto px = back->colorBuffer();
+        auto channel = [&](int x, int y, int k) {
+            return int(px[(size_t(y) * kSize + x) * 4 + k]);
+        };
+        auto ink = [&](int x, int y) {
+            return std::max({channel(x, y, 0), channel(x, y, 1), channel(x, y, 2)}) > 40;
+        };
+        int x0 = kSize, x1 = -1;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                if (ink(x, y)) x0 = std::min(x0, x), x1 = std::max(x1, x);
+        ASSERT_GE(x1, 0) << "nothing was drawn";
+        const int n = int(std::string(c.bands).size());
+        for (int b = 0; b < n; ++b) {
+            // The brightest pixel of the band's middle half, clear of the neighbours' edges.
+            const float w = float(x1 - x0 + 1) / float(n);
+            const int xa = x0 + int(w * (float(b) + 0.25f)), xb = x0 + int(w * (float(b) + 0.75f));
+            int best[3] = {0, 0, 0};
+            for (int y = 0; y < kSize; ++y)
+                for (int x = xa; x <= xb; ++x)
+                    if (channel(x, y, 0) + channel(x, y, 1) + channel(x, y, 2) >
+                        best[0] + best[1] + best[2])
+                        for (int k = 0; k < 3; ++k) best[k] = channel(x, y, k);
+            const char want = c.bands[b];
+            SCOPED_TRACE(std::string("band ") + char('0' + b) + " " + want);
+            EXPECT_NEAR(std::max({best[0], best[1], best[2]}), c.peak, 3);
+            EXPECT_EQ(best[0] > 64, want == 'R' || want == 'W');
+            EXPECT_EQ(best[1] > 64, want == 'G' || want == 'W');
+            EXPECT_EQ(best[2] > 64, want == 'W');
+        }
+    }
+}
+
+TEST_F(TextRenderTest, OnlyWellFormedColourTagsAreTakenTheRestShowsAsWritten) {
+    struct Case {
+        bool rich;
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {true, "<color=#FF0000>ab</color>c", "abc"},
+        {true, "<color=#FF000080>a<color=#00FF00>b</color></color>", "ab"},
+        {true, "<color=#FF00>ab</color>", "<color=#FF00>ab</color>"},  // short colour
+        {true, "<color=#GG0000>ab", "<color=#GG0000>ab"},
+        {true, "a</color>b", "a</color>b"},  // nothing open
+        {true, "<b>a</b> <size=20>b", "<b>a</b> <size=20>b"},
+        {true, "<color=#FF0000>never closed", "never closed"},
+        {true, "a<color=#FF0000", "a<color=#FF0000"},
+        {true, "\xF3\xB0\x80\x80x", "\xEF\xBF\xBDx"},  // the text's own private-use character
+        {false, "<color=#FF0000>ab</color>", "<color=#FF0000>ab</color>"},
+    };
+    Canvas* canvas = MakeCanvas("Canvas");
+    Text* t = MakeRect("Label", canvas->transform(), {0, 0}, {2000, 200})
+                  ->gameObject()
+                  ->AddComponent<Text>();
+    Text* plain = MakeRect("Plain", canvas->transform(), {0, 0}, {2000, 200})
+                      ->gameObject()
+                      ->AddComponent<Text>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        t->supportRichText = c.rich;
+        t->SetText(c.text);
+        const auto lines = t->LayoutLines(2000, false);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_TRUE(lines[0] == DecodeUtf8(c.shown));
+        // Tags taken take no room.
+        plain->SetText(c.shown);
+        EXPECT_NEAR(t->preferredWidth(), plain->preferredWidth(), 0.01f);
+    }
+}
+
 }  // namespace
 }  // namespace engine::test
