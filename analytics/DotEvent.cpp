@@ -16,16 +16,15 @@ namespace {
 using Pair = std::pair<const char*, std::optional<std::string>>;
 
 // Logs the event with its pairs in order (a later equal key replaces the value); no pairs is an
-// event without parameters. The holder goes back to the pool only when the fan-out returned.
+// event without parameters.
 void logEvent(const std::string& name, std::initializer_list<Pair> pairs = {}) {
     if (pairs.size() == 0) {
         EventLogger::Instance()->LogEvent(name, static_cast<const EventParams*>(nullptr));
         return;
     }
-    EventReferenceArgs* args = EventReferenceArgs::Create(name);
+    EventReferenceArgs::Lease args(name);
     for (const auto& [k, v] : pairs) args->EventStrs.SetValue(k, v);
     EventLogger::Instance()->LogEvent(name, &args->EventStrs);
-    EventReferenceArgs::Release(args);
 }
 
 // The size variant chosen by the map size: 10 small, 30 medium, 50 large.

@@ -20,6 +20,20 @@ public:
     static void Release(EventReferenceArgs* args);
     static size_t PooledCount();
 
+    // Takes a holder for the scope and gives it back at its end, also when the fan-out throws.
+    class Lease {
+    public:
+        explicit Lease(const std::string& eventName) : args_(Create(eventName)) {}
+        ~Lease() { Release(args_); }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        EventReferenceArgs* operator->() const { return args_; }
+        EventReferenceArgs& operator*() const { return *args_; }
+
+    private:
+        EventReferenceArgs* args_;
+    };
+
     void Clear() {
         EventName.clear();
         EventObjs = nlohmann::ordered_json::object();

@@ -14,10 +14,9 @@ void Track(const std::string& name, const nlohmann::ordered_json* parameters) {
 void MediationEventLogger::LogEvent(const std::string& eventName,
                                     const std::optional<std::string>& key,
                                     const std::optional<std::string>& value) {
-    EventReferenceArgs* args = EventReferenceArgs::Create(eventName);
+    EventReferenceArgs::Lease args(eventName);
     if (key && !key->empty() && value && !value->empty()) args->EventObjs[*key] = *value;
     Track(eventName, &args->EventObjs);
-    EventReferenceArgs::Release(args);
 }
 
 void MediationEventLogger::LogEvent(const std::string& eventName, const EventParams* parameters) {
@@ -25,8 +24,7 @@ void MediationEventLogger::LogEvent(const std::string& eventName, const EventPar
         Track(eventName, nullptr);
         return;
     }
-    EventReferenceArgs* args = EventReferenceArgs::Create(eventName);
+    EventReferenceArgs::Lease args(eventName);
     for (const auto& [k, v] : *parameters) args->EventObjs[k] = v.value_or("");
     Track(eventName, &args->EventObjs);
-    EventReferenceArgs::Release(args);
 }
