@@ -57,8 +57,17 @@ void PaperBrushTool::Load() {
     BrushTool::Load();
 }
 
+void PaperBrushTool::Unload() {
+    BrushTool::Unload();
+    if (holdsInputOff_) {
+        holdsInputOff_ = false;
+        Gestures::SetEnabled(true);
+    }
+}
+
 void PaperBrushTool::Hide() {
     Gestures::SetEnabled(false);
+    holdsInputOff_ = true;
     if (brushObject) brushObject->SetActive(false);
 }
 
@@ -75,6 +84,7 @@ Routine PaperBrushTool::brushMoveIn() {
     Tw::DOLocalMove(transform(), brushOriginPosition, 0.5f);
     co_await WaitForSeconds(0.5f);
     Gestures::SetEnabled(true);
+    holdsInputOff_ = false;
 }
 
 void PaperBrushTool::SetChangeCounterAction() {

@@ -28,6 +28,9 @@ public:
     bool isSelectedColor = false;
 
     void Load() override;
+    // Also gives the touch input back when this brush switched it off and was never shown, so
+    // leaving the step early does not leave every other tool deaf.
+    void Unload() override;
 
     // Slides the brush in from the side; touch input comes on when it has arrived.
     void Show();
@@ -53,4 +56,5 @@ private:
     engine::Routine DelayFInishPaperDrawColorPaintingAction();
 
     bool reportedMaskFinished_ = false;
+    bool holdsInputOff_ = false;
 };

@@ -322,6 +322,65 @@ TEST_F(PaperColorFreeModeControllerTest, GoingBackRestoresTheHighlights) {
     EXPECT_TRUE(highlight->activeSelf());
 }
 
+TEST_F(PaperColorFreeModeControllerTest, BrushSlidesInAndShowsItsPointOnlyOnceColoured) {
+    PaperRig r = Build(2);
+    r.brush->transform()->SetLocalPosition({0.1f, 0.2f, 0.05f});
+    r.brush->Show();
+    EXPECT_LT(Vector3::Distance(r.brush->transform()->localPosition(), {4, 0.05f, -4.5f}), 1e-5f)
+        << "enters from the side, the former z as its y";
+    EXPECT_TRUE(r.model->activeSelf());
+    Seconds(0.3f);
+    EXPECT_FALSE(Gestures::IsEnabled());
+    Seconds(0.3f);
+    EXPECT_TRUE(Gestures::IsEnabled());
+    EXPECT_LT(Vector3::Distance(r.brush->transform()->localPosition(), {0.1f, 0.2f, 0.05f}), 1e-4f);
+
+    Swipe(r);
+    EXPECT_FALSE(r.point->activeSelf()) << "no colour yet";
+    r.brush->On_SwipeEnd(At(0, {}));
+    r.brush->On_TouchUp(At(0, {}));
+
+    auto* head = r.head->GetComponent<SkinnedMeshRenderer>();
+    const Color headBefore = head->material()->color();
+    r.brush->SetBrushSphereTexture({0.2f, 0.4f, 0.6f, 0});
+    EXPECT_EQ(r.nailSphere->color, (Color{0.2f, 0.4f, 0.6f, 0}));
+    EXPECT_EQ(head->material()->color(), headBefore) << "a transparent colour keeps the head";
+    Swipe(r);
+    EXPECT_TRUE(r.point->activeSelf());
+    r.brush->On_SwipeEnd(At(0, {}));
+    EXPECT_FALSE(r.point->activeSelf());
+}
+
+TEST_F(PaperColorFreeModeControllerTest, WithTheScreenOpenAPaintedPatternShowsNext) {
+    int maskFinished = 0;
+    GameplayServices::OnFinishMask = [&] { ++maskFinished; };
+    FakeFreeModeView* screen = OpenFreeModeView();
+    PaperRig r = Build(2);
+    r.ctrl->UpdatePaperMaskImage("heart");
+    Frames(3);
+    r.ctrl->UpdateBrushColor({1, 0, 0, 1});
+    r.brush->Show();
+    Seconds(0.6f);
+    Swipe(r);
+    EXPECT_EQ(screen->showNext, 0) << "nothing painted yet";
+    r.brush->On_SwipeEnd(At(0, {}));
+    r.brush->On_TouchUp(At(0, {}));
+    r.counter->SetDownsampleSteps(0);  // every texel of the small test layer counts
+    PaintPlate(r);
+    Swipe(r);
+    EXPECT_EQ(screen->showNext, 1);
+    EXPECT_EQ(maskFinished, 0);
+}
+
+TEST_F(PaperColorFreeModeControllerTest, LeavingTheStepBeforeTheBrushShowsGivesTheInputBack) {
+    PaperRig r = Build(2);
+    ASSERT_FALSE(Gestures::IsEnabled());
+    r.ctrl->DestoryDrawColors();
+    Object::Destroy(r.ctrl->gameObject());
+    Frames(1);
+    EXPECT_TRUE(Gestures::IsEnabled());
+}
+
 TEST(PaperBrushToolColor, ColorToHexLowersTheShade) {
     struct Case {
         Color c;
