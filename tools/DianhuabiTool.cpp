@@ -14,7 +14,9 @@
 using namespace engine;
 
 namespace {
-Logger& Logs() { return engine::Log::Get("DianhuabiTool"); }
+Logger& Logs() {
+    return engine::Log::Get("DianhuabiTool");
+}
 
 constexpr float kRayDistance = 100.0f;
 constexpr float kDab = 0.13f;
@@ -98,8 +100,8 @@ void DianhuabiTool::On_TouchUp(const Gesture& gesture) {
         return;
     }
     const Vector3 from = cam->transform()->position();
-    const Vector3 tip = brushPointObject ? brushPointObject->transform()->position()
-                                         : transform()->position();
+    const Vector3 tip =
+        brushPointObject ? brushPointObject->transform()->position() : transform()->position();
     const Vector3 d = tip - from;
     const int surface = LayerBit(brushCheckLaymask);
     const bool a = Physics::Raycast(from, d, kRayDistance, surface);

@@ -13,7 +13,9 @@
 using namespace engine;
 
 namespace {
-Logger& Logs() { return engine::Log::Get("GraffitiBrushTool"); }
+Logger& Logs() {
+    return engine::Log::Get("GraffitiBrushTool");
+}
 
 BrushToolSettings GraffitiSettings() {
     BrushToolSettings s;

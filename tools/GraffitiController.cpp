@@ -12,7 +12,9 @@
 using namespace engine;
 
 namespace {
-Logger& Logs() { return engine::Log::Get("GraffitiController"); }
+Logger& Logs() {
+    return engine::Log::Get("GraffitiController");
+}
 
 // Narrow screens stamp closer together.
 constexpr int kNarrowScreenWidth = 750;

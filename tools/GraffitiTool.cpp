@@ -20,7 +20,9 @@ void GraffitiTool::DetachTouchHandlers() {
     Gestures::Unsubscribe(GestureEvent::TouchUp, this, &GraffitiTool::On_TouchUp);
 }
 
-void GraffitiTool::Unload() { DetachTouchHandlers(); }
+void GraffitiTool::Unload() {
+    DetachTouchHandlers();
+}
 
 void GraffitiTool::On_TouchStart(const Gesture& gesture) {
     if (!gesture.isOverGui) HideGestrueAction();

@@ -19,7 +19,9 @@
 using namespace engine;
 
 namespace {
-Logger& Logs() { return engine::Log::Get("PaperBrushTool"); }
+Logger& Logs() {
+    return engine::Log::Get("PaperBrushTool");
+}
 
 constexpr float kFinishDelay = 2.0f;
 

@@ -21,7 +21,9 @@
 using namespace engine;
 
 namespace {
-Logger& Logs() { return engine::Log::Get("PaperColorController"); }
+Logger& Logs() {
+    return engine::Log::Get("PaperColorController");
+}
 
 GameObject* Child(GameObject* parent, int index) {
     if (!parent || parent->transform()->childCount() <= index) return nullptr;
@@ -39,7 +41,8 @@ PaperBrushTool* PaperColorController::brush() const {
 
 void PaperColorController::Start() {
     if (!paperDrawColor || !nailPlateObject) {
-        Logs().error("'{}' needs its paper draw-colour object and a nail plate", gameObject()->name);
+        Logs().error("'{}' needs its paper draw-colour object and a nail plate",
+                     gameObject()->name);
         return;
     }
     LayOnNailPlate(paperDrawColor.Get(), nailPlateObject.Get());
@@ -60,7 +63,7 @@ void PaperColorController::Start() {
     LayerModel* layer = model && model->PaperModel ? model->PaperModel->FirstLayer() : nullptr;
     if (!process || !layer) {
         Logs().error("'{}': no {}; the paper step has nothing to show", gameObject()->name,
-                    process ? "paper layer in the level data" : "step controller");
+                     process ? "paper layer in the level data" : "step controller");
         return;
     }
     const std::string folder = "ZavuZirs/" + model->MetaName + "/" +
@@ -69,7 +72,7 @@ void PaperColorController::Start() {
     auto paper = ResourcesManager::Load<Texture2D>(folder + layer->LayerImagePaperName + ".png");
     if (!mask || !paper) {
         Logs().error("missing paper images in '{}' ('{}', '{}')", folder, layer->LayerImageMaskName,
-                    layer->LayerImagePaperName);
+                     layer->LayerImagePaperName);
         return;
     }
     auto* plateFilter = nailPlateObject->GetComponent<MeshFilter>();
@@ -171,7 +174,7 @@ std::shared_ptr<Texture2D> PaperColorController::GetMaskTexture(
     }
     if (src.width != mask.width || src.height != mask.height) {
         Logs().error("GetMaskTexture: source {}x{} and mask {}x{} differ in size", src.width,
-                    src.height, mask.width, mask.height);
+                     src.height, mask.width, mask.height);
         return nullptr;
     }
     auto out = std::make_shared<Texture2D>(src.width, src.height, TextureFormat::RGBA32);

@@ -19,7 +19,9 @@
 using namespace engine;
 
 namespace {
-Logger& Logs() { return engine::Log::Get("PaperColorFreeModeController"); }
+Logger& Logs() {
+    return engine::Log::Get("PaperColorFreeModeController");
+}
 
 constexpr const char* kHighlightTag = "Highlight";
 
@@ -70,13 +72,14 @@ void PaperColorFreeModeController::UpdatePaperMaskImage(const std::string& name)
     // A pick without its images would leave the nail without paper: refuse it whole.
     if (!ResourcesManager::IsExist(ShapeImagePath(name, isLongPlate())) ||
         !ResourcesManager::IsExist(PaperImagePath(name, isLongPlate()))) {
-        Logs().error("paper mask '{}' has no images for plate {}; pick ignored", name, nailPlateNum);
+        Logs().error("paper mask '{}' has no images for plate {}; pick ignored", name,
+                     nailPlateNum);
         return;
     }
     if (!maskModel) {
         if (!paperDrawColor || !nailPlateObject || !Child(paperDrawColor.Get(), 1)) {
             Logs().error("'{}': no paper draw-colour object with a mask model, or no nail plate",
-                        gameObject()->name);
+                         gameObject()->name);
             return;
         }
         highlightObjects.clear();
@@ -165,7 +168,8 @@ void PaperColorFreeModeController::UpdateMaskImage() {
     auto outline = LoadTexture(PlateMaskPath());
     auto paper = LoadTexture(PaperImagePath(shapeName, isLongPlate()));
     if (paper && outline) {
-        if (auto counterTexture = GetColorTexture(paper, outline); counterTexture && changeCounter) {
+        if (auto counterTexture = GetColorTexture(paper, outline);
+            counterTexture && changeCounter) {
             changeCounter->texture = counterTexture;
             changeCounter->maskTexture = counterTexture;
         }
@@ -179,7 +183,8 @@ void PaperColorFreeModeController::UpdateMaskImage() {
         }
         auto* plateFilter = nailPlateObject ? nailPlateObject->GetComponent<MeshFilter>() : nullptr;
         if (plateFilter && plateFilter->sharedMesh()) {
-            if (auto* f = layer->GetComponent<MeshFilter>()) f->SetSharedMesh(plateFilter->sharedMesh());
+            if (auto* f = layer->GetComponent<MeshFilter>())
+                f->SetSharedMesh(plateFilter->sharedMesh());
             if (auto* c = layer->GetComponent<MeshCollider>())
                 c->SetSharedMesh(plateFilter->sharedMesh());
         } else {
@@ -188,7 +193,8 @@ void PaperColorFreeModeController::UpdateMaskImage() {
     }
     PaperMaskCompound* compound = paperMaskCompound.Get();
     if (compound && maskModelSkin) {
-        if (!maskModelMaterial) maskModelMaterial = std::make_shared<Material>(SpritesDefaultShader);
+        if (!maskModelMaterial)
+            maskModelMaterial = std::make_shared<Material>(SpritesDefaultShader);
         maskModelMaterial->SetMainTexture(compound->finalPaperShapeT);
         maskModelSkin->SetSharedMaterial(maskModelMaterial);
     }
@@ -207,10 +213,10 @@ void PaperColorFreeModeController::UpdateMaskImage() {
 Routine PaperColorFreeModeController::AddPaperMaskModeAnimation() {
     co_await EndOfFrame();
     if (maskModel)
-        tweenMoveIn = Tw::DOPath(maskModel->transform(),
-                                 {maskModeRemovePosition, maskModeAnimationPosition,
-                                  maskModeOriginPosition},
-                                 0.5f, PathType::CatmullRom, 10);
+        tweenMoveIn =
+            Tw::DOPath(maskModel->transform(),
+                       {maskModeRemovePosition, maskModeAnimationPosition, maskModeOriginPosition},
+                       0.5f, PathType::CatmullRom, 10);
     co_await WaitForSeconds(0.48f);
     SetHighlights(false);
 }
@@ -281,7 +287,7 @@ std::shared_ptr<Texture2D> PaperColorFreeModeController::GetColorTexture(
     }
     if (src.width != mask.width || src.height != mask.height) {
         Logs().error("GetColorTexture: source {}x{} and mask {}x{} differ in size", src.width,
-                    src.height, mask.width, mask.height);
+                     src.height, mask.width, mask.height);
         return nullptr;
     }
     auto out = std::make_shared<Texture2D>(src.width, src.height, TextureFormat::RGBA32);

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/paint/PaintDecal.h"
 #include "engine/paint/PaintableTexture.h"
-#include "engine/paint/PaintableTexture.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
@@ -12,7 +11,9 @@
 using namespace engine;
 
 namespace {
-Logger& Logs() { return engine::Log::Get("PaperMaskCompound"); }
+Logger& Logs() {
+    return engine::Log::Get("PaperMaskCompound");
+}
 
 void PlaceDecal(GameObject* decal, Vector3 local, const std::shared_ptr<Texture>& shape) {
     if (!decal) return;
@@ -39,7 +40,8 @@ std::shared_ptr<Texture> SheetTexture(GameObject* sheet) {
     if (auto* r = sheet->GetComponent<Renderer>())
         if (auto material = r->material(); material && material->mainTexture())
             return material->mainTexture();
-    if (auto* layer = sheet->GetComponent<PaintableTexture>()) return std::shared_ptr<Texture>(layer->current());
+    if (auto* layer = sheet->GetComponent<PaintableTexture>())
+        return std::shared_ptr<Texture>(layer->current());
     Logs().error("sheet '{}' shows no texture", sheet->name);
     return nullptr;
 }

@@ -13,7 +13,9 @@
 using namespace engine;
 
 namespace {
-Logger& Logs() { return engine::Log::Get("PointBrushController"); }
+Logger& Logs() {
+    return engine::Log::Get("PointBrushController");
+}
 }  // namespace
 
 DianhuabiTool* PointBrushController::pen() const {
@@ -41,7 +43,7 @@ void PointBrushController::Start() {
     LayerModel* layer = model && model->PointModel ? model->PointModel->FirstLayer() : nullptr;
     if (!process || !layer) {
         Logs().error("'{}': no {}; the dot layer keeps its template images", gameObject()->name,
-                    process ? "dot layer in the level data" : "step controller");
+                     process ? "dot layer in the level data" : "step controller");
         return;
     }
     const std::string folder = "Other/ZavuZirs/" + model->MetaName + "/" +
@@ -50,11 +52,13 @@ void PointBrushController::Start() {
     auto mask = ResourcesManager::Load<Texture2D>(folder + layer->LayerImageMaskName + ".png");
     if (!image || !mask) {
         Logs().error("missing dot images in '{}' ('{}', '{}')", folder, layer->LayerImageName,
-                    layer->LayerImageMaskName);
+                     layer->LayerImageMaskName);
         return;
     }
     for (int i = 0; i < 2 && i < pointBrushColor->transform()->childCount(); ++i)
-        if (auto* paint = pointBrushColor->transform()->GetChild(i)->gameObject()
+        if (auto* paint = pointBrushColor->transform()
+                              ->GetChild(i)
+                              ->gameObject()
                               ->GetComponent<PaintableTexture>())
             paint->SetSource(image);
     if (auto* counter = pointBrushTool ? pointBrushTool->GetComponent<ChangeCounter>() : nullptr) {

@@ -126,7 +126,7 @@ TEST_F(GraffitiControllerTest, EveryLiftOutsideTheUiRecordsAStrokeAndUndoDropsTh
     Rig r = Build();
     r.ctrl->SelectDrawGraffitiName("dots");
     r.tool->On_TouchStart(At(0, {100, 100}));
-    r.tool->On_TouchUp(At(0, {100, 100}));  // a tap counts too
+    r.tool->On_TouchUp(At(0, {100, 100}));      // a tap counts too
     r.tool->On_TouchUp(At(1, {10, 10}, true));  // over the UI: ignored
     r.ctrl->SetDecalRadiusAndInterval(1.5f);
     r.tool->On_TouchUp(At(1, {120, 100}));  // a second finger's lift
@@ -158,7 +158,8 @@ TEST_F(GraffitiControllerTest, FirstTouchClosesTheHintAndShowsUndoAndNext) {
     OpenView<GraffitiGesture>("GraffitiGesture");
     FakeFreeModeView* screen = OpenFreeModeView();
     r.tool->On_TouchStart(At(0, {10, 10}, true));
-    EXPECT_TRUE(ViewController::GetView<View>("GraffitiGesture")) << "touches on the UI are ignored";
+    EXPECT_TRUE(ViewController::GetView<View>("GraffitiGesture"))
+        << "touches on the UI are ignored";
     EXPECT_EQ(screen->showUndo, 0);
 
     r.tool->On_TouchStart(At(0, {100, 100}));
@@ -173,8 +174,8 @@ TEST_F(GraffitiControllerTest, FirstTouchClosesTheHintAndShowsUndoAndNext) {
 TEST_F(GraffitiControllerTest, BrushDropsTheDecalHolderOntoTheSurfaceAndFinishesTheStep) {
     int finished = 0;
     GameplayServices::FinishPaperColorAction = [&] { ++finished; };
-    GameObject* surface = LayerObject("GraffitiImage", nailPlate->transform(), plateMesh, 8, 8,
-                                      {0, 0, 0, 0});
+    GameObject* surface =
+        LayerObject("GraffitiImage", nailPlate->transform(), plateMesh, 8, 8, {0, 0, 0, 0});
     surface->SetLayer(26);
     tooltest::BrushRig b = MakeBrushRig();
     GameObject::Create("Handle", b.model->transform());

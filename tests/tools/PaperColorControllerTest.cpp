@@ -75,8 +75,8 @@ protected:
 
         r.drawColor = GameObject::Create("PaperDrawColor", root->transform());
         r.drawColor->SetActive(false);
-        GameObject* layer =
-            LayerObject("paperImage", r.drawColor->transform(), plateMesh, kSize, kSize, {0, 0, 0, 0});
+        GameObject* layer = LayerObject("paperImage", r.drawColor->transform(), plateMesh, kSize,
+                                        kSize, {0, 0, 0, 0});
         r.counter->SetPaintableTexture(layer->GetComponent<PaintableTexture>());
         r.maskModel = GameObject::Create("MaskModel", r.drawColor->transform());
         r.maskModel->AddComponent<SkinnedMeshRenderer>()->SetSharedMesh(Quad(0.6f, 0.6f, true));
@@ -103,7 +103,8 @@ TEST_F(PaperColorControllerTest, StartLaysTheGuidedPaperFromTheLevelData) {
     EXPECT_EQ(r.brush->nailPlateTransform.Get(), nailPlate->transform());
 
     // Paint may land only where the paper has holes.
-    auto* nail = r.drawColor->transform()->GetChild(0)->gameObject()->GetComponent<PaintableTexture>();
+    auto* nail =
+        r.drawColor->transform()->GetChild(0)->gameObject()->GetComponent<PaintableTexture>();
     ASSERT_TRUE(nail->source());
     EXPECT_EQ(Texel(nail->source(), 6, 1), (Color32{255, 255, 255, 255}));
     EXPECT_EQ(Texel(nail->source(), 1, 1), kClear);
@@ -179,8 +180,9 @@ TEST(PaperColorNames, ColourIsTheTextBetweenTheFirstTwoUnderscores) {
 }
 
 TEST(PaperColorNames, TransparentPaperLetsPaintAnywhere) {
-    auto nail = PaperColorController::GetNailTexture(
-        Image(3, 2, [](int, int) { return Color32{9, 9, 9, 0}; }));
+    auto nail = PaperColorController::GetNailTexture(Image(3, 2, [](int, int) {
+        return Color32{9, 9, 9, 0};
+    }));
     ASSERT_TRUE(nail);
     for (const Color32& c : nail->GetPixels32()) EXPECT_EQ(c, (Color32{255, 255, 255, 255}));
 }

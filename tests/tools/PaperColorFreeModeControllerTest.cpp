@@ -51,8 +51,9 @@ protected:
         // Plate outlines: the top quarter lies off the plate.
         for (int plate = 1; plate <= 5; ++plate)
             PutPng("Other/Image/NakedPlateMask/jiapian00" + std::to_string(plate) + "_mask.png",
-                   Image(kSize, kSize,
-                         [](int, int y) { return y < 12 ? Color32{255, 255, 255, 255} : kClear; }));
+                   Image(kSize, kSize, [](int, int y) {
+                       return y < 12 ? Color32{255, 255, 255, 255} : kClear;
+                   }));
         PutFile("Test/Sheet.mesh.json", MeshJson::Write(*Quad(2, 2)));
         PutFile(PaperColorFreeModeController::kCompoundTemplate, CompoundTemplate());
     }
@@ -69,7 +70,9 @@ protected:
                   {{"type", "MeshRenderer"}},
                   {{"type", "PaintableTexture"},
                    {"fields",
-                    {{"width", kSize}, {"height", kSize}, {"group", group},
+                    {{"width", kSize},
+                     {"height", kSize},
+                     {"group", group},
                      {"color", {0, 0, 0, 0}}}}}}}};
         };
         auto decal = [](const char* name, int group) {
@@ -80,19 +83,18 @@ protected:
                  {{{"type", "PaintDecal"},
                    {"fields", {{"radius", 1.0}, {"depth", 1.0}, {"group", group}}}}}}};
         };
-        nlohmann::json root{
-            {"name", "PaperMaskCompound"},
-            {"components",
-             {{{"type", "PaperMaskCompound"},
-               {"fields",
-                {{"paperTempObj", "PaperTemp"},
-                 {"PaperPaintColliderLeft", "Left"},
-                 {"PaperPaintColliderRight", "Right"},
-                 {"paperMaskTempObj", "MaskTemp"},
-                 {"PaperMaskPaintCollider", "MaskDecal"}}}}}},
-            {"children",
-             {sheet("PaperTemp", 1), sheet("MaskTemp", 2), decal("Left", 1), decal("Right", 1),
-              decal("MaskDecal", 2)}}};
+        nlohmann::json root{{"name", "PaperMaskCompound"},
+                            {"components",
+                             {{{"type", "PaperMaskCompound"},
+                               {"fields",
+                                {{"paperTempObj", "PaperTemp"},
+                                 {"PaperPaintColliderLeft", "Left"},
+                                 {"PaperPaintColliderRight", "Right"},
+                                 {"paperMaskTempObj", "MaskTemp"},
+                                 {"PaperMaskPaintCollider", "MaskDecal"}}}}}},
+                            {"children",
+                             {sheet("PaperTemp", 1), sheet("MaskTemp", 2), decal("Left", 1),
+                              decal("Right", 1), decal("MaskDecal", 2)}}};
         return nlohmann::json{{"root", root}}.dump();
     }
 
@@ -257,15 +259,15 @@ TEST_F(PaperColorFreeModeControllerTest, OnlyTheLatestPickEntersTheNail) {
     Seconds(0.6f);
     Ref<GameObject> onNail = r.ctrl->currentMask;
     r.ctrl->UpdatePaperMaskImage("heart");
-    EXPECT_LT(Vector3::Distance(r.maskModel->transform()->position(),
-                                r.ctrl->maskModeRemovePosition),
-              1e-4f);
+    EXPECT_LT(
+        Vector3::Distance(r.maskModel->transform()->position(), r.ctrl->maskModeRemovePosition),
+        1e-4f);
     Frames(1);
     EXPECT_FALSE(onNail);
     Seconds(0.7f);
-    EXPECT_LT(Vector3::Distance(r.maskModel->transform()->position(),
-                                r.ctrl->maskModeOriginPosition),
-              1e-3f);
+    EXPECT_LT(
+        Vector3::Distance(r.maskModel->transform()->position(), r.ctrl->maskModeOriginPosition),
+        1e-3f);
 }
 
 TEST_F(PaperColorFreeModeControllerTest, PlateNumberChoosesPoseAndImages) {
@@ -280,9 +282,10 @@ TEST_F(PaperColorFreeModeControllerTest, PlateNumberChoosesPoseAndImages) {
         r.ctrl->UpdatePaperMaskImage("heart");
         EXPECT_NEAR(r.maskModel->transform()->localScale().x, c.scale, 1e-5f);
         ASSERT_TRUE(r.ctrl->paperMaskCompound);
-        EXPECT_EQ(r.ctrl->paperMaskCompound->paperShapeT,
-                  ResourcesManager::Load<Texture2D>(std::string("Other/ZavuZirs/PaperMask/heart/heart") +
-                                                    c.shapeSuffix + ".png"));
+        EXPECT_EQ(
+            r.ctrl->paperMaskCompound->paperShapeT,
+            ResourcesManager::Load<Texture2D>(std::string("Other/ZavuZirs/PaperMask/heart/heart") +
+                                              c.shapeSuffix + ".png"));
         EXPECT_EQ(r.ctrl->paperMaskCompound->isLongNailPlate, c.plate > 3);
         Object::Destroy(r.ctrl->gameObject());
         Object::Destroy(r.drawColor);
@@ -408,8 +411,9 @@ TEST(PaperColorTexture, KeepsSourceWhereBothAreOpaque) {
     EXPECT_EQ(out->GetPixels32()[3], (Color32{0, 0, 0, 0})) << "source transparent";
 
     LogCapture log;
-    EXPECT_FALSE(PaperColorFreeModeController::GetColorTexture(
-        source, Image(1, 2, [](int, int) { return Color32{0, 0, 0, 255}; })));
+    EXPECT_FALSE(PaperColorFreeModeController::GetColorTexture(source, Image(1, 2, [](int, int) {
+                                                                   return Color32{0, 0, 0, 255};
+                                                               })));
     EXPECT_TRUE(log.Contains("differ in size", LogLevel::Error));
 }
 

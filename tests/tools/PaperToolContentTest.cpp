@@ -78,7 +78,8 @@ TEST_F(PaperToolContentTest, EveryCatalogueGraffitiHasStampsAndTheHintOpens) {
     Frames(1);
     for (const char* name : {"pen_thin", "pen_round", "pen_wide"}) {
         ctrl->SelectDrawGraffitiName(name);
-        EXPECT_FALSE(ctrl->nearlyByDecalCollider->GetComponent<PaintDecal>()->randomTextures.empty())
+        EXPECT_FALSE(
+            ctrl->nearlyByDecalCollider->GetComponent<PaintDecal>()->randomTextures.empty())
             << name;
     }
     EXPECT_TRUE(ViewController::ShowView("GraffitiGesture"));

@@ -35,7 +35,8 @@ std::string Paint(int size, const Shape& inside, Rgb in, Rgb out, uint8_t inAlph
     std::vector<uint8_t> px(size_t(size) * size_t(size) * 4);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            const bool hit = inside((float(x) + 0.5f) / float(size), (float(y) + 0.5f) / float(size));
+            const bool hit =
+                inside((float(x) + 0.5f) / float(size), (float(y) + 0.5f) / float(size));
             const Rgb c = hit ? in : out;
             uint8_t* p = &px[(size_t(y) * size_t(size) + size_t(x)) * 4];
             p[0] = c.r;
@@ -97,8 +98,7 @@ void WritePaperMask(Output& out, const PaperMask& m) {
     for (const auto& [shortSuffix, sheetSuffix, stretch] :
          {std::tuple{"_short", "_s", 1.0f}, std::tuple{"_long", "_l", 1.25f}}) {
         Shape inside = [&m, stretch = stretch](float u, float v) { return m.shape(u, v, stretch); };
-        out.Write(base + shortSuffix + ".png",
-                  Paint(kPaperSize, inside, pattern, pattern, 255, 0));
+        out.Write(base + shortSuffix + ".png", Paint(kPaperSize, inside, pattern, pattern, 255, 0));
         out.Write(base + sheetSuffix + ".png", Paint(kPaperSize, inside, paper, paper, 0, 255));
     }
 }
@@ -108,9 +108,9 @@ std::string Stamp(Rgb c, const std::function<float(float, float)>& coverage) {
     std::vector<uint8_t> px(size_t(kStampSize) * size_t(kStampSize) * 4);
     for (int y = 0; y < kStampSize; ++y)
         for (int x = 0; x < kStampSize; ++x) {
-            const float a = std::clamp(coverage((float(x) + 0.5f) / kStampSize,
-                                                (float(y) + 0.5f) / kStampSize),
-                                       0.0f, 1.0f);
+            const float a =
+                std::clamp(coverage((float(x) + 0.5f) / kStampSize, (float(y) + 0.5f) / kStampSize),
+                           0.0f, 1.0f);
             uint8_t* p = &px[(size_t(y) * kStampSize + size_t(x)) * 4];
             p[0] = c.r;
             p[1] = c.g;
@@ -145,8 +145,9 @@ void GeneratePaperToolImages(Output& out) {
     // Fine sparkles.
     const Rgb thin[] = {{255, 255, 255}, {255, 196, 220}, {250, 214, 120}};
     for (int k = 0; k < 3; ++k)
-        out.Write(g + "pen_thin/pen_thin_0" + std::to_string(k + 1) + ".png",
-                  Stamp(thin[k], [k](float u, float v) { return Disc(u, v, 0.16f + 0.04f * float(k)); }));
+        out.Write(
+            g + "pen_thin/pen_thin_0" + std::to_string(k + 1) + ".png",
+            Stamp(thin[k], [k](float u, float v) { return Disc(u, v, 0.16f + 0.04f * float(k)); }));
     // Round dots and rings.
     const Rgb round[] = {{232, 80, 91}, {59, 206, 172}, {46, 134, 171}, {255, 210, 63}};
     for (int k = 0; k < 4; ++k)
