@@ -84,7 +84,9 @@ enum class RasterSimd { Auto, Sse2, Avx2 };
 // The software rasteriser: scan-converts clip-space triangles into a RasterTarget. Triangles are
 // clipped against the near and far planes (and a guard band far outside the viewport), snapped to
 // 1/256 pixel and filled with the top-left rule, so triangles sharing an edge touch each pixel
-// once. Attributes are interpolated perspective-correctly. Nothing is allocated while drawing.
+// once. Attributes are interpolated perspective-correctly. Opaque draws list each triangle's
+// covered pixels (depth-tested as they are listed) and shade them four or eight at a time;
+// blended draws go span by span. Nothing is allocated while drawing.
 class Rasterizer {
 public:
     Rasterizer();

@@ -97,11 +97,6 @@ struct Sse2Ops {
         a = gather(base, idx);
         b = gather(base + 1, idx);
     }
-    static F gatherf(const float* base, I idx) {
-        alignas(16) uint32_t k[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(k), idx);
-        return _mm_set_ps(base[k[3]], base[k[2]], base[k[1]], base[k[0]]);
-    }
     // Set bits of a lane mask (the baseline has no population-count instruction).
     static int popcount(unsigned m) {
         static constexpr uint8_t kBits[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
@@ -214,7 +209,6 @@ struct Avx2Ops {
     static I gather(const PixelWord* base, I idx) {
         return _mm256_i32gather_epi32(reinterpret_cast<const int*>(base), idx, 4);
     }
-    static F gatherf(const float* base, I idx) { return _mm256_i32gather_ps(base, idx, 4); }
     // Texels at idx and idx + 1, each pair in one 64-bit element: half the elements of two
     // 32-bit gathers. Pixels 0, 1, 4, 5 go in the first gather so that one shuffle per result
     // restores the pixel order.
