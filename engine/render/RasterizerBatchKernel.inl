@@ -263,6 +263,8 @@ void ListSmall(BatchDraw& d, const BatchTri& t) {
     const bool zTest = d.zTest;
     auto append = [&](unsigned cov, int j, int g) {
         if (zTest && !(cov &= depth.Pass(j, g * N))) return;
+        // The colour line is written only after the list is shaded: fetch it meanwhile.
+        __builtin_prefetch(d.color + static_cast<size_t>(t.by0 + j) * d.width + t.bx0 + g * N, 1, 3);
         if (count > kQueueCap - N) {
             d.count = count;
             Flush<Persp, Tex, FastWrap, Col>(d, t);
