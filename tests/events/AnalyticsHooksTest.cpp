@@ -4,9 +4,12 @@
 
 #include "EventSystemHostTest.h"
 #include "ads/AdsSettings.h"
+#include "analytics/MediationEventLogger.h"
 #include "analytics/MonetizationAppsFlyerManager.h"
 #include "analytics/RecordingSink.h"
 #include "backend/Client.h"
+#include "backend/QorSwitcherConfig.h"
+#include "engine/plugins/AdNetworkMediationSdk.h"
 #include "nail/GameplayServices.h"
 
 namespace {
@@ -25,6 +28,10 @@ protected:
         GameplayServices::ResetForTests();
         AdsSettings::ResetForTests();
         Client::AttributionSource = {};
+        QorSwitcherConfig::ABClassifiedEvent = {};
+        MonetizationAppsFlyer::MonetizationAppsFlyerManager::CustomUserIdSource = {};
+        MonetizationAppsFlyer::MonetizationAppsFlyerManager::AndroidIdSource = {};
+        engine::MediationSdkSimulation::ResetForTests();
         EventSystemHostTest::TearDown();
     }
 };
@@ -55,6 +62,25 @@ TEST_F(AnalyticsHooksTest, LowerAndUpperLayersReachTheFanOutAndTheTracker) {
     EXPECT_EQ(a.media_source, "net");
     EXPECT_EQ(a.campaign_id, "9");
     EXPECT_EQ(a.af_channel, "c");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnalyticsHooksTest, TheMediationSinkReachesTheMediationSdk) {
+    engine::RegisterMediationSdkJavaClasses();
+    engine::MediationSdkSimulation::ClearCalls();
+    EventLogger::Instance()->AddEventLogger<MediationEventLogger>();
+    EventParams p{{"reason", "UnlockColor"}};
+    EventLogger::Instance()->LogEvent("StartRewardVideo", &p);
+    EventLogger::Instance()->LogEvent("IntVideoNotReady", nullptr);
+    std::vector<std::string> events;
+    for (const auto& c : engine::MediationSdkSimulation::Calls())
+        if (c.rfind("events.", 0) == 0) events.push_back(c);
+    EXPECT_EQ(events, (std::vector<std::string>{
+                          R"(events.trackBehaviourEvent:StartRewardVideo:{"reason":"UnlockColor"})",
+                          "events.trackBehaviourEvent:IntVideoNotReady:{}"}));
 }
 
 }  // namespace
