@@ -124,6 +124,51 @@ TEST_F(HandContentTest, EveryPlateShapeHasAPlatePerFingerOnItsBone) {
     }
 }
 
+// The painted share of a plate is counted against its mask: every texel the mask marks must be
+// reachable on the plate's surface, or a fully painted plate would never count as painted.
+TEST_F(HandContentTest, PlateMasksCoverWhatThePlateSurfaceCovers) {
+    for (int shape = 1; shape <= 5; ++shape) {
+        const std::string name = "jiapian00" + std::to_string(shape);
+        SCOPED_TRACE(name);
+        auto mesh = Resources::Load<Mesh>("Models/NailPlate/" + name + ".mesh.json");
+        ASSERT_TRUE(mesh);
+        const std::vector<int> tris = mesh->triangles();
+        const std::vector<Vector2>& uv = mesh->uv();
+        auto onSurface = [&](Vector2 p) {
+            for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+                const Vector2 a = uv[size_t(tris[t])], b = uv[size_t(tris[t + 1])],
+                              c = uv[size_t(tris[t + 2])];
+                auto side = [](Vector2 o, Vector2 e, Vector2 q) {
+                    return (e.x - o.x) * (q.y - o.y) - (e.y - o.y) * (q.x - o.x);
+                };
+                const float d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
+                const bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+                if (!(neg && pos)) return true;
+            }
+            return false;
+        };
+        for (const char* folder : {"Other/Image/NakedPlateMask/", "Other/ZavuZirs/NakedPlateMask/"}) {
+            auto mask = Resources::Load<Texture2D>(std::string(folder) + name + "_mask.png");
+            ASSERT_TRUE(mask) << folder;
+            int marked = 0, reachable = 0, unmarkedOnSurface = 0, surface = 0;
+            const int n = 48;
+            for (int y = 0; y < n; ++y)
+                for (int x = 0; x < n; ++x) {
+                    const Vector2 p{(x + 0.5f) / n, (y + 0.5f) / n};
+                    const bool inMask = mask->GetPixelBilinear(p.x, p.y).a > 0.5f;
+                    const bool inPlate = onSurface(p);
+                    marked += inMask;
+                    reachable += inMask && inPlate;
+                    surface += inPlate;
+                    unmarkedOnSurface += inPlate && !inMask;
+                }
+            EXPECT_GT(marked, n * n / 3) << folder;
+            EXPECT_GE(reachable, marked * 97 / 100) << folder;
+            EXPECT_LE(unmarkedOnSurface, surface * 3 / 100) << folder;
+        }
+    }
+}
+
 TEST_F(HandContentTest, CustomerTweezersAndSavedNailTemplatesAreWired) {
     GameObject* customer = Load("Prefab/Character/Character_1.prefab");
     ASSERT_TRUE(customer);

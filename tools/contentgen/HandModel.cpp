@@ -36,7 +36,7 @@ const std::array<Finger, 5> kFingers = {{
     {1, "Ring", {-0.12f, 0.55f, 0}, {0, 0, 3}, 0.2f, {0.35f, 0.25f, 0.21f}, {25, 32, 20}},
     {2, "Middle", {0.1f, 0.57f, 0}, {0, 0, -1}, 0.21f, {0.38f, 0.27f, 0.23f}, {22, 30, 20}},
     {3, "Index", {0.32f, 0.53f, 0}, {0, 0, -6}, 0.2f, {0.35f, 0.25f, 0.21f}, {20, 28, 18}},
-    {4, "Thumb", {0.42f, -0.22f, 0.04f}, {0, -25, -32}, 0.23f, {0.3f, 0.28f, 0.24f}, {10, 18, 14}},
+    {4, "Thumb", {0.44f, -0.2f, 0.02f}, {0, -8, -30}, 0.23f, {0.3f, 0.28f, 0.24f}, {10, 18, 14}},
 }};
 
 constexpr float kReferenceWidth = 0.21f;  // the finger the nail meshes are made for
@@ -94,11 +94,13 @@ std::vector<Vector2> Outline(int shape) {
         right.push_back({0.5f + HalfWidth(shape, v), v});
     }
     for (const Vector2& p : right) pts.push_back(p);
+    auto same = [](Vector2 a, Vector2 b) {
+        return std::fabs(a.x - b.x) < 1e-5f && std::fabs(a.y - b.y) < 1e-5f;
+    };
     for (auto it = right.rbegin(); it != right.rend(); ++it) {
         const Vector2 mirrored{1.0f - it->x, it->y};
-        if (std::fabs(mirrored.x - pts.back().x) < 1e-5f &&
-            std::fabs(mirrored.y - pts.back().y) < 1e-5f)
-            continue;  // a pointed tip: one vertex
+        // A pointed tip is one vertex, and the side ends where the cuticle began.
+        if (same(mirrored, pts.back()) || same(mirrored, pts.front())) continue;
         pts.push_back(mirrored);
     }
     return pts;
@@ -426,7 +428,7 @@ void WriteStage(Output& out) {
     cam.With("CameraControl");
     stage.Child(Node{"Directional Light", {0, 3, -4}, Quaternion::Euler(35, 15, 0)})
         .With("Light", {{"intensity", 0.8}});
-    const Vector3 restPlace{0.0f, -0.7f, 1.2f};
+    const Vector3 restPlace{-0.1f, -0.7f, 1.2f};
     stage.Child(HandNode()).position = restPlace;  // on its rest anchor
 
     Node& anchors = stage.Child(Node{"Anchors"});
