@@ -7,10 +7,10 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "foundation/SoundMgr.h"
+#include "scene/CameraControl.h"
 #include "tools/CutterSlicer.h"
 #include "tools/FixFingerGuide.h"
 #include "tools/NailController.h"
-#include "tools/NailFixingHooks.h"
 
 using namespace engine;
 
@@ -115,5 +115,6 @@ Routine NailCutterTool::SetCutterPaintAction() {
 }
 
 void NailCutterTool::CameraShake() {
-    NailFixingHooks::Call(NailFixingHooks::CameraShake);
+    // The shake belongs to the main camera; a scene without one cuts without it.
+    if (CameraControl* control = CameraControl::Existing()) control->CameraShake();
 }

@@ -35,7 +35,6 @@
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/ui/ViewController.h"
 #include "nail/GameplayServices.h"
-#include "tools/NailFixingHooks.h"
 #include "tools/NailFixingTypes.h"
 
 namespace fixing_test {
@@ -67,6 +66,32 @@ inline std::shared_ptr<engine::Mesh> PlateMesh(int n = 4) {
     return mesh;
 }
 
+// A nail in a finger's frame: x across (-0.085..0.085), y from the cuticle (-0.07) to the free
+// edge (0.24), its top facing -z; UVs 0..1 over it; n x n quads.
+inline std::shared_ptr<engine::Mesh> FingerNailMesh(int n = 6) {
+    using namespace engine;
+    auto mesh = std::make_shared<Mesh>();
+    std::vector<Vector3> v;
+    std::vector<Vector2> uv;
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i) {
+            float u = float(i) / float(n), w = float(j) / float(n);
+            v.push_back({(u - 0.5f) * 0.17f, -0.07f + w * 0.31f, 0});
+            uv.push_back({u, w});
+        }
+    std::vector<int> tris;
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            int a = j * (n + 1) + i, b = a + 1, c = a + n + 1, d = c + 1;
+            tris.insert(tris.end(), {a, c, d, a, d, b});
+        }
+    mesh->SetVertices(std::move(v));
+    mesh->SetUV(std::move(uv));
+    mesh->SetTriangles(std::move(tris));
+    mesh->RecalculateNormals();
+    return mesh;
+}
+
 // A headless host with the fixing types, a private preference folder, the game's content (plus
 // a scratch folder in front of it), a main camera looking down on a finger bone whose child 0
 // is the nail plate; log lines are captured and the game's hooks are fakes that record calls.
@@ -95,7 +120,6 @@ protected:
         engine::SortingLayer::Add("UI");
         ViewController::ResetForTests();
         GameplayServices::ResetForTests();
-        NailFixingHooks::ResetForTests();
         GameplayServices::FinishFixNailAction = [this] { finishReports.push_back(frame()); };
         GameplayServices::LogEvent = [this](const std::string& name,
                                             const std::map<std::string, std::string>& params,
@@ -115,7 +139,6 @@ protected:
     void TearDown() override {
         ViewController::ResetForTests();
         GameplayServices::ResetForTests();
-        NailFixingHooks::ResetForTests();
         host->Shutdown();
         host.reset();
         engine::Log::SetCaptureHook(nullptr);

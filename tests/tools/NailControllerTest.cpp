@@ -121,6 +121,9 @@ TEST_F(NailControllerTest, TheGameTemplateCutsFilesAndReportsTheFinish) {
     auto tpl =
         ResourcesManager::Load<Template>("Other/Prefabs/Controller/FixNailController.prefab");
     ASSERT_NE(tpl, nullptr);
+    // The game's nails lie in their bone's x-y plane, facing -z, the free edge towards +y.
+    nail->GetComponent<MeshFilter>()->SetSharedMesh(FingerNailMesh());
+    bone->transform()->SetLocalEulerAngles({-25, 0, 0});
     GameObject* step = InstantiateInactive(tpl);
     auto* controller = step->GetComponent<NailController>();
     ASSERT_NE(controller, nullptr);
@@ -135,6 +138,12 @@ TEST_F(NailControllerTest, TheGameTemplateCutsFilesAndReportsTheFinish) {
     ASSERT_TRUE(controller->afterNailObject);
     EXPECT_NE(controller->afterNailObject.Get(), nail);
     EXPECT_FALSE(nail->activeSelf());
+    // Three cuts took the free edge off.
+    float tip = -1;
+    for (const Vector3& v :
+         controller->afterNailObject->GetComponent<MeshFilter>()->sharedMesh()->vertices())
+        tip = std::max(tip, v.y);
+    EXPECT_NEAR(tip, 0.13f, 1e-3f);
     RunSeconds(0.6f);
     Down(1);
     ASSERT_TRUE(host->RunUntil([&] { return !finishReports.empty(); }, 1200));

@@ -1,5 +1,6 @@
 #include "FixingRig.h"
 #include "engine/physics/Rigidbody.h"
+#include "scene/CameraControl.h"
 #include "tools/FixFingerGuide.h"
 
 using namespace engine;
@@ -13,12 +14,12 @@ protected:
         FixingTest::SetUp();
         UserData::Instance().PassFixFingerGuide();
         GameplayServices::ShowFixFingerGuideRepeat = [] { return 0; };
-        NailFixingHooks::CameraShake = [this] { shakes.push_back(frame()); };
+        shake = camera->gameObject()->AddComponent<CameraControl>();
         rig = std::make_unique<FixingRig>(nail);
         rig->Activate();
     }
     std::unique_ptr<FixingRig> rig;
-    std::vector<int> shakes;
+    CameraControl* shake = nullptr;
 };
 
 TEST_F(NailCutterToolTest, ThreeTapsMakeThreeCutsThenHandOver) {
@@ -27,13 +28,18 @@ TEST_F(NailCutterToolTest, ThreeTapsMakeThreeCutsThenHandOver) {
     Tap();
     EXPECT_TRUE(rig->clipperAnimator->GetBool("Play"));
     const int firstTap = frame();
-    RunSeconds(0.4f);
+    RunSeconds(0.35f);
     EXPECT_EQ(rig->slicer->SliceCount, 0);  // the slice comes 0.5 s after the tap
     Tap();                                  // during the cut: nothing
+    // The camera shakes 0.41 s after the tap.
+    int shook = -1;
+    for (int i = 0; i < 10 && shook < 0; ++i) {
+        Frames(1);
+        if (camera->transform()->localPosition().z != 0) shook = frame();
+    }
+    EXPECT_NEAR(shook - firstTap, 0.41f * 60, 2);
     RunSeconds(0.2f);
     EXPECT_EQ(rig->slicer->SliceCount, 1);
-    EXPECT_EQ(shakes.size(), 1u);
-    EXPECT_NEAR(shakes[0] - firstTap, 0.41f * 60, 2);
     Tap();  // while the clipper moves to point 1: nothing
     RunSeconds(0.4f);
     EXPECT_EQ(rig->cutter->m_TapIndex, 1);
