@@ -10,6 +10,7 @@
 #include "backend/QorClientRequest.h"
 #include "backend/QorDeviceCommonInfoFetcher.h"
 #include "backend/QorUserInfoCache.h"
+#include "debug/DevScreenTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
@@ -236,6 +237,7 @@ void QorClientDebug::onClickClose() {
 }
 
 void RegisterDebugTypes() {
+    RegisterDevScreenTypes();
     engine::TypeRegistry::Register<DebugInputField>("DebugInputField")
         .Base<engine::Behaviour>()
         .Field("textComponent", &DebugInputField::textComponent);

@@ -17,6 +17,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -160,6 +161,7 @@ void RegisterUiTypes() {
         b.Operation("SetText", &Text::SetText);
     }
     TypeRegistry::Register<RichText>("RichText").Base<Text>();
+    TypeRegistry::Register<GuiBehaviour>("GuiBehaviour").Base<Behaviour>();
     TypeRegistry::Register<Mask>("Mask").Base<Behaviour>().Field("showMaskGraphic",
                                                                  &Mask::showMaskGraphic);
     TypeRegistry::Register<RectMask2D>("RectMask2D").Base<Behaviour>();
@@ -359,6 +361,7 @@ void InstallUiFrame() {
         return hit;
     });
     UiRenderer::Install();
+    GUI::Install();  // after the canvases, so it draws on top
 }
 
 }  // namespace engine

@@ -7,8 +7,8 @@ namespace engine {
 void RegisterUiTypes();
 
 // Puts the UI into the frame: the event system's step (UIEvents phase, fed with the frame's
-// touches), the over-UI answer of the gesture layer, and the canvas drawing hooks of the render
-// pipeline. Idempotent.
+// touches), the over-UI answer of the gesture layer, the canvas drawing hooks of the render
+// pipeline and, after them, the immediate-mode GUI pass. Idempotent.
 void InstallUiFrame();
 
 }  // namespace engine
