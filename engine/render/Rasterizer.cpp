@@ -930,7 +930,8 @@ void Rasterizer::DrawTriangles(const RasterVertex* vertices, size_t vertexCount,
     // Opaque draws go through the batched path; its 16-bit offset arithmetic needs the target
     // and texture sides below 32768.
     raster::BatchDraw batchDraw;
-    if (!blend && target_.width < 32768 && ctx.tw < 32768 && ctx.th < 32768) {
+    if (!blend && target_.width < 32768 && target_.height < 32768 && ctx.tw < 32768 &&
+        ctx.th < 32768) {
         setup.batch = raster::PickBatch(Rasterizer::simd(), setup.persp, texMode, fastWrap, colMode == 2 ? 2 : 1);
         if (setup.batch) {
             batchDraw.color = ctx.color;

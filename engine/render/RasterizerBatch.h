@@ -13,8 +13,8 @@ namespace engine::raster {
 // Pixels listed before they are shaded; a multiple of every lane count.
 constexpr int kQueueCap = 512;
 
-// Per-draw settings and the pixel list. Texture sizes and the target width stay below 32768
-// (the 16-bit multiply-add that turns coordinates into offsets relies on it).
+// Per-draw settings and the pixel list. Texture and target sides stay below 32768 (the 16-bit
+// multiply-add that turns coordinates into offsets relies on it).
 struct BatchDraw {
     PixelWord* color = nullptr;
     float* depth = nullptr;
