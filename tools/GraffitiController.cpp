@@ -8,6 +8,7 @@
 #include "fmt/format.h"
 #include "foundation/ResourcesManager.h"
 #include "tools/GraffitiTool.h"
+#include "tools/ResourceName.h"
 
 using namespace engine;
 
@@ -40,6 +41,10 @@ void GraffitiController::Start() {
 }
 
 void GraffitiController::SelectDrawGraffitiName(const std::string& graffitiName) {
+    if (!ResourceName::IsPlain(graffitiName)) {
+        Logs().error("'{}' is not a graffiti name; pick ignored", graffitiName);
+        return;
+    }
     currentGraffitiName = graffitiName;
     isChangeWidth = "no";
     if (!nearlyByDecalCollider) {

@@ -17,6 +17,7 @@
 #include "foundation/ResourcesManager.h"
 #include "nail/GameplayServices.h"
 #include "tools/PaperBrushTool.h"
+#include "tools/ResourceName.h"
 
 using namespace engine;
 
@@ -64,6 +65,14 @@ void PaperColorController::Start() {
     if (!process || !layer) {
         Logs().error("'{}': no {}; the paper step has nothing to show", gameObject()->name,
                      process ? "paper layer in the level data" : "step controller");
+        return;
+    }
+    if (!ResourceName::IsPlain(model->MetaName) ||
+        !ResourceName::IsPlain(layer->LayerImageMaskName) ||
+        !ResourceName::IsPlain(layer->LayerImagePaperName)) {
+        Logs().error("'{}': level data names no plain design or image ('{}', '{}', '{}')",
+                     gameObject()->name, model->MetaName, layer->LayerImageMaskName,
+                     layer->LayerImagePaperName);
         return;
     }
     const std::string folder = "ZavuZirs/" + model->MetaName + "/" +

@@ -15,6 +15,7 @@
 #include "foundation/ResourcesManager.h"
 #include "tools/PaperBrushTool.h"
 #include "tools/PaperMaskCompound.h"
+#include "tools/ResourceName.h"
 
 using namespace engine;
 
@@ -69,6 +70,10 @@ void PaperColorFreeModeController::Start() {
 }
 
 void PaperColorFreeModeController::UpdatePaperMaskImage(const std::string& name) {
+    if (!ResourceName::IsPlain(name)) {
+        Logs().error("'{}' is not a paper mask name; pick ignored", name);
+        return;
+    }
     // A pick without its images would leave the nail without paper: refuse it whole.
     if (!ResourcesManager::IsExist(ShapeImagePath(name, isLongPlate())) ||
         !ResourcesManager::IsExist(PaperImagePath(name, isLongPlate()))) {

@@ -9,6 +9,7 @@
 #include "foundation/ResourcesManager.h"
 #include "nail/GameplayServices.h"
 #include "tools/DianhuabiTool.h"
+#include "tools/ResourceName.h"
 
 using namespace engine;
 
@@ -44,6 +45,13 @@ void PointBrushController::Start() {
     if (!process || !layer) {
         Logs().error("'{}': no {}; the dot layer keeps its template images", gameObject()->name,
                      process ? "dot layer in the level data" : "step controller");
+        return;
+    }
+    if (!ResourceName::IsPlain(model->MetaName) || !ResourceName::IsPlain(layer->LayerImageName) ||
+        !ResourceName::IsPlain(layer->LayerImageMaskName)) {
+        Logs().error("'{}': level data names no plain design or image ('{}', '{}', '{}')",
+                     gameObject()->name, model->MetaName, layer->LayerImageName,
+                     layer->LayerImageMaskName);
         return;
     }
     const std::string folder = "Other/ZavuZirs/" + model->MetaName + "/" +

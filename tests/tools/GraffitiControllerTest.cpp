@@ -86,6 +86,16 @@ TEST_F(GraffitiControllerTest, PatternLoadsItsStampsUpToTheFirstGapAndAtMostTen)
         const char* name;
         size_t stamps;
     } cases[] = {{"dots", 4}, {"hearts", 10}, {"nothing", 0}};
+    {
+        Rig r = Build();
+        LogCapture log;
+        r.ctrl->SelectDrawGraffitiName("../Graffiti/dots");
+        EXPECT_TRUE(log.Contains("not a graffiti name", LogLevel::Error));
+        EXPECT_TRUE(r.ctrl->currentGraffitiName.empty());
+        EXPECT_FALSE(r.decal->gameObject()->activeSelf());
+        Object::Destroy(r.ctrl->gameObject());
+        Frames(1);
+    }
     Rig r = Build();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

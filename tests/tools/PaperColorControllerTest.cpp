@@ -147,7 +147,8 @@ TEST_F(PaperColorControllerTest, MissingLevelDataOrImagesAreLoggedAndLeaveThePap
         const char* paperName;
         const char* logged;
     } cases[] = {{"no level data", false, "", "no paper layer"},
-                 {"missing image", true, "paper_FF0000_09", "missing paper images"}};
+                 {"missing image", true, "paper_FF0000_09", "missing paper images"},
+                 {"name leaving its folder", true, "../3/paper_E8505B_01", "no plain design"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LogCapture log;

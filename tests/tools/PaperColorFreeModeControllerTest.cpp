@@ -309,6 +309,12 @@ TEST_F(PaperColorFreeModeControllerTest, PickWithoutImagesIsLoggedAndChangesNoth
     Frames(1);
     EXPECT_TRUE(onNail) << "the paper on the nail stays";
     EXPECT_EQ(r.ctrl->shapeName, "heart");
+
+    // A name that would reach outside the paper mask folder is refused as well.
+    log.Clear();
+    r.ctrl->UpdatePaperMaskImage("../PaperMask/heart");
+    EXPECT_TRUE(log.Contains("not a paper mask name", LogLevel::Error));
+    EXPECT_EQ(r.ctrl->tapCount, 1);
 }
 
 TEST_F(PaperColorFreeModeControllerTest, GoingBackRestoresTheHighlights) {
