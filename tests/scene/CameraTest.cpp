@@ -128,6 +128,18 @@ TEST_F(CaptureTest, CaptureRectReadsTheDrawnFrame) {
         Rect{0, 0, 10, 10}, [&](std::shared_ptr<Texture2D> t) { got = std::move(t); });
     Frames(1);
     EXPECT_EQ(got->GetPixels32()[0], (Color32{0, 0, 255, 255}));  // the screen's corner
+
+    // A rectangle less than a pixel wide gives no texture, and says so.
+    calls = 0;
+    CaptureManager::Instance()->CaptureRect(Rect{5, 5, 0.5f, 10},
+                                            [&](std::shared_ptr<Texture2D> t) {
+                                                got = std::move(t);
+                                                ++calls;
+                                            });
+    Frames(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(got);
+    EXPECT_TRUE(Logged("empty rectangle"));
 }
 
 TEST_F(CaptureTest, RenderTextureIsWrittenAsPngAndTheActiveTargetComesBack) {

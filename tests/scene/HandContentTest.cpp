@@ -142,12 +142,13 @@ TEST_F(HandContentTest, PlateMasksCoverWhatThePlateSurfaceCovers) {
                     return (e.x - o.x) * (q.y - o.y) - (e.y - o.y) * (q.x - o.x);
                 };
                 const float d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
-                const bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+                const bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
                 if (!(neg && pos)) return true;
             }
             return false;
         };
-        for (const char* folder : {"Other/Image/NakedPlateMask/", "Other/ZavuZirs/NakedPlateMask/"}) {
+        for (const char* folder :
+             {"Other/Image/NakedPlateMask/", "Other/ZavuZirs/NakedPlateMask/"}) {
             auto mask = Resources::Load<Texture2D>(std::string(folder) + name + "_mask.png");
             ASSERT_TRUE(mask) << folder;
             int marked = 0, reachable = 0, unmarkedOnSurface = 0, surface = 0;

@@ -120,3 +120,19 @@ TEST_F(NieZiProxyTest, PositionAxesCorrectAlongTheTweezersUpOnlyOffThePlane) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NieZiProxyTest, WithoutACameraTheTweezersStayWhereTheyAre) {
+    Object::DestroyImmediate(Camera::main()->gameObject());
+    tweezers->Load();
+    EXPECT_FALSE(tweezers->m_Camera);
+    EXPECT_TRUE(Logged("no main camera"));
+    TouchScript s;
+    s.Drag(1, 0, Screen(0, 0), Screen(40, 0), 4);
+    Play(s);
+    EXPECT_TRUE(Near(At(), {0, 0, 0}));
+    EXPECT_EQ(tweezers->m_FingerIndex, -1);
+}
+
+}  // namespace
