@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/Shader.h"
 #include "foundation/ui/View.h"
 #include "foundation/ui/ViewController.h"
 #include "nail/GameplayServices.h"
@@ -84,4 +86,11 @@ std::vector<std::string> BaseController::SplitText(std::string_view text, char s
         if (at == std::string_view::npos) return parts;
         start = at + 1;
     }
+}
+
+std::shared_ptr<Material> BaseController::NewLayerMaterial(std::shared_ptr<Texture> texture) {
+    auto m = std::make_shared<Material>(Shader::Find("Sprites/Default"));
+    m->SetFloat("_ZTest", 8.0f);  // always
+    if (texture) m->SetMainTexture(std::move(texture));
+    return m;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,11 @@
 #include "data/NailModel.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+
+namespace engine {
+class Material;
+class Texture;
+}  // namespace engine
 
 class IFreeModeView;
 class IPorcessController;
@@ -48,6 +54,11 @@ public:
     std::string LevelImagePath(const std::string& name) const;
     std::string DesignImagePath(const std::string& suffix) const;
     std::string PlateMaskPath() const;
+
+    // A new "Sprites/Default" material showing `texture` for an image laid on the plate. Such an
+    // image lies on the plate's own surface, so it is drawn without the depth test (it would
+    // otherwise fight the plate's depth).
+    static std::shared_ptr<engine::Material> NewLayerMaterial(std::shared_ptr<engine::Texture> texture);
 
     // `text` cut at every `sep` (empty pieces kept, like the level data's names expect).
     static std::vector<std::string> SplitText(std::string_view text, char sep);

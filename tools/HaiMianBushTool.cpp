@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "foundation/GameObjectPool.h"
+#include "tools/BaseController.h"
 
 using namespace engine;
 
@@ -52,9 +53,7 @@ void HaiMianBushTool::UpdatePaintImage() {
     ApplyBand(mask, /*withColour=*/true);
     if (spongeTipObject)
         if (auto* r = spongeTipObject->GetComponent<Renderer>()) {
-            auto m = std::make_shared<Material>(Shader::Find("Sprites/Default"));
-            m->SetMainTexture(tip);
-            r->SetSharedMaterial(m);
+            r->SetSharedMaterial(BaseController::NewLayerMaterial(tip));
         }
 }
 

@@ -67,7 +67,7 @@ void HaiMianFreeModeBushTool::UpdatePartCountAction(bool isVertical, int partCou
 
 void HaiMianFreeModeBushTool::ShowTip(const std::shared_ptr<Texture>& tip) {
     if (!spongeTipObject) return;
-    if (!SpriteDefaultM) SpriteDefaultM = std::make_shared<Material>(Shader::Find("Sprites/Default"));
+    if (!SpriteDefaultM) SpriteDefaultM = BaseController::NewLayerMaterial(nullptr);
     SpriteDefaultM->SetMainTexture(tip);
     if (auto* r = spongeTipObject->GetComponent<Renderer>()) r->SetSharedMaterial(SpriteDefaultM);
 }

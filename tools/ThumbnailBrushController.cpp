@@ -26,9 +26,7 @@ void GiveSpriteMaterial(GameObject* go, std::shared_ptr<Texture> texture) {
     if (!go) return;
     auto* r = go->GetComponent<Renderer>();
     if (!r) return;
-    auto m = std::make_shared<Material>(Shader::Find("Sprites/Default"));
-    if (texture) m->SetMainTexture(std::move(texture));
-    r->SetSharedMaterial(m);
+    r->SetSharedMaterial(BaseController::NewLayerMaterial(std::move(texture)));
 }
 }  // namespace
 
