@@ -8,6 +8,7 @@
 #include "foundation/ui/View.h"
 #include "foundation/ui/ViewController.h"
 #include "nail/GameplayServices.h"
+#include "tools/ResourceName.h"
 
 using namespace engine;
 
@@ -63,17 +64,23 @@ std::string BaseController::LevelImagePath(const std::string& name) const {
         ToolLog().error("'{}' has no level data", gameObject()->name);
         return {};
     }
+    // Level data may come in remote packages: its names must stay inside the design's folder.
+    if (!ResourceName::IsPlain(nailModel->MetaName) || !ResourceName::IsPlain(name)) {
+        ToolLog().error("'{}': level data names no plain design or image ('{}', '{}')",
+                        gameObject()->name, nailModel->MetaName, name);
+        return {};
+    }
     return "Other/ZavuZirs/" + nailModel->MetaName + "/" + std::to_string(CurrentFingerNumber() + 1) +
            "/" + name + ".png";
 }
 
 std::string BaseController::DesignImagePath(const std::string& suffix) const {
-    if (!nailModel) return {};
+    if (!nailModel || !ResourceName::IsPlain(nailModel->MetaName)) return {};
     return "Other/ZavuZirs/" + nailModel->MetaName + "/" + nailModel->MetaName + suffix + ".png";
 }
 
 std::string BaseController::PlateMaskPath() const {
-    if (!nailModel) return {};
+    if (!nailModel || !ResourceName::IsPlain(nailModel->NailPlateName)) return {};
     return "Other/Image/NakedPlateMask/" + nailModel->NailPlateName + "_mask.png";
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/Texture2D.h"
 #include "foundation/ResourcesManager.h"
 #include "tools/BaseMapBrushTool.h"
+#include "tools/ResourceName.h"
 
 using namespace engine;
 
@@ -50,6 +51,12 @@ bool BaseMapController::SharedFolder() const {
 }
 
 void BaseMapController::DrawColorWithName(const std::string& typeName, const std::string& num) {
+    // The catalogue may come in remote packages: a choice names a folder and an image inside the
+    // base-map folder, nothing else. Anything else is refused and the current base map stays.
+    if (!ResourceName::IsPlain(typeName) || !ResourceName::IsPlain(num)) {
+        ToolLog().error("refused base map '{}' '{}': not a plain name", typeName, num);
+        return;
+    }
     baseMapTypeName = typeName;
     baseMapNumName = num;
     baseMapImageName = num;

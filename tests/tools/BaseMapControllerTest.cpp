@@ -164,6 +164,20 @@ TEST_F(BaseMapTest, LayersTakeTheFirstImageThatLoads) {
     EXPECT_NE(counter->downsampleSteps(), steps);
 }
 
+TEST_F(BaseMapTest, ChoicesThatLeaveTheBaseMapFolderAreRefused) {
+    Build(1);
+    ctrl->DrawColorWithName("bling", "02");
+    for (auto [type, num] : {std::pair{"../../Secret", "01"}, std::pair{"bling", "../x"},
+                             std::pair{"bling/../pt", "01"}, std::pair{"", "01"}}) {
+        SCOPED_TRACE(std::string(type) + " " + num);
+        LogCapture log;
+        ctrl->DrawColorWithName(type, num);
+        EXPECT_TRUE(log.Contains("not a plain name", LogLevel::Error));
+        EXPECT_EQ(ctrl->baseMapTypeName, "bling");
+        EXPECT_EQ(ctrl->baseMapImageName, "02");
+    }
+}
+
 TEST_F(BaseMapTest, CompletionByViewAndRatio) {
     struct Case {
         int percent;

@@ -152,6 +152,29 @@ TEST_F(GuidedBrushesTest, SolidColourWithoutLevelDataIsLoggedAndSafe) {
     EXPECT_TRUE(log.Contains("level data", LogLevel::Error));
 }
 
+TEST_F(GuidedBrushesTest, LevelDataNamesOutsideTheDesignFolderAreRefused) {
+    MakeLevel(0);
+    GameObject* go = GameObject::Create("Ctrl");
+    auto* ctrl = go->AddComponent<SolidColorBrushController>();
+    ctrl->nailModel = Ref<NailModel>(model);
+    ctrl->processController = Ref<GameObject>(pc->gameObject());
+    EXPECT_EQ(ctrl->LevelImagePath("solid_E8505B"), "Other/ZavuZirs/DEMO/1/solid_E8505B.png");
+    struct Case {
+        const char* meta;
+        const char* name;
+    };
+    for (const Case& c : {Case{"../../x", "solid"}, Case{"DEMO", "../../LocalData/Data"},
+                          Case{"DEMO", "a/b"}}) {
+        SCOPED_TRACE(std::string(c.meta) + " " + c.name);
+        model->MetaName = c.meta;
+        LogCapture log;
+        EXPECT_EQ(ctrl->LevelImagePath(c.name), "");
+        EXPECT_TRUE(log.Contains("no plain design or image", LogLevel::Error));
+    }
+    model->MetaName = "../up";
+    EXPECT_EQ(ctrl->DesignImagePath("_yy"), "");
+}
+
 class ThumbnailTest : public GuidedBrushesTest {
 public:
     void Build() {
