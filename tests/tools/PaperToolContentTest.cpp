@@ -3,6 +3,7 @@
 #include "PaperToolFixture.h"
 #include "engine/core/Template.h"
 #include "engine/paint/ChangeCounter.h"
+#include "engine/paint/HitScreen.h"
 #include "engine/paint/PaintDecal.h"
 #include "tools/GraffitiController.h"
 #include "tools/PaperBrushTool.h"
@@ -83,6 +84,26 @@ TEST_F(PaperToolContentTest, EveryCatalogueGraffitiHasStampsAndTheHintOpens) {
             << name;
     }
     EXPECT_TRUE(ViewController::ShowView("GraffitiGesture"));
+
+    // A drag over the nail stamps the pattern onto the graffiti layer.
+    ctrl->SetDecalRadiusAndInterval(0.1f);
+    auto* layer = ctrl->graffitiDrawColor->transform()
+                      ->Find("GraffitiImage")
+                      ->gameObject()
+                      ->GetComponent<PaintableTexture>();
+    ASSERT_TRUE(layer && layer->EnsureActivated());
+    const uint32_t before = layer->contentVersion();
+    std::vector<ScreenPointer> pointers;
+    HitScreen::SetPointerSource([&] { return pointers; });
+    for (int i = 0; i <= 10; ++i) {
+        pointers = {{0, ScreenOfUv(0.2f + 0.06f * float(i), 0.5f)}};
+        Frames(1);
+    }
+    pointers.clear();
+    Frames(1);
+    HitScreen::SetPointerSource(nullptr);
+    EXPECT_GT(layer->contentVersion(), before);
+    EXPECT_GT(TexelAt(*layer, 0.5f, 0.5f).a, 0.0f);
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
