@@ -25,6 +25,7 @@
 #include "tools/BrushToolTypes.h"
 #include "tools/PaperToolTypes.h"
 #include "foundation/FoundationTypes.h"
+#include "gameplay/InstallGameplayServices.h"
 #include "scene/NailSceneTypes.h"
 #include "startup/Global.h"
 #include "tools/NailFixingTypes.h"
@@ -162,6 +163,7 @@ const char* StartFirstScene() {
     QorEventSystem::RegisterEventJavaClasses();
     QorEventSystem::RegisterQorEventTestTypes();
     InstallAnalyticsHooks();
+    InstallGameplayServices();
     RegisterDebugTypes();
     engine::RegisterMediationSdkJavaClasses();
     Global::InstallFoundationHooks();

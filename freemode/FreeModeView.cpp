@@ -1,0 +1,677 @@
+#include "freemode/FreeModeView.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "ads/AdsPlayController.h"
+#include "data/UserData.h"
+#include "engine/core/Log.h"
+#include "foundation/CommonEnum.h"
+#include "foundation/OrvaneMainThreadDispatcher.h"
+#include "foundation/SoundMgr.h"
+#include "foundation/ui/ViewController.h"
+#include "freemode/PorcessControllerFreeMode.h"
+#include "gameplay/GameContoller.h"
+#include "gameplay/GameplayHooks.h"
+#include "gameplay/ProcessSingleton.h"
+#include "startup/Global.h"
+#include "tools/GraffitiController.h"
+#include "tools/SvgShapeDrawController.h"
+
+namespace {
+
+using S = FreeModeView::FreeModeStep;
+using ResPtr = FreeModeView::ResPtr;
+
+engine::Logger& Log() {
+    return engine::Log::Get("FreeModeView");
+}
+GameContoller::FreeModeGame& Game() {
+    return GameContoller::freeModeGame();
+}
+
+template <class T>
+std::vector<ResPtr> AsRes(const std::vector<std::shared_ptr<T>>& list) {
+    return std::vector<ResPtr>(list.begin(), list.end());
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+}  // namespace
+
+PorcessControllerFreeMode* FreeModeView::Controller() {
+    return ProcessSingleton::Instance().FreeMode();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Set-up and buttons
+
+void FreeModeView::Init(const ViewData& data) {
+    View::Init(data);
+    nextBtnIsShow = nextBtnIsShow2 = false;
+    SetActive(NextBtn, false);
+    SetActive(NextBtn2, false);
+    if (ProcessSingleton::Instance().isFreeModel && data.empty()) startStep();
+}
+
+void FreeModeView::ShowNext() {
+    if (nextBtnIsShow) return;
+    nextBtnIsShow = true;
+    SetActive(NextBtn, true);
+}
+void FreeModeView::hideNext() {
+    if (!nextBtnIsShow) return;
+    nextBtnIsShow = false;
+    SetActive(NextBtn, false);
+}
+void FreeModeView::ShowNext2() {
+    if (nextBtnIsShow2) return;
+    nextBtnIsShow2 = true;
+    SetActive(NextBtn2, true);
+}
+void FreeModeView::hideNext2() {
+    if (!nextBtnIsShow2) return;
+    nextBtnIsShow2 = false;
+    SetActive(NextBtn2, false);
+}
+void FreeModeView::ShowUndoBtn() {
+    SetActive(UndoBtn, true);
+}
+void FreeModeView::HideUndoBtn() {
+    SetActive(UndoBtn, false);
+}
+void FreeModeView::ShowSlider() {
+    SetActive(slider, true);
+}
+void FreeModeView::HideSlider() {
+    SetActive(slider, false);
+}
+void FreeModeView::UnLoadBaseMapSelectWidget() {
+    UnloadPicker("BaseMapSelectWidget");
+}
+
+void FreeModeView::ShowPicker(const std::string& widget, const std::string& title,
+                              const std::vector<ResPtr>& items,
+                              std::function<void(ResPtr)> onChoose, bool autoFirst) {
+    GameplayHooks::Call(GameplayHooks::ShowPicker, widget, title, items,
+                        GameplayHooks::PickCallback(std::move(onChoose)), autoFirst);
+}
+void FreeModeView::UnloadPicker(const std::string& widget) {
+    GameplayHooks::Call(GameplayHooks::UnloadPicker, widget);
+}
+void FreeModeView::UnloadFourPickers() {
+    for (const char* w :
+         {"CommonSelectWidget", "SquareSelectWidget", "BaseMapSelectWidget", "SpongeSelectWidget"})
+        UnloadPicker(w);
+}
+void FreeModeView::SetWidget(const std::string& widget, bool loaded) {
+    GameplayHooks::Call(GameplayHooks::SetWidgetLoaded, widget, loaded);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Steps
+
+std::vector<ResPtr> FreeModeView::ColorList(bool recommendFirst) {
+    const GameData& data = GameData::Instance();
+    std::vector<std::shared_ptr<GameData::BaseMap>> maps = data.PtMaps();
+    if (recommendFirst) {
+        auto* svg = engine::FindObjectOfType<SvgShapeDrawController>(true);
+        const auto& recom = data.SvgColorRecom();
+        auto it = svg ? recom.find(svg->svgNameString) : recom.end();
+        if (it != recom.end() && !it->second.empty() && int(it->second.size()) > svg->currentStep) {
+            std::shared_ptr<GameData::BaseMap> remembered;
+            for (size_t i = 0; i < it->second.size(); ++i) {
+                auto made = std::make_shared<GameData::BaseMap>();
+                made->Name = it->second[i];
+                made->State = "free";
+                made->Order = 0;
+                auto same = std::find_if(maps.begin(), maps.end(),
+                                         [&](const auto& m) { return m && m->Name == made->Name; });
+                if (same != maps.end()) maps.erase(same);
+                maps.insert(maps.begin(), made);
+                if (int(i) == svg->currentStep) remembered = made;
+            }
+            if (remembered) {
+                maps.erase(std::find(maps.begin(), maps.end(), remembered));
+                maps.insert(maps.begin(), remembered);
+            }
+        }
+    }
+    std::vector<ResPtr> out;
+    for (const auto& m : maps) {
+        if (!m) continue;
+        auto c = std::make_shared<GameData::PatternColor>();
+        c->Name = m->Name;
+        c->State = m->State;
+        c->Order = m->Order;
+        auto found = data.ColorNameDictionary().find(m->Name);
+        c->ColorString = found != data.ColorNameDictionary().end() ? found->second : "#FFFFFF";
+        out.push_back(c);
+    }
+    return out;
+}
+
+void FreeModeView::NailShapePicker() {
+    hideNextFingerBtn();
+    hideNext();
+    ShowPicker(
+        "CommonSelectWidget", "Choose a nail shape", AsRes(GameData::Instance().NailShapes()),
+        [this](ResPtr item) {
+            auto shape = std::dynamic_pointer_cast<GameData::NailShape>(item);
+            if (!shape) return;
+            currentBaseRes = item;
+            ++tryNum;
+            Game().ChangeNail(shape->ShapeName);
+        },
+        false);
+}
+
+void FreeModeView::BaseMapKindPicker() {
+    hideNext();
+    Game().currentBaseMapType.reset();
+    ShowPicker(
+        "CommonSelectWidget", "Choose polish texture", AsRes(GameData::Instance().BaseMapTypes()),
+        [this](ResPtr item) {
+            auto type = std::dynamic_pointer_cast<GameData::BaseMapType>(item);
+            if (!type) return;
+            currentBaseRes = currentPreantBaseRes = item;
+            Game().currentBaseMapType = type;
+            ShowNext();
+            Step = type->PaintMode == 4 ? S::选择海绵 : S::选底色类型;
+        },
+        false);
+}
+
+void FreeModeView::PatternKindChoice() {
+    hideNext();
+    ViewController::ShowView("ChooseOptionView", false);
+    Game().currentPatternType.reset();
+    Game().currentPattern.reset();
+}
+
+void FreeModeView::startStep() {
+    auto colourPicker = [this](bool recommend) {
+        ShowPicker(
+            "BaseMapSelectWidget", "Choose a color", ColorList(recommend),
+            [this](ResPtr item) {
+                auto c = std::dynamic_pointer_cast<GameData::PatternColor>(item);
+                if (!c) return;
+                currentBaseRes = item;
+                if (Step == S::选海绵颜色)
+                    Game().ChangeSpongeColor(*c);
+                else
+                    Game().ChangePatternColor(*c);
+            },
+            true);
+    };
+    auto patternPicker = [this](const char* widget, const char* title, std::vector<ResPtr> items,
+                                bool autoFirst, bool graffiti) {
+        if (!Game().currentPatternType) return;
+        ShowPicker(
+            widget, title, std::move(items),
+            [this, graffiti](ResPtr item) {
+                currentBaseRes = item;
+                if (!graffiti) currentPreantBaseRes = item;
+                Game().ChangePattern(item);
+                if (graffiti) {
+                    if (auto g = std::dynamic_pointer_cast<GameData::Graffiti>(item))
+                        SliderIsChanged(g->Width);
+                } else {
+                    ShowNext();
+                }
+            },
+            autoFirst);
+    };
+    const auto& data = GameData::Instance();
+    switch (Step) {
+        case S::默认:
+            Step = S::选甲片形状;
+            NailShapePicker();
+            break;
+        case S::选甲片形状:
+            Step = S::选底色类型;
+            BaseMapKindPicker();
+            break;
+        case S::选底色类型: {
+            Step = S::选底色;
+            hideNext();
+            auto type = Game().currentBaseMapType;
+            if (!type) break;
+            ShowPicker(
+                "BaseMapSelectWidget", "Choose a color", AsRes(type->Maps),
+                [this, type](ResPtr item) {
+                    if (!item) return;
+                    currentBaseRes = item;
+                    Game().ChangeBaseMap(*type, *item);
+                },
+                true);
+            break;
+        }
+        case S::选底色:
+            Step = S::选模式类型;
+            PatternKindChoice();
+            break;
+        case S::选择海绵: {
+            Step = S::选海绵类型;
+            hideNext();
+            auto type = Game().currentBaseMapType;
+            if (!type) break;
+            ShowPicker(
+                "SpongeSelectWidget", "Choose gradient type", AsRes(type->Maps),
+                [this, type](ResPtr item) {
+                    if (!item) return;
+                    currentPreantBaseRes = currentBaseRes = item;
+                    ShowNext();
+                    Game().ChangeSpongeType(*type, *item);
+                },
+                true);
+            break;
+        }
+        case S::选海绵类型:
+            Step = S::选海绵颜色;
+            hideNext();
+            Game().InitChooseSpongeColor();
+            colourPicker(false);
+            break;
+        case S::选择Mask模式:
+            Step = S::选择Mask形状;
+            patternPicker("SquareSelectWidget", "Choose a mask paper", AsRes(data.PaperMasks()),
+                          false, false);
+            break;
+        case S::选择Mask形状:
+            Step = S::选模式颜色;
+            hideNext();
+            Game().InitChoosePatternColor();
+            colourPicker(false);
+            break;
+        case S::选择SVG模式:
+            Step = S::选择Svg形状;
+            patternPicker("CommonSelectWidget", "Choose a pattern", AsRes(data.SvgShapes()), false,
+                          false);
+            break;
+        case S::选择Svg形状:
+        case S::选择Svg区域:
+            Step = S::选择Svg区域;
+            hideNext();
+            Game().InitChoosePatternColor();
+            colourPicker(true);
+            break;
+        case S::选择Graffiti模式:
+            Step = S::选择Graffiti图案;
+            if (!Game().currentPatternType) break;
+            if (!UserData::Instance().HasPassGraffitiGuide()) {
+                UserData::Instance().PassGraffitiGuide();
+                ViewController::ShowView("GraffitiGesture", false);
+            }
+            patternPicker("CommonSelectWidget", "Choose a graffiti", AsRes(data.Graffitis()), true,
+                          true);
+            break;
+        case S::选择Sticker模式:
+            Step = S::选择Sticker图案;
+            hideNext();
+            Game().InitChooseSticker();
+            SetWidget("SelectStickerWidget", true);
+            break;
+        case S::完成所有Pattern:
+            Step = S::选择Decoration图案;
+            hideNext();
+            ShowNext2();
+            Game().InitChooseDecoration();
+            SetWidget("SelectDecorationWidget", true);
+            break;
+        default:
+            break;
+    }
+}
+
+std::string FreeModeView::IsWatchAd(const ResPtr& item) const {
+    if (!item) return "no";
+    for (const auto& r : Game().baseResList)
+        if (r == item) return "yes";
+    return "no";
+}
+
+void FreeModeView::LogChoice(const std::string& event, const std::string& nameKey, bool where) {
+    std::map<std::string, std::string> p{
+        {"isWatchAd", IsWatchAd(currentBaseRes)},
+        {nameKey, currentBaseRes ? currentBaseRes->Name : ""},
+        {"order", std::to_string(currentBaseRes ? currentBaseRes->Order : 0)}};
+    if (nameKey == "shape_name") {
+        p.erase("order");
+        p["trynum"] = std::to_string(tryNum);
+    }
+    if (where) p["where"] = currentPreantBaseRes ? currentPreantBaseRes->Name : "";
+    PorcessControllerFreeMode::LogEvent(event, std::move(p));
+}
+
+engine::Routine FreeModeView::GameNextLater(bool thenHideNext2) {
+    co_await engine::NextFrame();
+    if (auto* c = Controller()) c->CurrentFingerNextStepAction();
+    if (thenHideNext2) hideNext2();
+}
+
+void FreeModeView::finishStep() {
+    auto* c = Controller();
+    auto gameNext = [c] {
+        if (c) c->CurrentFingerNextStepAction();
+    };
+    switch (Step) {
+        case S::选甲片形状:
+            gameNext();
+            LogChoice("SelectNailShape", "shape_name", false);
+            break;
+        case S::选底色类型:
+            LogChoice("SelectTexture", "texture_name", false);
+            break;
+        case S::选底色:
+            gameNext();
+            LogChoice("SelectColor", "color_name", true);
+            break;
+        case S::选择海绵:
+            LogChoice("SelectTexture", "texture_name", false);
+            break;
+        case S::选海绵类型:
+            LogChoice("SelectSponge", "type_name", false);
+            break;
+        case S::选海绵颜色:
+            hideNext();
+            LogChoice("SelectColor", "color_name", true);
+            if (c) c->SponeDoDrawColorStep();
+            return;
+        case S::选择Mask形状:
+            LogChoice("SelectMask", "mask_name", false);
+            break;
+        case S::选择Svg形状:
+            LogChoice("SelectSvg", "svg_name", false);
+            break;
+        case S::选择Svg区域:
+            hideNext();
+            if (c) c->SvgShapeNextZoneAction();
+            return;
+        case S::选择Graffiti图案: {
+            hideNext();
+            HideUndoBtn();
+            HideSlider();
+            auto* gc = c && c->graffitiController
+                           ? c->graffitiController->GetComponent<GraffitiController>()
+                           : nullptr;
+            if (gc) {
+                for (const auto& stamp : gc->everyTouchList) {
+                    std::map<std::string, std::string> p(stamp.begin(), stamp.end());
+                    const std::string name = p["graffiti_name"];
+                    std::string watched = "no";
+                    for (const auto& r : Game().baseResList)
+                        if (r && r->Name == name) watched = "yes";
+                    std::string order = "0";
+                    for (const auto& g : GameData::Instance().Graffitis())
+                        if (g && g->Name == name) {
+                            order = std::to_string(g->Order);
+                            break;
+                        }
+                    p["isWatchAd"] = watched;
+                    p["order"] = order;
+                    PorcessControllerFreeMode::LogEvent("ApplyGraffitis", std::move(p));
+                }
+            }
+            gameNext();
+            break;
+        }
+        case S::选择Sticker图案:
+            hideNext2();
+            SetWidget("StickerWidget", false);
+            SetWidget("SelectStickerWidget", false);
+            Game().FinishChooseSticker();
+            StartCoroutine(GameNextLater(false));
+            break;
+        case S::选择Decoration图案:
+            SetActive(ClearDecorationBtn, false);
+            SetWidget("DecorationWidget", false);
+            SetWidget("SelectDecorationWidget", false);
+            Game().FinishChooseDecoration();
+            StartCoroutine(GameNextLater(true));
+            break;
+        case S::选模式颜色:
+            hideNext();
+            gameNext();
+            LogChoice("SelectColor", "color_name", true);
+            break;
+        case S::下一个手指:
+            if (c) c->StartNextFingerAction();
+            ViewController::CloseView(gameObject(), 0);
+            break;
+        default:
+            break;
+    }
+    UnloadFourPickers();
+}
+
+void FreeModeView::OnBtnNext() {
+    if (ProcessSingleton::Instance().isFreeModel) {
+        finishStep();
+        startStep();
+        Game().baseResList.clear();
+    } else {
+        hideNext();
+        if (auto* c = Controller()) c->CurrentFingerNextStepAction();
+    }
+}
+
+void FreeModeView::SelectPattenTypeNum(int typeNum) {
+    const auto& types = GameData::Instance().PatternTypes();
+    if (typeNum < 0 || size_t(typeNum) >= types.size()) {
+        Log().error("pattern kind {} is not in the catalogue", typeNum);
+        return;
+    }
+    Game().currentPatternType = types[size_t(typeNum)];
+    switch (Game().currentPatternType->PatternMode) {
+        case 5:
+            Step = S::选择Mask模式;
+            break;
+        case 6:
+            Step = S::选择SVG模式;
+            break;
+        case 7:
+            Step = S::选择Graffiti模式;
+            break;
+        case 8:
+            Step = S::选择Sticker模式;
+            break;
+        default:
+            break;
+    }
+    if (auto* v = ViewController::GetView<View>("ChooseOptionView"))
+        ViewController::CloseView(v->gameObject(), 0);
+    OnBtnNext();
+}
+
+void FreeModeView::StepToChoosePatternType() {
+    UnloadPicker("CommonSelectWidget");
+    Step = S::选底色;
+    startStep();
+}
+
+void FreeModeView::StepToDecoration() {
+    hideNext();
+    UnloadPicker("CommonSelectWidget");
+    UnloadPicker("BaseMapSelectWidget");
+    Step = S::完成所有Pattern;
+    startStep();
+}
+
+void FreeModeView::LoadStickerWidget() {
+    SetWidget("StickerWidget", true);
+}
+void FreeModeView::LoadDecorationWidget() {
+    SetWidget("DecorationWidget", true);
+}
+
+void FreeModeView::LastStepAction() {
+    const int step = int(Step);
+    if (step < 2) return;
+    UnloadFourPickers();
+    auto* c = Controller();
+    auto toPatternKind = [&] {
+        Step = S::选模式类型;
+        PatternKindChoice();
+        if (c) c->BackToLastStepForBaseMap();
+    };
+    if (step == 2) {
+        Step = S::选甲片形状;
+        NailShapePicker();
+    } else if (step >= 3 && step <= 6) {
+        Step = S::选底色类型;
+        BaseMapKindPicker();
+        if (c) c->BackToLastStepSelectPlate();
+    } else if ((step >= 8 && step <= 12) || step == 19) {
+        toPatternKind();
+    } else if (step == 13 || step == 14) {
+        HideUndoBtn();
+        HideSlider();
+        toPatternKind();
+    } else if (step == 15 || step == 16) {
+        SetWidget("StickerWidget", false);
+        SetWidget("SelectStickerWidget", false);
+        toPatternKind();
+    }
+}
+
+void FreeModeView::SliderIsChanged(float value) {
+    sliderValue = value;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", double(value));
+    if (SliderValueText) SliderValueText->name = std::string("SliderValue ") + text;
+    if (auto* c = Controller()) c->SetGraffitiRadiusValue(value);
+}
+
+void FreeModeView::GraffitiUndoBtnAction() {
+    if (auto* c = Controller()) c->GraffitiUndoAction();
+}
+
+void FreeModeView::OnBtnClearDecorations() {
+    auto* c = Controller();
+    if (!c || !c->decorationProxy) return;
+    ++Game().ClearAllDecorationCount;
+    GameplayHooks::Call(GameplayHooks::DecorationChangeTex, std::string("None"));
+}
+
+void FreeModeView::OnBtnShowBook() {
+    ViewController::ShowView("NailBookView", false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Finger end, pose and post
+
+void FreeModeView::ShowFingerFinishAnimation(int fingerIndex) {
+    fingerImageName = "finger" + std::to_string(fingerIndex == 1 ? 1 : 6);
+    GameData::GetCheckpointIcon(fingerImageName);
+    SetActive(FingerComplete, true);
+}
+void FreeModeView::ShowConfettiBlastRainbow() {
+    SetActive(ConfettiBlastRainbow, true);
+}
+void FreeModeView::HideConfettiBlastRainbow() {
+    SetActive(ConfettiBlastRainbow, false);
+}
+void FreeModeView::HideFingerFinishAnimation() {
+    SetActive(FingerComplete, false);
+}
+void FreeModeView::hideNextFingerBtn() {
+    SetActive(NextFingerBtn, false);
+    HideConfettiBlastRainbow();
+    HideFingerFinishAnimation();
+}
+
+engine::Routine FreeModeView::NextFingerBtnLater(int fingerIndex) {
+    co_await engine::NextFrame();
+    ShowConfettiBlastRainbow();
+    ShowFingerFinishAnimation(fingerIndex);
+    SetActive(NextFingerBtn, true);
+}
+
+void FreeModeView::ShowNextFingerBtn(int fingerIndex) {
+    StartCoroutine(NextFingerBtnLater(fingerIndex));
+}
+
+void FreeModeView::ShowScreenShotBtn() {
+    SetActive(ScreenShotBtn, true);
+    ShowConfettiBlastRainbow();
+    ShowFingerFinishAnimation(1);
+}
+
+void FreeModeView::GoOnToNextFinger() {
+    if (ProcessSingleton::Instance().isFreeModel) {
+        Step = S::下一个手指;
+        OnBtnNext();
+    } else {
+        if (auto* c = Controller()) c->StartNextFingerAction();
+        ViewController::CloseView(gameObject(), 0);
+    }
+}
+
+void FreeModeView::OnBtnNextFinger() {
+    if (!GameplayHooks::ReleaseMode()) {
+        UserData& u = UserData::Instance();
+        if (u.PlayInterstitialTimes >=
+            Global::RemoteConfig().PlayInterstitialIntervalWhenFinishFinger) {
+            engine::Ref<View> self(this);
+            AdsPlayController::Instance().StartPlayInterstitial(
+                CommonEnum::INTERSTITIAL_PLACE::FinishCurrentFinger, [self](bool shown) {
+                    if (auto* v = dynamic_cast<FreeModeView*>(self.Get())) v->GoOnToNextFinger();
+                    UserData& ud = UserData::Instance();
+                    ud.PlayInterstitialTimes = shown ? 1 : ud.PlayInterstitialTimes + 1;
+                });
+            return;
+        }
+        ++u.PlayInterstitialTimes;
+    }
+    GoOnToNextFinger();
+}
+
+void FreeModeView::OnBtnScreenShot() {
+    SetActive(ScreenShotBtn, false);
+    SetWidget("ScreenShotWidget", true);
+    HideConfettiBlastRainbow();
+    HideFingerFinishAnimation();
+    if (SoundMgr::Instance) SoundMgr::Instance->StartTakePicSound();
+    // Without the photo animation nothing would call back: go on to the pose at once.
+    if (!GameplayHooks::SetWidgetLoaded) StepToPose();
+}
+
+void FreeModeView::StepToPose() {
+    Step = S::选择姿势;
+    hideNext();
+    SetWidget("PoseSelectWidget", true);
+    ShowPicker(
+        "PoseSelectWidget", "Poses", AsRes(GameData::Instance().Poses()),
+        [this](ResPtr item) {
+            currentBaseRes = item;
+            SetWidget("PoserWidget", true);
+            Game().ChangePose(item);
+            SetActive(PostBtn, true);
+        },
+        true);
+}
+
+void FreeModeView::OnBtnPost() {
+    SetActive(PostBtn, false);
+    ViewController::CloseView(gameObject(), 0.3f);
+    if (GameplayHooks::ReleaseMode()) {
+        ViewController::ShowView("FreeModeFinishView", false);
+    } else {
+        AdsPlayController::Instance().StartPlayInterstitial(
+            CommonEnum::INTERSTITIAL_PLACE::FinishSelectPose, [](bool shown) {
+                ViewController::ShowView("FreeModeFinishView", false);
+                UserData& ud = UserData::Instance();
+                ud.PlayInterstitialTimes = shown ? 1 : ud.PlayInterstitialTimes + 1;
+            });
+    }
+    UserData::Instance().ClearFingerData();
+    PorcessControllerFreeMode::LogEvent(
+        "FinishGame", {{"time", std::to_string(Game().SecondFromStartGame() / 31 + 1)}});
+    PorcessControllerFreeMode::LogEvent(
+        "SelectPose", {{"isWatchAd", IsWatchAd(currentBaseRes)},
+                       {"pose_name", currentBaseRes ? currentBaseRes->Name : ""},
+                       {"order", std::to_string(currentBaseRes ? currentBaseRes->Order : 0)}});
+}
