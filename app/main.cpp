@@ -25,6 +25,7 @@
 #include "tools/BrushToolTypes.h"
 #include "tools/PaperToolTypes.h"
 #include "foundation/FoundationTypes.h"
+#include "gameplay/GameplayTypes.h"
 #include "gameplay/InstallGameplayServices.h"
 #include "scene/NailSceneTypes.h"
 #include "startup/Global.h"
@@ -158,6 +159,7 @@ const char* StartFirstScene() {
     RegisterBrushToolTypes();
     RegisterNailFixingTypes();
     RegisterPaperToolTypes();
+    RegisterGameplayTypes();
     RegisterAdsTypes();
     RegisterAnalyticsTypes();
     QorEventSystem::RegisterEventJavaClasses();

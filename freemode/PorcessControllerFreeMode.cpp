@@ -12,6 +12,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/TextAsset.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/ResourcesManager.h"
@@ -722,9 +724,13 @@ void PorcessControllerFreeMode::BackToLastStepForBaseMap() {
 }
 
 void PorcessControllerFreeMode::FinishViewNoThanksBtnAction() {
-    auto bare = ResourcesManager::Load<engine::Template>("Other/luojiadanmian.fbx");
-    auto trimmed =
-        ResourcesManager::Load<engine::Template>("Other/LuoJiaXiuJian/luojiaxiujian.fbx");
+    // The bare-nail models are the generated meshes of the hand.
+    struct Model {
+        const char* name;
+        const char* path;
+    };
+    const Model models[] = {{"luojiadanmian", "Other/luojiadanmian.mesh.json"},
+                            {"luojiaxiujian", "Other/LuoJiaXiuJian/luojiaxiujian.mesh.json"}};
     auto material = ResourcesManager::Load<engine::Material>("Other/NakedNail.mat");
     for (auto& boneRef : fingerBones) {
         GameObject* bone = boneRef.Get();
@@ -742,19 +748,16 @@ void PorcessControllerFreeMode::FinishViewNoThanksBtnAction() {
             c->transform()->SetParent(nullptr);
             engine::Object::Destroy(c);
         }
-        for (const auto& tpl : {bare, trimmed}) {
-            if (!tpl) {
-                Log().error("a bare-nail model is missing; the finger is left without it");
-                continue;
-            }
-            GameObject* nail = engine::Instantiate(tpl, bt);
+        for (const Model& m : models) {
+            GameObject* nail = GameObject::Create(m.name, bt);
             nail->transform()->SetLocalPosition(p);
             nail->transform()->SetLocalEulerAngles(e);
             nail->transform()->SetLocalScale(s);
-            if (material)
-                if (auto* r = nail->GetComponentInChildren<engine::MeshRenderer>(true))
-                    r->SetSharedMaterial(std::make_shared<engine::Material>(*material));
-            nail->SetActive(true);
+            auto mesh = ResourcesManager::Load<engine::Mesh>(m.path);
+            if (!mesh) Log().error("bare-nail model '{}' is missing", m.path);
+            nail->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+            auto* r = nail->AddComponent<engine::MeshRenderer>();
+            if (material) r->SetSharedMaterial(std::make_shared<engine::Material>(*material));
         }
     }
     fingerSortIndex = 0;

@@ -311,8 +311,11 @@ void GameContoller::FreeModeGame::SetFinalHighlightMapData() {
 // Choices
 
 void GameContoller::FreeModeGame::ChangeNail(const std::string& nailID) {
+    // The plate number is the text's trailing decimal digits ("3", or "jiapian003").
+    size_t digits = nailID.size();
+    while (digits > 0 && nailID[digits - 1] >= '0' && nailID[digits - 1] <= '9') --digits;
     int n = 0;
-    auto [end, ec] = std::from_chars(nailID.data(), nailID.data() + nailID.size(), n);
+    auto [end, ec] = std::from_chars(nailID.data() + digits, nailID.data() + nailID.size(), n);
     if (ec != std::errc() || end != nailID.data() + nailID.size() || n < 1 || n > 5) {
         Log().error("nail shape '{}' is not a plate number 1 to 5; ignored", nailID);
         return;
@@ -500,26 +503,46 @@ void GameContoller::FreeModeGame::SaveFingerData() {
     auto pixels = std::make_shared<std::vector<engine::Color32>>(kPixels);
     const std::shared_ptr<engine::Texture2D>* order[7] = {
         &BaseMap, &SpongeMap, &MaskMap, &SVGMap, &GraffitiMap, &HighLightMap, &ShadowMap};
-    auto inputs = std::make_shared<std::array<std::vector<engine::Color32>, 7>>();
-    auto present = std::make_shared<std::array<bool, 7>>();
+    // Pixels are read now, on the main thread; a layer of another size is scaled to the image on
+    // the worker (nearest pixel), so a nail painted on a smaller texture still shows.
+    struct Layer {
+        std::vector<engine::Color32> pixels;
+        int width = 0, height = 0;
+    };
+    auto inputs = std::make_shared<std::array<Layer, 7>>();
     for (int i = 0; i < 7; ++i) {
         const auto& layer = *order[i];
-        (*present)[size_t(i)] = false;
-        if (!layer) continue;
-        if (layer->width() != kFingerImageSize || layer->height() != kFingerImageSize) {
-            Log().error("finger layer {} is {}x{}, not {}x{}; left out of the image", i,
-                        layer->width(), layer->height(), kFingerImageSize, kFingerImageSize);
-            continue;
+        if (!layer || layer->width() <= 0 || layer->height() <= 0) continue;
+        Layer& in = (*inputs)[size_t(i)];
+        in.pixels = layer->GetPixels32();
+        in.width = layer->width();
+        in.height = layer->height();
+        if (in.pixels.size() != size_t(in.width) * size_t(in.height)) {
+            Log().error("finger layer {} cannot be read; left out of the image", i);
+            in = Layer{};
         }
-        (*inputs)[size_t(i)] = layer->GetPixels32();
-        (*present)[size_t(i)] = (*inputs)[size_t(i)].size() == kPixels;
     }
     OrvaneMainThreadDispatcher::Instance();  // the stages come back through it
-    WorkerPool::QueueUserWorkItem([inputs, present, pixels, texture, record] {
+    WorkerPool::QueueUserWorkItem([inputs, pixels, texture, record] {
         try {
+            constexpr int kSide = kFingerImageSize;
             std::array<const std::vector<engine::Color32>*, 7> layers{};
-            for (size_t i = 0; i < 7; ++i)
-                if ((*present)[i]) layers[i] = &(*inputs)[i];
+            for (size_t i = 0; i < 7; ++i) {
+                Layer& in = (*inputs)[i];
+                if (in.pixels.empty()) continue;
+                if (in.width != kSide || in.height != kSide) {
+                    std::vector<engine::Color32> scaled(size_t(kSide) * kSide);
+                    for (int y = 0; y < kSide; ++y) {
+                        const size_t sy = size_t(y) * size_t(in.height) / kSide;
+                        for (int x = 0; x < kSide; ++x)
+                            scaled[size_t(y) * kSide + size_t(x)] =
+                                in.pixels[sy * size_t(in.width) +
+                                          size_t(x) * size_t(in.width) / kSide];
+                    }
+                    in.pixels = std::move(scaled);
+                }
+                layers[i] = &in.pixels;
+            }
             FoldLayers(layers, *pixels);
         } catch (const std::exception& e) {
             Log().error("finger image fold failed: {}", e.what());

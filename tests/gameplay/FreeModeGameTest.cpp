@@ -73,7 +73,8 @@ TEST_F(FreeModeGameTest, SaveWritesTheImageThenStoresTheRecordOnTheMainThread) {
     game.InitFixNail(3);
     game.CurrentData->NailShape = 2;
     game.BaseMap = Solid(Game::kFingerImageSize, {200, 0, 0, 255});
-    game.ShadowMap = Solid(16, {0, 0, 0, 255});  // wrong size: left out, logged
+    // A smaller layer is scaled over the whole image.
+    game.HighLightMap = Solid(16, {0, 0, 255, 128});
     game.SaveFingerData();
     auto saving = game.CurrentData;
     // The next finger starts before the save is back: neither record is disturbed.
@@ -87,7 +88,6 @@ TEST_F(FreeModeGameTest, SaveWritesTheImageThenStoresTheRecordOnTheMainThread) {
     EXPECT_EQ(record->FinalMap, "3.png");
     ASSERT_TRUE(game.CurrentData);
     EXPECT_EQ(game.CurrentData->FingerNum, 2);
-    EXPECT_TRUE(Logged("16x16"));
 
     std::ifstream in(data_ / "Fingers" / "3.png", std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
@@ -95,7 +95,8 @@ TEST_F(FreeModeGameTest, SaveWritesTheImageThenStoresTheRecordOnTheMainThread) {
     ASSERT_TRUE(engine::ImageConversion::LoadImage(image, bytes));
     ASSERT_EQ(image.width(), Game::kFingerImageSize);
     const Color32 px = image.GetPixels32()[12345];
-    EXPECT_EQ(px.r, 200);
+    EXPECT_EQ(px.r, 100);
+    EXPECT_EQ(px.b, 128);
     EXPECT_EQ(px.a, 255);
 }
 

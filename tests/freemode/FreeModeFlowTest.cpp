@@ -1,0 +1,265 @@
+// The free-design steps on the screen and the step controller: a finger through its pickers with
+// the real tools created from their templates, the finger order and the interstitial pacing
+// between fingers, the back steps and the reset after a finished design.
+
+#include "../gameplay/FlowFixture.h"
+#include "ads/AdsSettings.h"
+#include "backend/QorSwitcherConfig.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Resources.h"
+#include "foundation/FoundationTypes.h"
+#include "freemode/FreeModeView.h"
+#include "gameplay/GameplayTypes.h"
+#include "startup/Global.h"
+#include "tools/BrushToolTypes.h"
+#include "tools/NailFixingTypes.h"
+#include "tools/PaperToolTypes.h"
+
+using namespace flowtest;
+using S = FreeModeView::FreeModeStep;
+
+namespace {
+
+struct Picker {
+    std::string widget, title;
+    std::vector<std::shared_ptr<GameData::BaseRes>> items;
+    GameplayHooks::PickCallback choose;
+};
+
+}  // namespace
+
+class FreeModeFlowTest : public FlowTest {
+protected:
+    void SetUp() override {
+        FlowTest::SetUp();
+        engine::Resources::SetRoots({LQ_CONTENT_DIR, LQ_GENERATED_CONTENT_DIR});
+        RegisterFoundationTypes();
+        RegisterBrushToolTypes();
+        RegisterNailFixingTypes();
+        RegisterPaperToolTypes();
+        RegisterGameplayTypes();
+        GameData::Instance().BindData(nullptr);
+        // The pickers select their first item by themselves when asked to.
+        GameplayHooks::ShowPicker =
+            [this](const std::string& w, const std::string& t,
+                   const std::vector<std::shared_ptr<GameData::BaseRes>>& items,
+                   GameplayHooks::PickCallback cb, bool autoFirst) {
+                pickers.push_back({w, t, items, cb});
+                if (autoFirst && !items.empty()) cb(items.front());
+            };
+        // Every finger is played without cutting and filing.
+        GameplayServices::FreeModeIsFixNail = [](int) { return 0; };
+    }
+    void TearDown() override {
+        AdsSettings::skipAdSource = {};
+        Global::ResetForTests();
+        FlowTest::TearDown();
+    }
+    FreeModeView* View() { return ViewController::GetView<FreeModeView>("FreeModeView"); }
+    const Picker& Last() { return pickers.back(); }
+    std::shared_ptr<GameData::BaseRes> Find(const std::string& name) {
+        for (const auto& i : Last().items)
+            if (i->Name == name) return i;
+        return nullptr;
+    }
+    int PatternKind(int mode) {
+        const auto& types = GameData::Instance().PatternTypes();
+        for (size_t i = 0; i < types.size(); ++i)
+            if (types[i]->PatternMode == mode) return int(i);
+        return -1;
+    }
+    std::vector<Picker> pickers;
+};
+
+TEST_F(FreeModeFlowTest, OneFingerThroughItsStepsIsSavedAndTheScreenOffersTheNextFinger) {
+    auto* c = MakeController();
+    Frames(1);
+    ASSERT_EQ(c->currentFingerNumber, 4);
+    ASSERT_GE(c->freeModeStepList.size(), 5u);
+    c->UpdateNakedNailObjectAction();
+    c->FinishModelAnimation();  // the hand has opened: the finger starts at the plate picker
+    FreeModeView* v = View();
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->Step, S::选甲片形状);
+    ASSERT_EQ(Last().title, "Choose a nail shape");
+
+    // Two shapes tried: one plate stays on the finger, and its fly-in ends with Next.
+    Last().choose(Last().items.at(0));
+    Last().choose(Last().items.at(1));
+    Frames(40);
+    EXPECT_TRUE(v->nextBtnIsShow);
+    EXPECT_EQ(c->FingerBone(4)->transform()->childCount(), 3);
+    EXPECT_EQ(GameContoller::freeModeGame().CurrentData->NailShape, 2);
+
+    v->OnBtnNext();  // to the base-colour kind
+    EXPECT_EQ(c->bigStepType, PorcessControllerFreeMode::Big::FreeModeDrawBaseColor);
+    ASSERT_EQ(Last().title, "Choose polish texture");
+    std::shared_ptr<GameData::BaseRes> polish;
+    for (const auto& i : Last().items)
+        if (std::dynamic_pointer_cast<GameData::BaseMapType>(i)->PaintMode == 3) polish = i;
+    ASSERT_TRUE(polish);
+    Last().choose(polish);
+    EXPECT_EQ(v->Step, S::选底色类型);
+    v->OnBtnNext();  // polish colours: the first is chosen, which creates the base-map tool
+    EXPECT_EQ(v->Step, S::选底色);
+    EXPECT_EQ(c->currentDrawComponent, PorcessControllerFreeMode::Sub::FreeModeBaseMap);
+    ASSERT_TRUE(c->baseMapController);
+    Frames(2);
+
+    v->OnBtnNext();  // base colour done: the tool is retired, the pattern kind comes
+    EXPECT_EQ(v->Step, S::选模式类型);
+    EXPECT_EQ(c->bigStepType, PorcessControllerFreeMode::Big::FreeModeDrawPattern);
+    EXPECT_EQ(c->currentDrawComponent, PorcessControllerFreeMode::Sub::None);
+
+    v->SelectPattenTypeNum(PatternKind(8));  // stickers
+    EXPECT_EQ(v->Step, S::选择Sticker图案);
+    v->OnBtnNext();
+    Frames(2);  // one frame later the pattern ends and the decorations come
+    EXPECT_EQ(v->Step, S::选择Decoration图案);
+    EXPECT_EQ(c->bigStepType, PorcessControllerFreeMode::Big::FreeModeDrawDecoration);
+    v->OnBtnNext();
+    Frames(2);  // the finger is saved; the hand would now play the finger-done animation
+    c->FinishCurrentFingerAnimationAction();
+    Frames(2);
+    EXPECT_EQ(v->Step, S::下一个手指);
+    EXPECT_EQ(v->fingerImageName, "finger6");
+    ASSERT_TRUE(RunUntil([] { return UserData::Instance().GetFingerData(4).has_value(); }));
+    EXPECT_EQ(UserData::Instance().GetFingerData(4)->FinalMap, "4.png");
+
+    Frames(2);  // the analytics lane
+    const auto names = EventNames();
+    auto at = [&](const std::string& n) {
+        return std::find(names.begin(), names.end(), n) - names.begin();
+    };
+    for (const char* n :
+         {"FingerBegin", "SelectNailShape", "SelectTexture", "FinishColoring", "SelectColor",
+          "FinishSticker", "FinishDecors", "FingerComplete", "FingerComplete1"})
+        EXPECT_EQ(Count(n), 1) << n;
+    EXPECT_LT(at("SelectNailShape"), at("SelectTexture"));
+    EXPECT_LT(at("FinishSticker"), at("FinishDecors"));
+    for (const auto& e : events) {
+        if (e.name == "SelectNailShape") {
+            EXPECT_EQ(e.params.at("trynum"), "2");
+        }
+        if (e.name == "SelectColor") {
+            EXPECT_EQ(e.params.at("where"), polish->Name);
+        }
+        if (e.name == "FingerComplete") {
+            EXPECT_EQ(e.params.at("finger"), "4");
+        }
+    }
+}
+
+TEST_F(FreeModeFlowTest, FingersGoThumbToLittleAndInterstitialsFollowThePacingCounter) {
+    QorSwitcherConfig config;
+    config.PlayInterstitialIntervalWhenFinishFinger = 3;
+    Global::SetRemoteConfig(config);
+    AdsSettings::skipAdSource = [] { return true; };  // every interstitial asked for is "shown"
+    auto* c = MakeController();
+    Frames(1);
+    std::vector<int> fingers{c->currentFingerNumber}, counters;
+    for (int i = 0; i < 4; ++i) {
+        ViewController::ShowView("FreeModeView", false, ViewData{std::any(false)});
+        ASSERT_TRUE(View());
+        View()->OnBtnNextFinger();
+        counters.push_back(UserData::Instance().PlayInterstitialTimes);
+        fingers.push_back(c->currentFingerNumber);
+        Frames(1);
+        EXPECT_FALSE(View());  // the screen closes at every next finger
+    }
+    EXPECT_EQ(fingers, (std::vector<int>{4, 3, 2, 1, 0}));
+    // Two finger ends ask for nothing, the third asks (and restarts the counter).
+    EXPECT_EQ(counters, (std::vector<int>{2, 3, 1, 2}));
+
+    // In review mode nothing is asked for and the counter stays.
+    GameplayHooks::IsReleaseMode = [] { return true; };
+    ViewController::ShowView("FreeModeView", false, ViewData{std::any(false)});
+    View()->OnBtnNextFinger();
+    EXPECT_EQ(UserData::Instance().PlayInterstitialTimes, 2);
+}
+
+TEST_F(FreeModeFlowTest, PostClearsTheRecordsAndLogsTheGameAndThePose) {
+    auto* c = MakeController();
+    Frames(1);
+    for (int f = 0; f < 5; ++f) {
+        FingerNailData d;
+        d.FingerNum = f;
+        UserData::Instance().SaveFingerDatas(f, d);
+    }
+    c->ChooseResumePoint();
+    EXPECT_TRUE(c->isFinishAllFinger);
+    EXPECT_EQ(c->fingerSortIndex, 4);
+    // A fully saved hand goes straight to the end: the screen opens for the photo.
+    c->FinishCurrentFingerAnimationAction();
+    FreeModeView* v = View();
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->Step, S::下一个手指);
+    EXPECT_EQ(v->fingerImageName, "finger1");
+    GameContoller::freeModeGame().gameStartTime = engine::Time::realtimeSinceStartup() - 239.5f;
+    v->OnBtnScreenShot();  // no photo animation here: straight to the pose picker
+    EXPECT_EQ(v->Step, S::选择姿势);
+    ASSERT_EQ(Last().title, "Poses");
+    ASSERT_TRUE(GameContoller::freeModeGame().currentPose);
+    v->OnBtnPost();
+    for (int f = 0; f < 5; ++f) EXPECT_FALSE(UserData::Instance().GetFingerData(f)) << f;
+    Frames(2);
+    ASSERT_EQ(Count("FinishGame"), 1);
+    ASSERT_EQ(Count("SelectPose"), 1);
+    for (const auto& e : events) {
+        if (e.name == "FinishGame") {
+            EXPECT_EQ(e.params.at("time"), "8");
+        }
+        if (e.name == "SelectPose") {
+            EXPECT_EQ(e.params.at("pose_name"), GameData::Instance().Poses().front()->Name);
+        }
+    }
+}
+
+TEST_F(FreeModeFlowTest, BackStepsRemoveTheirToolsAndTheResetGivesFreshBareNails) {
+    auto* c = MakeController();
+    Frames(1);
+    c->UpdateNakedNailObjectAction();
+    c->FinishModelAnimation();
+    FreeModeView* v = View();
+    ASSERT_TRUE(v);
+    Last().choose(Last().items.at(0));
+    Frames(40);
+    v->OnBtnNext();
+    // A sponge split chosen first creates the sponge tool; back from its colour step removes it.
+    SubStepModel sponge;
+    sponge.subStepType = PorcessControllerFreeMode::Sub::FreeModeSponge;
+    c->BottomScrollViewClickWithSubSubStepModel(sponge, "vertical_spongePart2");
+    ASSERT_TRUE(c->spongeController);
+    v->Step = S::选海绵颜色;
+    v->LastStepAction();
+    EXPECT_EQ(v->Step, S::选底色类型);
+    EXPECT_EQ(Last().title, "Choose polish texture");
+    EXPECT_FALSE(c->spongeController);
+    EXPECT_EQ(c->currentDrawComponent, PorcessControllerFreeMode::Sub::None);
+
+    // Back from the pattern with a decoration layer also puts the big step back to the pattern.
+    c->decorationProxy = engine::GameObject::Create("DecorationProxy");
+    c->bigStepType = PorcessControllerFreeMode::Big::FreeModeDrawDecoration;
+    v->Step = S::选择Graffiti图案;
+    v->LastStepAction();
+    EXPECT_EQ(v->Step, S::选模式类型);
+    EXPECT_FALSE(c->decorationProxy);
+    EXPECT_EQ(c->bigStepType, PorcessControllerFreeMode::Big::FreeModeDrawPattern);
+
+    // The reset: every bone holds the untrimmed then the trimmed bare nail where its first was.
+    c->FingerBone(2)->transform()->GetChild(0)->SetLocalPosition({0.1f, 0.2f, 0.3f});
+    c->fingerSortIndex = 3;
+    c->FinishViewNoThanksBtnAction();
+    Frames(1);
+    EXPECT_EQ(c->fingerSortIndex, 0);
+    EXPECT_EQ(c->currentFingerNumber, 4);
+    EXPECT_FALSE(c->isFinishAllFinger);
+    for (int f = 0; f < 5; ++f) {
+        auto* bone = c->FingerBone(f)->transform();
+        ASSERT_EQ(bone->childCount(), 2) << f;
+        EXPECT_EQ(bone->GetChild(0)->gameObject()->name, "luojiadanmian");
+        EXPECT_EQ(bone->GetChild(1)->gameObject()->name, "luojiaxiujian");
+    }
+    const auto p = c->FingerBone(2)->transform()->GetChild(1)->localPosition();
+    EXPECT_NEAR(p.y, 0.2f, 1e-5f);
+}
