@@ -618,7 +618,11 @@ void FreeModeView::OnBtnNextFinger() {
             engine::Ref<View> self(this);
             AdsPlayController::Instance().StartPlayInterstitial(
                 CommonEnum::INTERSTITIAL_PLACE::FinishCurrentFinger, [self](bool shown) {
-                    if (auto* v = dynamic_cast<FreeModeView*>(self.Get())) v->GoOnToNextFinger();
+                    // The screen may be gone by the time the ad closes: the hand still moves on.
+                    if (auto* v = dynamic_cast<FreeModeView*>(self.Get()))
+                        v->GoOnToNextFinger();
+                    else if (auto* c = Controller())
+                        c->StartNextFingerAction();
                     UserData& ud = UserData::Instance();
                     ud.PlayInterstitialTimes = shown ? 1 : ud.PlayInterstitialTimes + 1;
                 });

@@ -96,8 +96,8 @@ void StoreRecord(std::shared_ptr<FingerNailData> record, std::shared_ptr<engine:
 }
 
 // Worker task B: the folder and the file.
-void WriteFingerImage(std::string folder, std::vector<uint8_t> bytes,
-                      std::shared_ptr<FingerNailData> record,
+void WriteFingerImage(OrvaneMainThreadDispatcher* dispatcher, std::string folder,
+                      std::vector<uint8_t> bytes, std::shared_ptr<FingerNailData> record,
                       std::shared_ptr<engine::Texture2D> texture) {
     bool ok = false;
     std::string failure;
@@ -117,13 +117,13 @@ void WriteFingerImage(std::string folder, std::vector<uint8_t> bytes,
     } catch (const std::exception& e) {
         failure = e.what();
     }
-    OrvaneMainThreadDispatcher::Instance();  // exists already: created by the save's start
-    OrvaneMainThreadDispatcher::Instance()->Enqueue(
+    dispatcher->Enqueue(
         [record, texture, ok, failure] { StoreRecord(record, texture, ok, failure); }, false);
 }
 
 // Stage 4: three main-thread frames (pixel copy, PNG encoding, start of the write).
-engine::Routine delaySave(std::shared_ptr<engine::Texture2D> texture,
+engine::Routine delaySave(OrvaneMainThreadDispatcher* dispatcher,
+                          std::shared_ptr<engine::Texture2D> texture,
                           std::shared_ptr<std::vector<engine::Color32>> pixels,
                           std::shared_ptr<FingerNailData> record) {
     texture->SetPixels32(*pixels);
@@ -134,8 +134,8 @@ engine::Routine delaySave(std::shared_ptr<engine::Texture2D> texture,
     co_await engine::NextFrame();
     const std::string folder = engine::Application::persistentDataPath() + "/Fingers/";
     record->FinalMap = std::to_string(record->FingerNum) + ".png";
-    WorkerPool::QueueUserWorkItem([folder, bytes, record, texture] {
-        WriteFingerImage(folder, std::move(*bytes), record, texture);
+    WorkerPool::QueueUserWorkItem([dispatcher, folder, bytes, record, texture] {
+        WriteFingerImage(dispatcher, folder, std::move(*bytes), record, texture);
     });
 }
 
@@ -522,8 +522,10 @@ void GameContoller::FreeModeGame::SaveFingerData() {
             in = Layer{};
         }
     }
-    OrvaneMainThreadDispatcher::Instance();  // the stages come back through it
-    WorkerPool::QueueUserWorkItem([inputs, pixels, texture, record] {
+    // The stages come back through the dispatcher, a persistent object taken here on the main
+    // thread (its posting is safe from any thread, its lookup is not).
+    OrvaneMainThreadDispatcher* dispatcher = OrvaneMainThreadDispatcher::Instance();
+    WorkerPool::QueueUserWorkItem([dispatcher, inputs, pixels, texture, record] {
         try {
             constexpr int kSide = kFingerImageSize;
             std::array<const std::vector<engine::Color32>*, 7> layers{};
@@ -547,7 +549,7 @@ void GameContoller::FreeModeGame::SaveFingerData() {
         } catch (const std::exception& e) {
             Log().error("finger image fold failed: {}", e.what());
         }
-        OrvaneMainThreadDispatcher::Instance()->Enqueue(delaySave(texture, pixels, record), false);
+        dispatcher->Enqueue(delaySave(dispatcher, texture, pixels, record), false);
     });
 }
 
