@@ -13,13 +13,16 @@
 using namespace engine;
 
 namespace {
-Logger& ToolLog() { return engine::Log::Get("BaseController"); }
+Logger& ToolLog() {
+    return engine::Log::Get("BaseController");
+}
 }  // namespace
 
-bool BaseController::LayOnNailPlate(GameObject* drawColor, GameObject* plate,
-                                    bool includeInactive, bool withColliders) {
+bool BaseController::LayOnNailPlate(GameObject* drawColor, GameObject* plate, bool includeInactive,
+                                    bool withColliders) {
     if (!drawColor || !plate) {
-        ToolLog().error("no {} to lay the paint layer on", drawColor ? "nail plate" : "paint layer");
+        ToolLog().error("no {} to lay the paint layer on",
+                        drawColor ? "nail plate" : "paint layer");
         return false;
     }
     drawColor->transform()->SetParent(plate->transform(), false);
@@ -70,8 +73,8 @@ std::string BaseController::LevelImagePath(const std::string& name) const {
                         gameObject()->name, nailModel->MetaName, name);
         return {};
     }
-    return "Other/ZavuZirs/" + nailModel->MetaName + "/" + std::to_string(CurrentFingerNumber() + 1) +
-           "/" + name + ".png";
+    return "Other/ZavuZirs/" + nailModel->MetaName + "/" +
+           std::to_string(CurrentFingerNumber() + 1) + "/" + name + ".png";
 }
 
 std::string BaseController::DesignImagePath(const std::string& suffix) const {
@@ -89,7 +92,8 @@ std::vector<std::string> BaseController::SplitText(std::string_view text, char s
     size_t start = 0;
     for (;;) {
         const size_t at = text.find(sep, start);
-        parts.emplace_back(text.substr(start, at == std::string_view::npos ? text.npos : at - start));
+        parts.emplace_back(
+            text.substr(start, at == std::string_view::npos ? text.npos : at - start));
         if (at == std::string_view::npos) return parts;
         start = at + 1;
     }

@@ -58,7 +58,8 @@ public:
     // A new "Sprites/Default" material showing `texture` for an image laid on the plate. Such an
     // image lies on the plate's own surface, so it is drawn without the depth test (it would
     // otherwise fight the plate's depth).
-    static std::shared_ptr<engine::Material> NewLayerMaterial(std::shared_ptr<engine::Texture> texture);
+    static std::shared_ptr<engine::Material> NewLayerMaterial(
+        std::shared_ptr<engine::Texture> texture);
 
     // `text` cut at every `sep` (empty pieces kept, like the level data's names expect).
     static std::vector<std::string> SplitText(std::string_view text, char sep);

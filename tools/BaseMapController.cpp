@@ -14,7 +14,9 @@
 using namespace engine;
 
 namespace {
-Logger& ToolLog() { return engine::Log::Get("BaseMapController"); }
+Logger& ToolLog() {
+    return engine::Log::Get("BaseMapController");
+}
 
 PaintableTexture* LayerOf(const Ref<GameObject>& go) {
     return go ? go->GetComponent<PaintableTexture>() : nullptr;
@@ -114,7 +116,8 @@ void BaseMapController::ReloadLayers() {
     auto highlight = LookUp(Slot::Highlight);
     auto paintHighlight = LookUp(Slot::PaintHighlight);
     auto shadow = LookUp(Slot::Shadow);
-    if (!color) ToolLog().warning("no base colour image for '{}' '{}'", baseMapTypeName, baseMapNumName);
+    if (!color)
+        ToolLog().warning("no base colour image for '{}' '{}'", baseMapTypeName, baseMapNumName);
 
     SetLayerTexture(LayerOf(baseColorObject), naked);
     if (isActiveAndEnabled()) {

@@ -17,7 +17,9 @@
 using namespace engine;
 
 namespace {
-Logger& ToolLog() { return engine::Log::Get("BrushTool"); }
+Logger& ToolLog() {
+    return engine::Log::Get("BrushTool");
+}
 
 // The per-frame ray cast towards the brush point: paintable zone only.
 constexpr float kRayDistance = 100.0f;
@@ -36,7 +38,9 @@ void BrushTool::Start() {
     if (settings_.setUp == BrushToolSettings::SetUp::OnStart) Load();
 }
 
-void BrushTool::OnDestroy() { Unload(); }
+void BrushTool::OnDestroy() {
+    Unload();
+}
 
 void BrushTool::Load() {
     Transform* plane =
@@ -83,7 +87,9 @@ void BrushTool::DetachTouchHandlers() {
     Gestures::Unsubscribe(GestureEvent::SwipeEnd, this, &BrushTool::On_SwipeEnd);
 }
 
-GameObject* BrushTool::BrushRendererObject() const { return brushObject.Get(); }
+GameObject* BrushTool::BrushRendererObject() const {
+    return brushObject.Get();
+}
 
 void BrushTool::SetBrushPointActive(bool active) {
     if (brushPointObject) brushPointObject->SetActive(active);
@@ -101,7 +107,7 @@ Vector3 BrushTool::GetPositionAxes(Vector3 position) {
     if (std::fabs(k) < 1e-6f) {
         if (!warnedFlatPlane_) {
             ToolLog().warning("'{}': drawing plane is vertical, view test uses the raw point",
-                          gameObject()->name);
+                              gameObject()->name);
             warnedFlatPlane_ = true;
         }
         m_TempAxes = position;
@@ -225,14 +231,16 @@ void BrushTool::BrushDownAnimation() {
         return;
     }
     // The tilt is applied anew at every update, relative to the model itself.
-    const Vector3 axis = settings_.tilt == BrushToolSettings::Tilt::IntegerAboutX ? Vector3::right
-                                                                                  : Vector3::forward;
+    const Vector3 axis = settings_.tilt == BrushToolSettings::Tilt::IntegerAboutX
+                             ? Vector3::right
+                             : Vector3::forward;
     auto value = std::make_shared<int>(0);
     tweener2 = Tw::To<int>([value] { return *value; }, [value](const int& v) { *value = v; }, -1,
                            0.25f, TweenTarget::Of(model))
                    .SetEase(animationCurve)
                    .OnUpdate([value, modelRef, axis] {
-                       if (Transform* t = modelRef.Get()) t->Rotate(axis, float(*value), Space::Self);
+                       if (Transform* t = modelRef.Get())
+                           t->Rotate(axis, float(*value), Space::Self);
                    });
 }
 

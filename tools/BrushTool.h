@@ -64,7 +64,7 @@ public:
     ~BrushTool() override;
 
     // --- template fields (set on the object template) ---
-    engine::Ref<engine::Transform> m_PlaneTransform;     // sponges
+    engine::Ref<engine::Transform> m_PlaneTransform;    // sponges
     engine::Ref<engine::Transform> nailPlateTransform;  // the other brushes
     engine::Ref<engine::GameObject> brushObject;        // skinned model: shape 0 press, 1 swipe
     engine::Ref<engine::GameObject> brushPointObject;   // tip with a sphere collider

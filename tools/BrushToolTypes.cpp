@@ -7,10 +7,12 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/paint/ChangeCounter.h"
 #include "engine/paint/GradualFade.h"
+#include "engine/paint/PaintTypes.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/paint/PaintTypes.h"
+#include "foundation/ui/FollowTarget.h"
+#include "foundation/ui/FoundationUiTypes.h"
 #include "tools/BaseController.h"
 #include "tools/BaseMapBrushTool.h"
 #include "tools/BaseMapController.h"
@@ -21,17 +23,15 @@
 #include "tools/LightOilController.h"
 #include "tools/PaintSyner.h"
 #include "tools/SolidColorBrushController.h"
+#include "tools/SpongeBrushTool.h"
 #include "tools/SpongeController.h"
+#include "tools/SpongeFreeModeController.h"
+#include "tools/SpongeFreeModeGradientCtrl.h"
+#include "tools/SpongeGradientBase.h"
 #include "tools/SpongeGradientCtrl.h"
 #include "tools/ThumbnailBrushController.h"
 #include "tools/ThumbnailBrushTool.h"
 #include "tools/nailBrushTool.h"
-#include "foundation/ui/FollowTarget.h"
-#include "foundation/ui/FoundationUiTypes.h"
-#include "tools/SpongeBrushTool.h"
-#include "tools/SpongeFreeModeController.h"
-#include "tools/SpongeFreeModeGradientCtrl.h"
-#include "tools/SpongeGradientBase.h"
 
 using namespace engine;
 
@@ -221,5 +221,7 @@ void RegisterBrushToolTypes() {
         .Field("m_gradientZoneMinHorizontal", &FourColorGradient::m_gradientZoneMinHorizontal)
         .Field("m_gradientZoneMaxHorizontal", &FourColorGradient::m_gradientZoneMaxHorizontal)
         .Operation("Refresh", &FourColorGradient::Refresh);
-    TypeRegistry::Register<PaintSyner>("PaintSyner").Base<Behaviour>().Field("Syners", &PaintSyner::Syners);
+    TypeRegistry::Register<PaintSyner>("PaintSyner")
+        .Base<Behaviour>()
+        .Field("Syners", &PaintSyner::Syners);
 }

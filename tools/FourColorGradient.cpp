@@ -21,7 +21,9 @@ Color Ramp(int index, int size, float zoneMin, float zoneMax, float offset, Colo
     return Color::Lerp(from, to, std::clamp(t, 0.0f, 1.0f));
 }
 
-bool Same(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool Same(Color a, Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
 }  // namespace
 
 void FourColorGradient::SetColor(Color& field, Color c) {

@@ -14,7 +14,9 @@ using namespace engine;
 
 namespace {
 // Exact, component by component: a colour picked again is the same colour.
-bool SameColor(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool SameColor(Color a, Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
 
 BrushToolSettings Settings() {
     BrushToolSettings s;
@@ -90,7 +92,8 @@ void HaiMianFreeModeBushTool::UpdateCurrentSelectColor(Color color) {
             }
         if (IFreeModeView* view = BaseController::GetFreeModeView()) view->hideNext();
     }
-    if (colorIndex >= 0 && colorIndex < int(colorList.size())) colorList[size_t(colorIndex)] = color;
+    if (colorIndex >= 0 && colorIndex < int(colorList.size()))
+        colorList[size_t(colorIndex)] = color;
     currentColor = color;
     UpdatePaintImage();
     m_Enabled = true;

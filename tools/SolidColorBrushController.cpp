@@ -11,7 +11,9 @@
 using namespace engine;
 
 namespace {
-Logger& ToolLog() { return engine::Log::Get("SolidColorBrushController"); }
+Logger& ToolLog() {
+    return engine::Log::Get("SolidColorBrushController");
+}
 
 PaintableTexture* Child(GameObject* group, int i) {
     if (!group || i >= group->transform()->childCount()) return nullptr;
@@ -61,7 +63,8 @@ void SolidColorBrushController::Start() {
             counter->texture = image;
         }
     const std::vector<std::string> parts = SplitText(layerName, '_');
-    if (parts.size() >= 2 && brush) brush->SetBrushSphereTexture(ColorUtil::HexToColor("#" + parts[1]));
+    if (parts.size() >= 2 && brush)
+        brush->SetBrushSphereTexture(ColorUtil::HexToColor("#" + parts[1]));
 }
 
 void SolidColorBrushController::DetachTouchHandlers() {

@@ -14,7 +14,9 @@
 using namespace engine;
 
 namespace {
-Logger& ToolLog() { return engine::Log::Get("SpongeBrushTool"); }
+Logger& ToolLog() {
+    return engine::Log::Get("SpongeBrushTool");
+}
 
 // Layers for the bands when the content does not name them.
 constexpr int kFirstBandLayer = 20;
@@ -90,8 +92,7 @@ void SpongeBrushTool::HideFinishedBands() {
 void SpongeBrushTool::ApplyBand(const std::shared_ptr<Texture>& mask, bool withColour) {
     EnsureBandLayers();
     if (auto* sphere = haimianPaint->GetComponent<PaintSphere>()) {
-        const int layer =
-            LayerMask::NameToLayer(kBandLayerPrefix + std::to_string(colorIndex + 1));
+        const int layer = LayerMask::NameToLayer(kBandLayerPrefix + std::to_string(colorIndex + 1));
         sphere->layers = layer >= 0 ? (1 << layer) : 0;
         // The sponge carries the chosen colour onto the band.
         if (withColour) sphere->color = currentColor;

@@ -21,11 +21,11 @@ public:
     static constexpr const char* kImageFolder = "Other/Image/SpongeMaskAndAreaTip/";
     static constexpr const char* kBandLayerPrefix = "SpongeColor";
 
-    engine::Ref<engine::GameObject> haimianPaint;          // child 0 of the brush point
-    engine::Ref<engine::GameObject> spongeObject;          // template: bands, texture, tip
-    engine::Ref<engine::GameObject> spongeColorObjects;    // child 0 of spongeObject
-    engine::Ref<engine::GameObject> spongeTextrueObject;   // child 1 of spongeObject
-    engine::Ref<engine::GameObject> spongeTipObject;       // child 2 of spongeObject
+    engine::Ref<engine::GameObject> haimianPaint;         // child 0 of the brush point
+    engine::Ref<engine::GameObject> spongeObject;         // template: bands, texture, tip
+    engine::Ref<engine::GameObject> spongeColorObjects;   // child 0 of spongeObject
+    engine::Ref<engine::GameObject> spongeTextrueObject;  // child 1 of spongeObject
+    engine::Ref<engine::GameObject> spongeTipObject;      // child 2 of spongeObject
     int colorCount = 0;
     int colorIndex = 0;
     engine::Color currentColor{0, 0, 0, 0};

@@ -10,7 +10,9 @@
 using namespace engine;
 
 namespace {
-Logger& ToolLog() { return engine::Log::Get("SpongeController"); }
+Logger& ToolLog() {
+    return engine::Log::Get("SpongeController");
+}
 
 PaintableTexture* LayerOf(GameObject* drawColor, int child) {
     if (!drawColor || child >= drawColor->transform()->childCount()) return nullptr;

@@ -12,7 +12,9 @@
 using namespace engine;
 
 namespace {
-Logger& ToolLog() { return engine::Log::Get("SpongeFreeModeController"); }
+Logger& ToolLog() {
+    return engine::Log::Get("SpongeFreeModeController");
+}
 
 PaintableTexture* LayerOf(GameObject* drawColor, int child) {
     if (!drawColor || child >= drawColor->transform()->childCount()) return nullptr;
@@ -61,7 +63,8 @@ void SpongeFreeModeController::Start() {
         colour->localMaskChannel = PaintChannel::Alpha;
     }
     if (PaintableTexture* shadow = LayerOf(layers, 1)) shadow->SetSource(Image(ShadowPath(isLong)));
-    if (PaintableTexture* light = LayerOf(layers, 2)) light->SetSource(Image(HighlightPath(isLong)));
+    if (PaintableTexture* light = LayerOf(layers, 2))
+        light->SetSource(Image(HighlightPath(isLong)));
 }
 
 void SpongeFreeModeController::UpdateSpongePartCount(bool isVertical, int partCount) {
@@ -84,7 +87,8 @@ void SpongeFreeModeController::UpdateSpongeSelectColor(Color selectColor) {
 
 void SpongeFreeModeController::DetachTouchHandlers() {
     if (spongeBrush)
-        if (auto* b = spongeBrush->GetComponent<HaiMianFreeModeBushTool>()) b->DetachTouchHandlers();
+        if (auto* b = spongeBrush->GetComponent<HaiMianFreeModeBushTool>())
+            b->DetachTouchHandlers();
 }
 
 void SpongeFreeModeController::DestoryDrawColors() {

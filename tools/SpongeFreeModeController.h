@@ -8,7 +8,8 @@
 // gradient component, and forwards the step controller's requests to the brush.
 class SpongeFreeModeController : public BaseController {
 public:
-    static constexpr const char* kPrefab = "Other/Prefabs/Controller/SpongeFreeModeController.prefab";
+    static constexpr const char* kPrefab =
+        "Other/Prefabs/Controller/SpongeFreeModeController.prefab";
 
     engine::Ref<engine::GameObject> spongeNextButton;
     engine::Ref<engine::GameObject> handObject;

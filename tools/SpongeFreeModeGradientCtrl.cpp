@@ -8,7 +8,9 @@
 
 using namespace engine;
 
-void SpongeFreeModeGradientCtrl::Start() { RecordOriginsAndPrepare(); }
+void SpongeFreeModeGradientCtrl::Start() {
+    RecordOriginsAndPrepare();
+}
 
 HaiMianFreeModeBushTool* SpongeFreeModeGradientCtrl::Brush() const {
     return spongeBrush ? spongeBrush->GetComponent<HaiMianFreeModeBushTool>() : nullptr;

@@ -12,7 +12,9 @@
 using namespace engine;
 
 namespace {
-Logger& ToolLog() { return engine::Log::Get("SpongeGradientCtrl"); }
+Logger& ToolLog() {
+    return engine::Log::Get("SpongeGradientCtrl");
+}
 
 void SetActiveIf(const Ref<GameObject>& go, bool active) {
     if (go) go->SetActive(active);
@@ -92,7 +94,8 @@ void SpongeGradientBase::MoveOriginHandObject() {
 
 Routine SpongeGradientBase::PrepareAction() {
     co_await WaitForSeconds(0.3f);
-    if (handObject) Tw::DOMove(handObject->transform(), handOriginPosition + Vector3{0, 0, 8}, 0.8f);
+    if (handObject)
+        Tw::DOMove(handObject->transform(), handOriginPosition + Vector3{0, 0, 8}, 0.8f);
     SetActiveIf(m_Sponge, true);
     SetActiveIf(spongeBrush, true);
     if (m_Sponge) Tw::DOMove(m_Sponge->transform(), spongeOriginPosition, 0.5f);
@@ -127,8 +130,7 @@ Routine SpongeGradientBase::StartStamp() {
     if (GradualFade* fade = m_GradientFade.Get()) fade->SetEnabled(true);
     co_await WaitForSeconds(1.6f);
 
-    if ((sponge = m_SpongeTransform.Get()))
-        Tw::DOLocalMoveZ(sponge, -10.0f, 1.0f).SetRelative();
+    if ((sponge = m_SpongeTransform.Get())) Tw::DOLocalMoveZ(sponge, -10.0f, 1.0f).SetRelative();
     co_await WaitForSeconds(1.1f);
 
     FinishStamp();

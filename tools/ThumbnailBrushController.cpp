@@ -15,7 +15,9 @@
 using namespace engine;
 
 namespace {
-Logger& ToolLog() { return engine::Log::Get("ThumbnailBrushController"); }
+Logger& ToolLog() {
+    return engine::Log::Get("ThumbnailBrushController");
+}
 
 GameObject* ChildObject(GameObject* group, int i) {
     if (!group || i >= group->transform()->childCount()) return nullptr;
@@ -57,7 +59,8 @@ void ThumbnailBrushController::Start() {
     }
     auto mask = ResourcesManager::Load<Texture2D>(LevelImagePath(layer->LayerImageMaskName));
     auto image = ResourcesManager::Load<Texture2D>(LevelImagePath(layer->LayerImageName));
-    if (!image) ToolLog().warning("missing layer image '{}'", LevelImagePath(layer->LayerImageName));
+    if (!image)
+        ToolLog().warning("missing layer image '{}'", LevelImagePath(layer->LayerImageName));
 
     GiveSpriteMaterial(thumbnaiImageTip.Get(), image);
     if (thumbnaiImageObject)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/math/Color.h"
 #include <string>
+#include "engine/math/Color.h"
 
 #include "tools/BrushTool.h"
 

@@ -120,8 +120,15 @@ TEST_F(BaseMapTest, LookUpCandidatesByTypeNumberAndPlate) {
         {"qg", "05", 4, Slot::Highlight, {"pt/qg/highlight_long", "pt/qg/highlight"}},
         {"yg", "02", 5, Slot::Shadow, {"pt/yg/shadow_long", "pt/yg/shadow"}},
         {"pt", "01", 3, Slot::PaintColor, {"pt/01_change", "pt/01_change_short"}},
-        {"pt", "01", 3, Slot::PaintHighlight, {"pt/pt/highlight_change_short", "pt/pt/highlight_change"}},
-        {"bling", "07", 1, Slot::Shadow,
+        {"pt",
+         "01",
+         3,
+         Slot::PaintHighlight,
+         {"pt/pt/highlight_change_short", "pt/pt/highlight_change"}},
+        {"bling",
+         "07",
+         1,
+         Slot::Shadow,
          {"bling/07_shadow_short", "bling/07_shadow", "bling/shadow_short", "bling/shadow"}},
         {"catEye", "02", 1, Slot::BrushHead, {"catEye/brushImage/02"}},
         {"bling", "02", 1, Slot::BrushHead, {}},
@@ -141,7 +148,8 @@ TEST_F(BaseMapTest, LookUpCandidatesByTypeNumberAndPlate) {
 TEST_F(BaseMapTest, LayersTakeTheFirstImageThatLoads) {
     PutTexture(std::string(kRoot) + "bling/03_short.png", *SolidTexture(4, 4, {200, 0, 0, 255}));
     PutTexture(std::string(kRoot) + "bling/shadow.png", *SolidTexture(4, 4, {0, 0, 0, 128}));
-    PutTexture("Other/Image/NakedPlateMask/jiapian002_mask.png", *SolidTexture(4, 4, {255, 255, 255, 255}));
+    PutTexture("Other/Image/NakedPlateMask/jiapian002_mask.png",
+               *SolidTexture(4, 4, {255, 255, 255, 255}));
     Build(2, [](BaseMapController& c) { c.DrawColorWithName("bling", "03"); });
     // The group lies on the nail and stays under the finger's bone with the plate's mesh.
     GameObject* group = ctrl->brushDrawColor.Get();
@@ -152,7 +160,8 @@ TEST_F(BaseMapTest, LayersTakeTheFirstImageThatLoads) {
     EXPECT_NEAR(TexelAt(*color, 0.5f, 0.5f).r, 200 / 255.0f, 0.01f);
     EXPECT_NEAR(TexelAt(*shadow, 0.5f, 0.5f).a, 128 / 255.0f, 0.01f);
     EXPECT_TRUE(counter->texture != nullptr);
-    EXPECT_TRUE(ctrl->brushHeadMaterial && ctrl->brushHeadMaterial->mainTexture() == counter->texture);
+    EXPECT_TRUE(ctrl->brushHeadMaterial &&
+                ctrl->brushHeadMaterial->mainTexture() == counter->texture);
 
     // A second choice mid-step swaps the textures and recounts.
     PutTexture(std::string(kRoot) + "bling/04.png", *SolidTexture(4, 4, {0, 200, 0, 255}));

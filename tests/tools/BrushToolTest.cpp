@@ -103,7 +103,10 @@ TEST_F(BrushToolTest, IgnoredTouches) {
     const Case cases[] = {
         {"disabled brush", [](BrushToolTest&, PlaneBrush& b) { b.DisableTouch(); }, 0},
         {"touch over the UI",
-         [](BrushToolTest& t, PlaneBrush&) { t.SetUiRect(Rect{0, 0, 200, 400}); }, 0},
+         [](BrushToolTest& t, PlaneBrush&) {
+             t.SetUiRect(Rect{0, 0, 200, 400});
+         },
+         0},
         {"detached handlers", [](BrushToolTest&, PlaneBrush& b) { b.DetachTouchHandlers(); }, 0},
     };
     for (const Case& c : cases) {
@@ -176,8 +179,8 @@ TEST_F(BrushToolTest, InViewBoundsAreInclusive) {
         bool in;
     };
     const Case cases[] = {
-        {{0, 0, 0}, true},          {{-0.5f, 0, -1}, true},   {{0.5f, 5, 0.99f}, true},
-        {{0.5001f, 0, 0}, false},   {{0, 0, -1.001f}, false}, {{-0.51f, 0, 0.2f}, false},
+        {{0, 0, 0}, true},        {{-0.5f, 0, -1}, true},   {{0.5f, 5, 0.99f}, true},
+        {{0.5001f, 0, 0}, false}, {{0, 0, -1.001f}, false}, {{-0.51f, 0, 0.2f}, false},
     };
     for (const Case& c : cases) EXPECT_EQ(b->IsInView(c.p), c.in) << c.p.x << "," << c.p.z;
 }
@@ -212,7 +215,8 @@ TEST_F(BrushToolTest, PressAndReleaseTweensEndInTheLastPose) {
     Play(w, 30);
     EXPECT_FALSE(b->isTouchDown);
     EXPECT_NEAR(rig.skin->GetBlendShapeWeight(0), 0.0f, 1e-3f);
-    EXPECT_LT(Quaternion::Angle(rig.model->transform()->rotation(), Quaternion::Euler(rest)), 0.01f);
+    EXPECT_LT(Quaternion::Angle(rig.model->transform()->rotation(), Quaternion::Euler(rest)),
+              0.01f);
 }
 
 TEST_F(BrushToolTest, ZonePoseFollowsTheRayToTheBrushPoint) {

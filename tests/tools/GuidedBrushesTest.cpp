@@ -76,7 +76,8 @@ TEST_F(GuidedBrushesTest, SolidColourLayersAndBrushColourFromTheLevelData) {
         PutTexture("Other/ZavuZirs/DEMO/2/" + std::string(c.layerName) + ".png",
                    *SolidTexture(4, 4, {10, 200, 10, 255}));
         PutTexture("Other/ZavuZirs/DEMO/DEMO_yy.png", *SolidTexture(4, 4, {255, 255, 255, 255}));
-        PutTexture("Other/Image/NakedPlateMask/jiapian002_mask.png", *SolidTexture(4, 4, {255, 255, 255, 255}));
+        PutTexture("Other/Image/NakedPlateMask/jiapian002_mask.png",
+                   *SolidTexture(4, 4, {255, 255, 255, 255}));
 
         GameObject* root = GameObject::Create("SolidColorBrushController");
         root->SetActive(false);
@@ -163,8 +164,8 @@ TEST_F(GuidedBrushesTest, LevelDataNamesOutsideTheDesignFolderAreRefused) {
         const char* meta;
         const char* name;
     };
-    for (const Case& c : {Case{"../../x", "solid"}, Case{"DEMO", "../../LocalData/Data"},
-                          Case{"DEMO", "a/b"}}) {
+    for (const Case& c :
+         {Case{"../../x", "solid"}, Case{"DEMO", "../../LocalData/Data"}, Case{"DEMO", "a/b"}}) {
         SCOPED_TRACE(std::string(c.meta) + " " + c.name);
         model->MetaName = c.meta;
         LogCapture log;
@@ -183,8 +184,9 @@ public:
         layer->LayerImageMaskName = "thumb_mask";
         PutTexture("Other/ZavuZirs/DEMO/1/thumb.png", *SolidTexture(8, 8, {0, 0, 255, 255}));
         // The counted pixels: the left half.
-        PutTexture("Other/ZavuZirs/DEMO/1/thumb_mask.png",
-                   *MakeTexture(8, 8, [](int x, int) { return Color{1, 1, 1, x < 4 ? 1.0f : 0.0f}; }));
+        PutTexture("Other/ZavuZirs/DEMO/1/thumb_mask.png", *MakeTexture(8, 8, [](int x, int) {
+                       return Color{1, 1, 1, x < 4 ? 1.0f : 0.0f};
+                   }));
         root = GameObject::Create("ThumbnailBrushController");
         root->SetActive(false);
         ctrl = root->AddComponent<ThumbnailBrushController>();
@@ -237,7 +239,7 @@ TEST_F(ThumbnailTest, LayoutFromTheLevelData) {
     Build();
     EXPECT_TRUE(rig.root->activeSelf());
     EXPECT_TRUE(brush->brushMeshRenderer.Get() == rig.skin);  // child 1 of the brush model
-    EXPECT_NEAR(TexelAt(*paint, 0.5f, 0.5f).b, 1, 0.01f);  // starts from the picture
+    EXPECT_NEAR(TexelAt(*paint, 0.5f, 0.5f).b, 1, 0.01f);     // starts from the picture
     auto* tipRenderer = ctrl->thumbnaiImageTip->GetComponent<Renderer>();
     ASSERT_TRUE(tipRenderer && tipRenderer->sharedMaterial());
     EXPECT_EQ(counter->Total(), 32);
@@ -260,7 +262,7 @@ TEST_F(ThumbnailTest, FinishesOnlyAtALiftWithEveryCountedPixelPainted) {
     EXPECT_TRUE(ctrl->isFinish);
     Frames(2);
     EXPECT_FALSE(brush->thumbnailImageTip);  // destroyed
-    Tap({100, 200});  // a later lift repeats the finish harmlessly
+    Tap({100, 200});                         // a later lift repeats the finish harmlessly
     EXPECT_TRUE(ctrl->isFinish);
 }
 

@@ -46,7 +46,8 @@ public:
             l->AddComponent<PaintableTexture>()->width = 8;
             l->GetComponent<PaintableTexture>()->height = 8;
         }
-        colourLayer = layers->transform()->GetChild(0)->gameObject()->GetComponent<PaintableTexture>();
+        colourLayer =
+            layers->transform()->GetChild(0)->gameObject()->GetComponent<PaintableTexture>();
         fade = colourLayer->gameObject()->AddComponent<GradualFade>();
         fade->SetEnabled(false);
         ctrl->sponeDrawColor = Ref<GameObject>(layers);
@@ -92,7 +93,10 @@ public:
         Frames(2);
     }
     PaintableTexture* Band(int i) const {
-        return brush->spongeColorObjects->transform()->GetChild(i)->gameObject()->GetComponent<PaintableTexture>();
+        return brush->spongeColorObjects->transform()
+            ->GetChild(i)
+            ->gameObject()
+            ->GetComponent<PaintableTexture>();
     }
     // Paints every texel of band `i` (the counter watches it).
     void PaintBand(int i, float fraction) {
@@ -120,7 +124,8 @@ public:
 };
 
 TEST_F(SpongeControllerTest, ColoursFromTheLayerNameBottomFirstAndBandsInReverse) {
-    PutTexture("Other/ZavuZirs/DEMO/3/sponge_FF0000.0000FF.png", *SolidTexture(4, 4, {9, 9, 9, 255}));
+    PutTexture("Other/ZavuZirs/DEMO/3/sponge_FF0000.0000FF.png",
+               *SolidTexture(4, 4, {9, 9, 9, 255}));
     Build("sponge_FF0000.0000FF");
     EXPECT_EQ(gradient->gradientColorString, "FF0000.0000FF");
     EXPECT_TRUE(gradient->processController.Get() == pc->gameObject());

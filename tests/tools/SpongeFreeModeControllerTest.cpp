@@ -38,7 +38,8 @@ public:
             auto* pt = l->AddComponent<PaintableTexture>();
             pt->width = pt->height = 32;
         }
-        colourLayer = layers->transform()->GetChild(0)->gameObject()->GetComponent<PaintableTexture>();
+        colourLayer =
+            layers->transform()->GetChild(0)->gameObject()->GetComponent<PaintableTexture>();
         fade = colourLayer->gameObject()->AddComponent<GradualFade>();
         fade->SetEnabled(false);
         ctrl->sponeDrawColor = Ref<GameObject>(layers);
@@ -133,16 +134,21 @@ public:
 };
 
 TEST_F(SpongeFreeModeTest, LayersAreLaidOnTheNailAndStayUnderTheFingerBone) {
-    PutTexture("Other/ZavuZirs/NakedPlateMask/jiapian004_mask.png", *SolidTexture(8, 8, {255, 255, 255, 255}));
+    PutTexture("Other/ZavuZirs/NakedPlateMask/jiapian004_mask.png",
+               *SolidTexture(8, 8, {255, 255, 255, 255}));
     PutTexture("Other/ZavuZirs/Gradient/shadow_long.png", *SolidTexture(8, 8, {10, 20, 30, 255}));
     LogCapture log;
     Build(4);
     GameObject* layers = ctrl->sponeDrawColor.Get();
     EXPECT_EQ(layers->transform()->parent(), fingerBone->transform());
-    EXPECT_NEAR((layers->transform()->position() - nailPlate->transform()->position()).magnitude(), 0,
-                1e-4f);
+    EXPECT_NEAR((layers->transform()->position() - nailPlate->transform()->position()).magnitude(),
+                0, 1e-4f);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(layers->transform()->GetChild(i)->gameObject()->GetComponent<MeshFilter>()->sharedMesh(),
+        EXPECT_EQ(layers->transform()
+                      ->GetChild(i)
+                      ->gameObject()
+                      ->GetComponent<MeshFilter>()
+                      ->sharedMesh(),
                   plateMesh);
     EXPECT_TRUE(gradient->gameObject()->activeSelf());
     EXPECT_TRUE(gradient->isLongPlate);
@@ -169,8 +175,10 @@ TEST_F(SpongeFreeModeTest, BandPaintingColourChangeAndNextButton) {
     const Color red{1, 0, 0, 1};
     ctrl->UpdateSpongeSelectColor(red);
     EXPECT_TRUE(brush->m_Enabled);
-    PaintableTexture* band0 =
-        brush->spongeColorObjects->transform()->GetChild(0)->gameObject()->GetComponent<PaintableTexture>();
+    PaintableTexture* band0 = brush->spongeColorObjects->transform()
+                                  ->GetChild(0)
+                                  ->gameObject()
+                                  ->GetComponent<PaintableTexture>();
     EXPECT_NEAR(TexelAt(*band0, 0.5f, 0.8f).a, 140 / 255.0f, 0.01f);  // faint before painting
     EXPECT_EQ(counter->Ratio(), 0.0f);
 

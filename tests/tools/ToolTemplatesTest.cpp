@@ -5,19 +5,19 @@
 #include "ToolTestScene.h"
 #include "engine/core/Template.h"
 #include "engine/paint/ChangeCounter.h"
-#include "tools/BaseMapBrushTool.h"
-#include "tools/BaseMapController.h"
 #include "engine/paint/GradualFade.h"
 #include "engine/paint/PaintSphere.h"
+#include "tools/BaseMapBrushTool.h"
+#include "tools/BaseMapController.h"
 #include "tools/HaiMianBushTool.h"
 #include "tools/HaiMianFreeModeBushTool.h"
 #include "tools/LightOilController.h"
 #include "tools/SolidColorBrushController.h"
 #include "tools/SpongeController.h"
-#include "tools/ThumbnailBrushController.h"
-#include "tools/nailBrushTool.h"
 #include "tools/SpongeFreeModeController.h"
 #include "tools/SpongeFreeModeGradientCtrl.h"
+#include "tools/ThumbnailBrushController.h"
+#include "tools/nailBrushTool.h"
 
 namespace tooltest {
 namespace {
@@ -138,7 +138,10 @@ TEST_F(ToolTemplatesTest, GuidedDesignTemplatesLayOutTheirLevelData) {
          [](GameObject& root) {
              auto* c = root.GetComponent<LightOilController>();
              EXPECT_TRUE(c->brushTool->activeSelf());
-             auto* fade = c->lightOilDrawColor->transform()->GetChild(1)->gameObject()->GetComponent<GradualFade>();
+             auto* fade = c->lightOilDrawColor->transform()
+                              ->GetChild(1)
+                              ->gameObject()
+                              ->GetComponent<GradualFade>();
              EXPECT_TRUE(fade->blendTexture != nullptr);
          }},
     };

@@ -41,7 +41,9 @@ void BandRange(int parts, int band, float& lo, float& hi) {
 }
 
 // The band axis coordinate: v for rows stacked vertically, u for columns.
-float Axis(bool vertical, float u, float v) { return vertical ? v : u; }
+float Axis(bool vertical, float u, float v) {
+    return vertical ? v : u;
+}
 
 void SpongeImages(Output& out) {
     const std::string dir = "Other/Image/SpongeMaskAndAreaTip/";
@@ -85,12 +87,16 @@ void SpongeImages(Output& out) {
 
 // Plate n: the area of that plate's outline in its texture space (as the bare-plate masks under
 // Other/Image/NakedPlateMask).
-float PlateAlpha(int n, float u, float v) { return NailPlateCoverage(n, u, v, 128); }
+float PlateAlpha(int n, float u, float v) {
+    return NailPlateCoverage(n, u, v, 128);
+}
 
 void PlateMasks(Output& out) {
     for (int n = 1; n <= 5; ++n)
         out.Write("Other/ZavuZirs/NakedPlateMask/jiapian00" + std::to_string(n) + "_mask.png",
-                  Image(128, [n](float u, float v) { return Rgba{1, 1, 1, PlateAlpha(n, u, v)}; }));
+                  Image(128, [n](float u, float v) {
+                      return Rgba{1, 1, 1, PlateAlpha(n, u, v)};
+                  }));
 }
 
 // Shadow darkens the sides of the nail, highlight is a soft stripe left of the middle; long
@@ -148,22 +154,25 @@ void BaseMaps(Output& out) {
                           return BaseMapColour(type, index, u, v);
                       }));
             // The wet coat while painting: the colour, a touch lighter and translucent.
-            out.Write(folder + t.nums[i] + "_change.png", Image(64, [&](float u, float v) {
-                          Rgba c = BaseMapColour(type, index, u, v);
-                          return Rgba{c.r * 0.8f + 0.2f, c.g * 0.8f + 0.2f, c.b * 0.8f + 0.2f, 0.85f};
-                      }));
+            out.Write(
+                folder + t.nums[i] + "_change.png", Image(64, [&](float u, float v) {
+                    Rgba c = BaseMapColour(type, index, u, v);
+                    return Rgba{c.r * 0.8f + 0.2f, c.g * 0.8f + 0.2f, c.b * 0.8f + 0.2f, 0.85f};
+                }));
         }
         // Shared shading: pt keeps it in a folder named after the type, the others in their own.
         const std::string shading = type == "pt" ? folder + "pt/" : folder;
         out.Write(shading + "shadow.png", Image(64, [](float u, float) {
                       return Rgba{0, 0, 0, 0.3f * std::max(0.0f, 1 - std::min(u, 1 - u) / 0.2f)};
                   }));
-        out.Write(shading + "highlight.png", Image(64, [](float u, float v) {
-                      return Rgba{1, 1, 1, 0.45f * std::max(0.0f, 1 - std::fabs(u - 0.3f) / 0.1f) * v};
-                  }));
-        out.Write(shading + "highlight_change.png", Image(64, [](float u, float v) {
-                      return Rgba{1, 1, 1, 0.6f * std::max(0.0f, 1 - std::fabs(u - 0.3f) / 0.12f) * v};
-                  }));
+        out.Write(
+            shading + "highlight.png", Image(64, [](float u, float v) {
+                return Rgba{1, 1, 1, 0.45f * std::max(0.0f, 1 - std::fabs(u - 0.3f) / 0.1f) * v};
+            }));
+        out.Write(
+            shading + "highlight_change.png", Image(64, [](float u, float v) {
+                return Rgba{1, 1, 1, 0.6f * std::max(0.0f, 1 - std::fabs(u - 0.3f) / 0.12f) * v};
+            }));
     }
 }
 
@@ -204,9 +213,10 @@ void DemoDesign(Output& out) {
                       return Rgba{1, 1, 1, heart(u, v) ? 1.0f : 0.0f};
                   }));
     }
-    out.Write(dir + "DEMO_yy.png", Image(64, [](float u, float) {
-                  return Rgba{0.1f, 0.05f, 0.08f, 0.4f * std::max(0.0f, 1 - std::min(u, 1 - u) / 0.25f)};
-              }));
+    out.Write(
+        dir + "DEMO_yy.png", Image(64, [](float u, float) {
+            return Rgba{0.1f, 0.05f, 0.08f, 0.4f * std::max(0.0f, 1 - std::min(u, 1 - u) / 0.25f)};
+        }));
     out.Write(dir + "DEMO_gg.png", Image(64, [](float u, float v) {
                   return Rgba{1, 1, 1, 0.5f * std::max(0.0f, 1 - std::fabs(u - 0.32f) / 0.12f) * v};
               }));
