@@ -12,8 +12,10 @@
 #include "gameplay/GameplayTypes.h"
 #include "startup/Global.h"
 #include "tools/BrushToolTypes.h"
+#include "tools/GraffitiController.h"
 #include "tools/NailFixingTypes.h"
 #include "tools/PaperToolTypes.h"
+#include "tools/SvgShapeDrawController.h"
 
 using namespace flowtest;
 using S = FreeModeView::FreeModeStep;
@@ -262,4 +264,73 @@ TEST_F(FreeModeFlowTest, BackStepsRemoveTheirToolsAndTheResetGivesFreshBareNails
     }
     const auto p = c->FingerBone(2)->transform()->GetChild(1)->localPosition();
     EXPECT_NEAR(p.y, 0.2f, 1e-5f);
+}
+
+TEST_F(FreeModeFlowTest, SvgZoneColoursStartWithTheZonesRecommendationThenTheOthersReversed) {
+    const auto& recom = GameData::Instance().SvgColorRecom();
+    ASSERT_TRUE(recom.count("flower"));
+    const std::vector<std::string> names = recom.at("flower");  // pt02, pt04, pt05
+    ASSERT_EQ(names.size(), 3u);
+    engine::GameObject* go = engine::GameObject::Create("SvgShapeDrawController");
+    go->SetActive(false);
+    auto* svg = go->AddComponent<SvgShapeDrawController>();
+    svg->svgNameString = "flower";
+    svg->currentStep = 1;
+
+    std::vector<std::string> got;
+    for (const auto& c : FreeModeView::ColorList(true)) got.push_back(c->Name);
+    std::vector<std::string> expected{names[1], names[2], names[0]};
+    for (const auto& m : GameData::Instance().PtMaps())
+        if (std::find(names.begin(), names.end(), m->Name) == names.end())
+            expected.push_back(m->Name);
+    EXPECT_EQ(got, expected);
+
+    svg->svgNameString = "no such shape";  // no entry: the catalogue order
+    got.clear();
+    for (const auto& c : FreeModeView::ColorList(true)) got.push_back(c->Name);
+    ASSERT_EQ(got.size(), GameData::Instance().PtMaps().size());
+    EXPECT_EQ(got.front(), GameData::Instance().PtMaps().front()->Name);
+}
+
+TEST_F(FreeModeFlowTest, GraffitiNextLogsEachStampThenEndsThePatternAfterTheHandIsBack) {
+    auto* c = MakeController();
+    Frames(1);
+    ViewController::ShowView("FreeModeView", false, ViewData{std::any(false)});
+    FreeModeView* v = View();
+    ASSERT_TRUE(v);
+    engine::GameObject* tool = engine::GameObject::Create("GraffitiController");
+    tool->SetActive(false);
+    auto* g = tool->AddComponent<GraffitiController>();
+    for (const char* name : {"pen_thin", "pen_wide", "pen_thin"})
+        g->everyTouchList.push_back(
+            {{"graffiti_name", name}, {"width", "1"}, {"isChangeWidth", "no"}});
+    g->revoke_num = 2;
+    c->graffitiController = tool;
+    c->bigStepType = PorcessControllerFreeMode::Big::FreeModeDrawPattern;
+    c->currentDrawComponent = PorcessControllerFreeMode::Sub::FreeModeGraffiti;
+    v->ShowUndoBtn();
+    v->Step = S::选择Graffiti图案;
+    v->OnBtnNext();
+    EXPECT_FALSE(v->UndoBtn->activeSelf());
+    Frames(30);  // the layer is taken 0.31 s after the hand leaves the enlarged view
+    EXPECT_EQ(v->Step, S::选择Decoration图案);
+    EXPECT_EQ(c->bigStepType, PorcessControllerFreeMode::Big::FreeModeDrawDecoration);
+    ASSERT_EQ(Count("ApplyGraffitis"), 3);
+    std::vector<std::string> orders;
+    for (const auto& e : events) {
+        if (e.name == "ApplyGraffitis") orders.push_back(e.params.at("order"));
+        if (e.name == "FinishGraffitis") {
+            EXPECT_EQ(e.params.at("count"), "2");
+            EXPECT_EQ(e.params.at("revoke_num"), "2");
+        }
+    }
+    const auto& graffitis = GameData::Instance().Graffitis();
+    auto order = [&](const std::string& n) {
+        for (const auto& gr : graffitis)
+            if (gr->Name == n) return std::to_string(gr->Order);
+        return std::string("0");
+    };
+    EXPECT_EQ(orders,
+              (std::vector<std::string>{order("pen_thin"), order("pen_wide"), order("pen_thin")}));
+    EXPECT_EQ(Count("FinishGraffitis"), 1);
 }

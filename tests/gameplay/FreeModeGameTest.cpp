@@ -193,3 +193,23 @@ TEST_F(FreeModeGameTest, RouterSendsReportsToTheActiveControllerAndChoicesToFree
     router.BottomScrollViewClickWithSubThreeStepModel(sponge, {1, 0, 0, 1}, "01");
     EXPECT_EQ(c->currentDrawComponent, PorcessControllerFreeMode::Sub::FreeModeSponge);
 }
+
+TEST_F(FreeModeGameTest, StartTakesTheReportsBackFromAGuidedGameAndPreviewsEveryFinger) {
+    MakeController();
+    Frames(1);
+    auto& router = ProcessSingleton::Instance();
+    router.isFreeModel = false;  // a guided game ran since the controller registered
+    int previews = 0;
+    GameplayHooks::GetDecorationTex = [&](int) {
+        ++previews;
+        return std::make_shared<engine::Texture2D>(4, 8);
+    };
+    int opened = 0;
+    GameplayHooks::StartButtonAction = [&] { ++opened; };
+    auto& game = GameContoller::freeModeGame();
+    game.Start();
+    EXPECT_TRUE(router.isFreeModel);
+    EXPECT_EQ(previews, 5);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(game.SecondFromStartGameToString(5), "1");
+}
