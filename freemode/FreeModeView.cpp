@@ -6,6 +6,8 @@
 #include "ads/AdsPlayController.h"
 #include "data/UserData.h"
 #include "engine/core/Log.h"
+#include "engine/tween/Tw.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/CommonEnum.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/SoundMgr.h"
@@ -48,33 +50,67 @@ PorcessControllerFreeMode* FreeModeView::Controller() {
 // ---------------------------------------------------------------------------------------------
 // Set-up and buttons
 
+void FreeModeView::PlaceOut(const ObjectRef& button, engine::Vector2& origin,
+                            engine::Vector2& removed) {
+    if (!button) return;
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(button->transform())) {
+        origin = rt->anchoredPosition();
+        removed = origin + engine::Vector2{400, 0};
+        rt->SetAnchoredPosition(removed);
+    }
+    button->SetActive(false);
+}
+
+void FreeModeView::Slide(const ObjectRef& button, bool in, engine::Vector2 origin,
+                         engine::Vector2 removed, engine::Tween& moveIn, engine::Tween& moveOut) {
+    if (!button) return;
+    auto* rt = dynamic_cast<engine::RectTransform*>(button->transform());
+    (in ? moveOut : moveIn).Kill(false);
+    if (in) button->SetActive(true);
+    if (!rt) {
+        button->SetActive(in);
+        return;
+    }
+    engine::Tween& t = in ? moveIn : moveOut;
+    t = engine::Tw::Property<engine::RectTransform, engine::Vector2>(
+        rt, [](engine::RectTransform& r) { return r.anchoredPosition(); },
+        [](engine::RectTransform& r, const engine::Vector2& v) { r.SetAnchoredPosition(v); },
+        in ? origin : removed, 0.5f);
+    if (!in) {
+        engine::Ref<engine::GameObject> b = button;
+        t.OnComplete([b] {
+            if (b) b->SetActive(false);
+        });
+    }
+}
+
 void FreeModeView::Init(const ViewData& data) {
     View::Init(data);
     nextBtnIsShow = nextBtnIsShow2 = false;
-    SetActive(NextBtn, false);
-    SetActive(NextBtn2, false);
+    PlaceOut(NextBtn, nextBtnOriginPos, nextBtnRemovePos);
+    PlaceOut(NextBtn2, nextBtnOriginPos2, nextBtnRemovePos2);
     if (ProcessSingleton::Instance().isFreeModel && data.empty()) startStep();
 }
 
 void FreeModeView::ShowNext() {
     if (nextBtnIsShow) return;
     nextBtnIsShow = true;
-    SetActive(NextBtn, true);
+    Slide(NextBtn, true, nextBtnOriginPos, nextBtnRemovePos, tweenMoveIn, tweenMoveOut);
 }
 void FreeModeView::hideNext() {
     if (!nextBtnIsShow) return;
     nextBtnIsShow = false;
-    SetActive(NextBtn, false);
+    Slide(NextBtn, false, nextBtnOriginPos, nextBtnRemovePos, tweenMoveIn, tweenMoveOut);
 }
 void FreeModeView::ShowNext2() {
     if (nextBtnIsShow2) return;
     nextBtnIsShow2 = true;
-    SetActive(NextBtn2, true);
+    Slide(NextBtn2, true, nextBtnOriginPos2, nextBtnRemovePos2, tweenMoveIn2, tweenMoveOut2);
 }
 void FreeModeView::hideNext2() {
     if (!nextBtnIsShow2) return;
     nextBtnIsShow2 = false;
-    SetActive(NextBtn2, false);
+    Slide(NextBtn2, false, nextBtnOriginPos2, nextBtnRemovePos2, tweenMoveIn2, tweenMoveOut2);
 }
 void FreeModeView::ShowUndoBtn() {
     SetActive(UndoBtn, true);

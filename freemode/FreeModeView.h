@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Vector2.h"
+#include "engine/tween/Tween.h"
 #include "foundation/ui/View.h"
 #include "nail/GameplayServices.h"
 
@@ -58,6 +60,8 @@ public:
         ScreenShotBtn, PostBtn, slider, SliderValueText;
     ObjectRef ConfettiBlastRainbow, FingerComplete, FingerImage, BtnOpenBook;
     bool nextBtnIsShow = false, nextBtnIsShow2 = false;
+    engine::Vector2 nextBtnOriginPos, nextBtnRemovePos, nextBtnOriginPos2, nextBtnRemovePos2;
+    engine::Tween tweenMoveOut, tweenMoveIn, tweenMoveOut2, tweenMoveIn2;
     ResPtr currentBaseRes, currentPreantBaseRes;
     int32_t tryNum = 0;
     float sliderValue = 1.0f;
@@ -119,6 +123,11 @@ private:
                     bool autoFirst);
     void UnloadPicker(const std::string& widget);
     void UnloadFourPickers();
+    // Slides a Next button in (to its origin) or out (to its removed place, then off).
+    static void Slide(const ObjectRef& button, bool in, engine::Vector2 origin,
+                      engine::Vector2 removed, engine::Tween& moveIn, engine::Tween& moveOut);
+    static void PlaceOut(const ObjectRef& button, engine::Vector2& origin,
+                         engine::Vector2& removed);
     void SetWidget(const std::string& widget, bool loaded);
     void NailShapePicker();
     void BaseMapKindPicker();

@@ -7,6 +7,7 @@
 #include "backend/QorSwitcherConfig.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Resources.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/FoundationTypes.h"
 #include "freemode/FreeModeView.h"
 #include "gameplay/GameplayTypes.h"
@@ -88,12 +89,19 @@ TEST_F(FreeModeFlowTest, OneFingerThroughItsStepsIsSavedAndTheScreenOffersTheNex
     // Two shapes tried: one plate stays on the finger, and its fly-in ends with Next.
     Last().choose(Last().items.at(0));
     Last().choose(Last().items.at(1));
-    Frames(40);
+    Frames(70);  // the fly-in, then the Next button's slide
     EXPECT_TRUE(v->nextBtnIsShow);
+    ASSERT_TRUE(v->NextBtn);
+    EXPECT_TRUE(v->NextBtn->activeSelf());  // slid in to where the template put it
+    auto* nextRect = dynamic_cast<engine::RectTransform*>(v->NextBtn->transform());
+    ASSERT_TRUE(nextRect);
+    EXPECT_NEAR(nextRect->anchoredPosition().x, v->nextBtnOriginPos.x, 1e-3f);
     EXPECT_EQ(c->FingerBone(4)->transform()->childCount(), 3);
     EXPECT_EQ(GameContoller::freeModeGame().CurrentData->NailShape, 2);
 
     v->OnBtnNext();  // to the base-colour kind
+    Frames(40);
+    EXPECT_FALSE(v->NextBtn->activeSelf());  // slid out, then switched off
     EXPECT_EQ(c->bigStepType, PorcessControllerFreeMode::Big::FreeModeDrawBaseColor);
     ASSERT_EQ(Last().title, "Choose polish texture");
     std::shared_ptr<GameData::BaseRes> polish;
@@ -333,4 +341,37 @@ TEST_F(FreeModeFlowTest, GraffitiNextLogsEachStampThenEndsThePatternAfterTheHand
     EXPECT_EQ(orders,
               (std::vector<std::string>{order("pen_thin"), order("pen_wide"), order("pen_thin")}));
     EXPECT_EQ(Count("FinishGraffitis"), 1);
+}
+
+TEST_F(FreeModeFlowTest, EachSpongeZoneLogsItsColourWithTheSplitAndTheSvgZonesLogNone) {
+    MakeController();
+    Frames(1);
+    ViewController::ShowView("FreeModeView", false, ViewData{std::any(false)});
+    FreeModeView* v = View();
+    ASSERT_TRUE(v);
+    auto split = std::make_shared<GameData::BaseMap>();
+    split->Name = "vertical_spongePart3";
+    auto colour = std::make_shared<GameData::PatternColor>();
+    colour->Name = "pt03";
+    v->currentPreantBaseRes = split;
+    v->currentBaseRes = colour;
+    v->Step = S::选海绵颜色;
+    for (int zone = 0; zone < 3; ++zone) v->OnBtnNext();
+    EXPECT_EQ(v->Step, S::选海绵颜色);  // the stamping moves the screen on, not Next
+    v->Step = S::选择Svg区域;
+    v->OnBtnNext();
+    v->OnBtnNext();
+    EXPECT_EQ(v->Step, S::选择Svg区域);
+    Frames(2);
+    ASSERT_EQ(Count("SelectColor"), 3);
+    for (const auto& e : events) {
+        if (e.name == "SelectColor") {
+            EXPECT_EQ(e.params.at("where"), "vertical_spongePart3");
+            EXPECT_EQ(e.params.at("color_name"), "pt03");
+        }
+    }
+    // The SVG colour picker came back for each zone, recommendations first.
+    int svgPickers = 0;
+    for (const auto& p : pickers) svgPickers += p.widget == "BaseMapSelectWidget";
+    EXPECT_EQ(svgPickers, 2);
 }

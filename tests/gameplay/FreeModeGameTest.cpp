@@ -213,3 +213,38 @@ TEST_F(FreeModeGameTest, StartTakesTheReportsBackFromAGuidedGameAndPreviewsEvery
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(game.SecondFromStartGameToString(5), "1");
 }
+
+TEST_F(FreeModeGameTest, EveryReturnToTheLobbyResetsShowsWalksInOpensTheMenuAndFreesMemory) {
+    std::vector<std::string> calls;
+    std::function<void()> walkedIn;
+    GameplayHooks::ResetFakeBG = [&] { calls.push_back("backdrop"); };
+    GameplayHooks::LobbyShow = [&] { calls.push_back("lobby"); };
+    GameplayHooks::LobbyLoadMoveIn = [&](const std::string& who, std::function<void()> done) {
+        calls.push_back("walk " + who);
+        walkedIn = std::move(done);
+    };
+    GameplayHooks::UnloadUnusedAssets = [&] { calls.push_back("unload"); };
+    GameplayHooks::MainViewShowStartBtn = [&] { calls.push_back("start button"); };
+    for (int run = 0; run < 2; ++run) {
+        calls.clear();
+        GameContoller::Instance().LoadLobby();
+        EXPECT_EQ(calls,
+                  (std::vector<std::string>{"backdrop", "lobby", "walk Character_1", "unload"}));
+        EXPECT_TRUE(Logged("View Is Null : MainView"));  // no menu template in this test
+        // The walk-in ends with no menu open (the player already pressed start): nothing.
+        ASSERT_TRUE(walkedIn);
+        walkedIn();
+        EXPECT_EQ(calls.back(), "unload");
+    }
+}
+
+TEST_F(FreeModeGameTest, GuidedBrushesAdvanceTheGuidedGameOneStepPerCall) {
+    int steps = 0;
+    GameContoller::BookModeGame::CurrentFingerNextStepAction = [&] { ++steps; };
+    auto& book = GameContoller::bookModeGame();
+    book.OnFinishBaseMap();
+    book.OnFinishMask();
+    book.OnFinishBaseMap();
+    EXPECT_EQ(steps, 3);
+    GameContoller::BookModeGame::CurrentFingerNextStepAction = {};
+}
