@@ -6,7 +6,10 @@
 #include "FlowFixture.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/ImageConversion.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "scene/NailDataProxy.h"
 
 using namespace flowtest;
 using engine::Color32;
@@ -118,14 +121,20 @@ TEST_F(FreeModeGameTest, RestoreShowsSavedFingersAndPreviewsEveryFingerThumbFirs
     engine::Resources::SetRoots({LQ_CONTENT_DIR, LQ_GENERATED_CONTENT_DIR});
     auto* c = MakeController();
     Frames(1);
-    for (int f : {4, 3}) {
-        FingerNailData d;
-        d.FingerNum = f;
-        d.NailShape = 1;
-        d.FinalMap = std::to_string(f) + ".png";
-        d.localScale = {1, 1, 1};
-        UserData::Instance().SaveFingerDatas(f, d);
-    }
+    // The thumb is saved through the real save; finger 3's record names an image that is gone.
+    auto& saving = GameContoller::freeModeGame();
+    saving.InitFixNail(4);
+    saving.CurrentData->NailShape = 1;
+    saving.CurrentData->localScale = {1, 1, 1};
+    saving.BaseMap = Solid(Game::kFingerImageSize, {10, 200, 30, 255});
+    saving.SaveFingerData();
+    ASSERT_TRUE(RunUntil([] { return UserData::Instance().GetFingerData(4).has_value(); }));
+    FingerNailData lost;
+    lost.FingerNum = 3;
+    lost.NailShape = 1;
+    lost.FinalMap = "3.png";
+    lost.localScale = {1, 1, 1};
+    UserData::Instance().SaveFingerDatas(3, lost);
     std::vector<int> previews;
     GameplayHooks::GetDecorationTex = [&](int f) {
         previews.push_back(f);
@@ -140,6 +149,16 @@ TEST_F(FreeModeGameTest, RestoreShowsSavedFingersAndPreviewsEveryFingerThumbFirs
         EXPECT_EQ(bone->GetChild(0)->gameObject()->activeSelf(), !saved) << f;
         EXPECT_TRUE(game.GetPosTex(f)) << f;
     }
+    // The thumb shows its saved picture; finger 3's missing image is logged and skipped.
+    auto shown = engine::FindObjectsOfType<NailDataProxy>(true);
+    ASSERT_EQ(shown.size(), 2u);
+    int pictures = 0;
+    for (auto* p : shown) {
+        auto tex = p->BaseMap ? p->BaseMap->material()->mainTexture() : nullptr;
+        if (tex && tex->width() == Game::kFingerImageSize) ++pictures;
+    }
+    EXPECT_EQ(pictures, 1);
+    EXPECT_TRUE(Logged("加载记录失败"));
     // The resume point is the first finger without a record.
     c->ChooseResumePoint();
     EXPECT_FALSE(c->isFinishAllFinger);
