@@ -13,6 +13,7 @@
 #include "analytics/AnalyticsTypes.h"
 #include "debug/QorEventTest.h"
 #include "engine/core/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/host/EngineSetup.h"
 #include "engine/host/HeadlessHost.h"
@@ -28,6 +29,8 @@
 #include "gameplay/GameplayTypes.h"
 #include "gameplay/InstallGameplayServices.h"
 #include "scene/NailSceneTypes.h"
+#include "startup/GameLauncher.h"
+#include "startup/GameSetup.h"
 #include "startup/Global.h"
 #include "tools/NailFixingTypes.h"
 
@@ -169,10 +172,16 @@ const char* StartFirstScene() {
     RegisterDebugTypes();
     engine::RegisterMediationSdkJavaClasses();
     Global::InstallFoundationHooks();
+    RegisterStartupTypes();
+    GameSetup::InstallHooks();
     app::RegisterPlaceholderScene();
-    const char* first =
-        engine::SceneManager::HasScene(kFirstScene) ? kFirstScene : app::kPlaceholderScene;
+    const bool ownLaunchScene = engine::SceneManager::HasScene(kFirstScene);
+    const char* first = ownLaunchScene ? kFirstScene : app::kPlaceholderScene;
     engine::SceneManager::LoadScene(first);
+    // The placeholder has no launch component: the launch runs from one of our own, kept across
+    // scene loads, and ends on the placeholder's title scene until the game flow opens the lobby.
+    if (!ownLaunchScene)
+        engine::GameObject::Create("GameLauncher")->AddComponent<GameLauncher>();
     return first;
 }
 

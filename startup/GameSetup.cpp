@@ -1,0 +1,267 @@
+#include "startup/GameSetup.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "ads/AdsPlayController.h"
+#include "ads/AdsSettings.h"
+#include "analytics/EventLogger.h"
+#include "analytics/FacebookInit.h"
+#include "analytics/MonetizationAppsFlyerManager.h"
+#include "analytics/UmengEventLogger.h"
+#include "backend/Client.h"
+#include "backend/QorAPIBaseHelper.h"
+#include "backend/QorSwitcherConfig.h"
+#include "backend/QorUserInfoCache.h"
+#include "debug/QorClientDebug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/TextAsset.h"
+#include "engine/plugins/AdNetwork.h"
+#include "events/QorEventSettings.h"
+#include "events/QorEventTracker.h"
+#include "foundation/AdvertiserTrackingSettings.h"
+#include "foundation/AppTrackingHelper.h"
+#include "foundation/OrvaneMainThreadDispatcher.h"
+#include "foundation/OrvaneSetting.h"
+#include "foundation/SecretSettingsFile.h"
+#include "mediation/MediationFacade.h"
+#include "startup/Env.h"
+#include "startup/Global.h"
+#include "startup/QorAppLaunchControl.h"
+#include "startup/ReleaseModeTool.h"
+
+using QorGameSetup::GameSetupConfig;
+
+using MonetizationAppsFlyer::MonetizationAppsFlyerManager;
+
+namespace {
+
+engine::Logger& Log() {
+    return engine::Log::Get("GameSetup");
+}
+
+std::optional<GameSetupConfig> configBackup;
+std::unique_ptr<FacebookInit> facebook;
+
+void ReadText(const nlohmann::json& j, const char* key, std::string& out) {
+    auto it = j.find(key);
+    if (it != j.end() && it->is_string()) out = it->get<std::string>();
+}
+
+void ReadBool(const nlohmann::json& j, const char* key, bool& out) {
+    auto it = j.find(key);
+    if (it != j.end() && it->is_boolean()) out = it->get<bool>();
+}
+
+void PostEvent(std::string name, EventParams params = {}) {
+    OrvaneMainThreadDispatcher::Instance()->Enqueue(
+        [name = std::move(name), params = std::move(params)] {
+            EventLogger::Instance()->LogEvent(name, params.empty() ? nullptr : &params);
+        },
+        true);
+}
+
+}  // namespace
+
+GameSetupConfig GameSetupConfig::Load(const std::string& assetName) {
+    GameSetupConfig c;
+    auto asset = engine::Resources::Load<engine::TextAsset>(assetName);
+    if (!asset) {
+        Log().error("the build configuration \"{}\" is missing; using empty values", assetName);
+    } else {
+        nlohmann::json j = nlohmann::json::parse(asset->text(), nullptr, false);
+        if (!j.is_object()) {
+            Log().error("the build configuration \"{}\" is not a JSON object; using empty values",
+                        assetName);
+        } else {
+            ReadText(j, "StartBuildTime", c.StartBuildTime);
+            ReadText(j, "ClientName", c.ClientName);
+            ReadBool(j, "InDebugMode", c.InDebugMode);
+            ReadText(j, "ApplicationIdentifier", c.ApplicationIdentifier);
+            ReadText(j, "MaxInterstitialAdUnitId", c.MaxInterstitialAdUnitId);
+            ReadText(j, "MaxRewardedAdUnitId", c.MaxRewardedAdUnitId);
+            ReadText(j, "MaxBottomBannerAdUnitId", c.MaxBottomBannerAdUnitId);
+            ReadText(j, "AppsFlyerIOSAppID", c.AppsFlyerIOSAppID);
+            ReadBool(j, "OrvaneUmengEventLoggerType", c.OrvaneUmengEventLoggerType);
+        }
+    }
+    // The keys of outside services are settings of the build, kept out of the content.
+    const nlohmann::json s = SecretSettingsFile::Load(GameSetup::kSettingsVariable,
+                                                      GameSetup::kSettingsFileName, "GameSetup");
+    SecretSettingsFile::ReadText(s, "MaxSdkKey", c.MaxSdkKey);
+    SecretSettingsFile::ReadText(s, "FacebookId", c.FacebookId);
+    SecretSettingsFile::ReadText(s, "AppsFlyerKey", c.AppsFlyerKey);
+    SecretSettingsFile::ReadText(s, "UmengAppKey", c.UmengAppKey);
+    return c;
+}
+
+const GameSetupConfig& GameSetup::appConfig() {
+    if (!configBackup) {
+        configBackup = GameSetupConfig::Load(kConfigAssetName);
+        Log().info("app config : QorGameSetup.GameSetupConfig");
+    }
+    return *configBackup;
+}
+
+void GameSetup::InstallHooks() {
+    AdsSettings::interstitialAdUnitIdSource = [] { return appConfig().MaxInterstitialAdUnitId; };
+    AdsSettings::rewardedAdUnitIdSource = [] { return appConfig().MaxRewardedAdUnitId; };
+    AdsSettings::bottomBannerAdUnitIdSource = [] { return appConfig().MaxBottomBannerAdUnitId; };
+    AdsSettings::isReleaseModeSource = [] { return ReleaseModeTool::IsReleaseMode(); };
+    QorAPIBaseHelper::InDebugMode = [] { return InDebugMode(); };
+    QorEventSystem::QorEventSettings::InDebugMode = [] { return InDebugMode(); };
+    MonetizationAppsFlyerManager::InDebugModeSource = [] { return InDebugMode(); };
+    QorSwitcherConfig::ABModeSource = [] { return Env::ABMode(); };
+    Client::ABModeSource = [] { return Env::ABMode(); };
+    EventLogger::ABTestEnabledSource = [] { return Env::ABTestEnabled(); };
+    EventLogger::ABModeSuffixSource = [] { return Global::GetABModeSuffix(); };
+}
+
+void GameSetup::StartSetup() {
+    if (hasSetup) return;
+    appConfig();
+    Log().info("will start set up");
+    InstallHooks();
+    setUp();
+    hasSetup = true;
+}
+
+void GameSetup::setUp() {
+    configDebugMode();
+    configIDFA();
+    configClient();
+    configMainThreadDispatcher();
+    configMediationSDK();
+    configEventLoggers();
+    startOrvaneLaunchProcess();
+}
+
+void GameSetup::configDebugMode() {
+    const bool d = InDebugMode();
+    Env::TestMode = d;
+    // Errors and warnings stay in the log of a release build; debug builds log everything.
+    engine::Log::SetLevel(d ? engine::LogLevel::Debug : engine::LogLevel::Warning);
+    engine::Debug::SetConsoleEnabled(d);
+    // The backend debug overlay can change the user's type and delete the user: only debug
+    // builds carry it.
+    if (d) QorClientDebug::AttachDebug(true);
+}
+
+void GameSetup::configIDFA() {
+    if (OrvaneSetting::Has("HadRequestedIDFA") &&
+        AppTrackingHelper::TrackingStatus() == AppTrackingStatus::authorized &&
+        OrvaneSetting::GetInt("isAllowIDFAForFirstLaunch", 0) != 1 &&
+        !OrvaneSetting::Has("isAllowIDFAForSecondAndMoreLaunch")) {
+        PostEvent("AllowIDFA2");
+        OrvaneSetting::SetInt("isAllowIDFAForSecondAndMoreLaunch", 1);
+    }
+    AdvertiserTrackingSettings::SetAdvertiserTracking();
+    if (!Global::IsFirstLaunch || !IsIosHighVersion()) {
+        configAds();
+        return;
+    }
+    waitAdInit = true;
+    AppTrackingHelper::Instance()->RequestAppTracking([] { RequestAppTrackingCallback(); });
+    OrvaneSetting::SetInt("HadRequestedIDFA", 1);
+}
+
+void GameSetup::RequestAppTrackingCallback() {
+    const bool isAuthorized = AppTrackingHelper::TrackingStatus() == AppTrackingStatus::authorized;
+    PostEvent("IDFAResult", EventParams{{"status", isAuthorized ? "True" : "False"}});
+    if (isAuthorized) {
+        PostEvent("AllowIDFA1");
+        OrvaneSetting::SetInt("isAllowIDFAForFirstLaunch", 1);
+    }
+    if (waitAdInit) {
+        waitAdInit = false;
+        configAds();
+    }
+}
+
+void GameSetup::configAds() {
+    if (adsStarted) return;  // the consent answer may come more than once
+    adsStarted = true;
+    engine::AdNetwork::OnSdkInitializedEvent().Subscribe([] {
+        Log().info("ad network initialised");
+        AdsPlayController::Instance().Init();
+    });
+    engine::AdNetwork::SetSdkKey(appConfig().MaxSdkKey);
+    engine::AdNetwork::InitializeSdk();
+}
+
+void GameSetup::configClient() {
+    Client::SetClientName(appConfig().ClientName);
+}
+
+void GameSetup::configMainThreadDispatcher() {
+    engine::GameObject* go = engine::GameObject::Create("OrvaneMainThreadDispatcher");
+    go->AddComponent<OrvaneMainThreadDispatcher>();
+}
+
+void GameSetup::configMediationSDK() {
+    const bool d = InDebugMode();
+    Env::SetABTestEnabled(true);
+    std::string group = Global::GetABModePrefix();
+    group.pop_back();
+    auto& sdk = MivraMediation::MediationSdk::Instance();
+    sdk.SetUserGroup(group);
+    sdk.SetTestMode(d);
+    sdk.SetVerboseLogging(d);
+    sdk.InitializeSdk(
+        {"RewardedAdUnitId", "InterstitialAdUnitId", "BottomBannerAdUnitId"},
+        [d](const GameMediation::Scripts::Platform::SdkConfiguration& configuration) {
+            Log().info("[MediationDemo] InitializeSdk : result -> {}",
+                       static_cast<int>(configuration.ConsentDialogState));
+            MivraMediation::MediationRewardedVideoHelper::Instance().AddAdStatsChangedListener(
+                [d](GameMediation::Scripts::Platform::MediationAdBase::AdState state,
+                    GameMediation::Scripts::Platform::AdInfoPtr info) {
+                    Log().info("[MediationDemo] AddAdStatsChangedListener : state -> {}, info -> {}",
+                               GameMediation::Scripts::Platform::ToString(state),
+                               info ? info->AdUnitIdentifier : std::string("null"));
+                    if (d) MivraMediation::MediationSdk::Instance().ShowMediationDebugger();
+                });
+        });
+}
+
+void GameSetup::configEventLoggers() {
+    const auto& c = appConfig();
+    if (c.OrvaneUmengEventLoggerType) {
+        UmengEventLogger::ConfigUmeng(c.UmengAppKey,
+                                      MonetizationAppsFlyerManager::Instance()->MediaSource(),
+                                      InDebugMode());
+        EventLogger::Instance()->AddEventLogger<UmengEventLogger>();
+    }
+    auto& tracker = QorEventSystem::QorEventTracker::Instance();
+    tracker.InitQorEvent(c.ClientName, std::string(CommonEnum::ToString(Env::ABMode())));
+    tracker.ConfigUserId(QorUserInfoCache::Instance().CurrentUser().user_id.value_or(""));
+}
+
+void GameSetup::startOrvaneLaunchProcess() {
+    const auto& c = appConfig();
+    facebook = std::make_unique<FacebookInit>(c.FacebookId);
+    Log().info("fbinit create : FacebookInit");
+    QorOrvaneLaunch::QorAppLaunchControl::Instance()->StartLaunch(nullptr);
+    MonetizationAppsFlyerManager::Instance()->Init(c.AppsFlyerKey, c.AppsFlyerIOSAppID);
+}
+
+void GameSetup::releaseModePopupIDFA() {
+    const bool isRelease = ReleaseModeTool::IsReleaseMode();
+    Log().info("releaseModePopupIDFA 1:{} 2:{} 3:{} 4:{}", Global::IsFirstLaunch, isRelease,
+               IsIosHighVersionReleaseMode(), !IsIosHighVersion());
+    if (isRelease && Global::IsFirstLaunch && IsIosHighVersionReleaseMode() &&
+        !IsIosHighVersion()) {
+        AppTrackingHelper::Instance()->RequestAppTracking([] { RequestAppTrackingCallback(); });
+        OrvaneSetting::SetInt("HadRequestedIDFA", 1);
+    }
+}
+
+void GameSetup::ResetForTests() {
+    hasSetup = false;
+    waitAdInit = false;
+    adsStarted = false;
+    configBackup.reset();
+    facebook.reset();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+
+// The build configuration: the content file "GameSetupOrvaneAndroidConfig" (names, the debug
+// switch, ad units) with the build's keys and ids read from the start-up settings file (never
+// from code, never logged). A missing or unreadable configuration is logged and leaves every
+// value empty or false, so the set-up still runs and the launch goes on.
+namespace QorGameSetup {
+struct GameSetupConfig {
+    std::string StartBuildTime;
+    std::string ClientName;
+    bool InDebugMode = false;
+    std::string ApplicationIdentifier;
+    std::string MaxSdkKey;
+    std::string MaxInterstitialAdUnitId;
+    std::string MaxRewardedAdUnitId;
+    std::string MaxBottomBannerAdUnitId;
+    std::string FacebookId;
+    std::string AppsFlyerKey;
+    std::string AppsFlyerIOSAppID;
+    bool OrvaneUmengEventLoggerType = false;
+    std::string UmengAppKey;
+
+    // Loads the named configuration and overlays the settings file's values.
+    static GameSetupConfig Load(const std::string& assetName);
+};
+}  // namespace QorGameSetup
+
+// Runs the one-time set-up of the service layers, in a fixed order, once per run: debug mode,
+// tracking consent and the ad-network plug-in, the backend client's name, the main-thread
+// dispatcher, the mediation SDK with the A/B group, the analytics sinks and the event system,
+// the social SDK, the launch sign-in and the attribution SDK.
+class GameSetup {
+public:
+    static constexpr const char* kConfigAssetName = "GameSetupOrvaneAndroidConfig";
+    // Environment variable naming the settings file; default name in the persistent folder.
+    static constexpr const char* kSettingsVariable = "LACQUERLY_STARTUP_SETTINGS";
+    static constexpr const char* kSettingsFileName = "startup-settings.json";
+
+    static void StartSetup();
+    static const QorGameSetup::GameSetupConfig& appConfig();
+    static bool InDebugMode() { return appConfig().InDebugMode; }
+    static bool IsIosHighVersion() { return true; }
+    static bool IsIosHighVersionReleaseMode() { return false; }
+    static bool ExistNormalApp() { return true; }
+    static std::string iOSAppId() { return appConfig().AppsFlyerIOSAppID; }
+
+    // Called when the splash closes; with this build's fixed values it requests nothing.
+    static void releaseModePopupIDFA();
+
+    // Connects the layers that read the build configuration, the A/B group or the review answer
+    // through hooks (the ad layer, the backend, the event system, the analytics fan-out).
+    static void InstallHooks();
+
+    static bool HasSetup() { return hasSetup; }
+    static void ResetForTests();
+
+private:
+    static void setUp();
+    static void configDebugMode();
+    static void configIDFA();
+    static void configAds();
+    static void RequestAppTrackingCallback();
+    static void configClient();
+    static void configMainThreadDispatcher();
+    static void configMediationSDK();
+    static void configEventLoggers();
+    static void startOrvaneLaunchProcess();
+
+    static inline bool hasSetup = false;
+    static inline bool waitAdInit = false;
+    static inline bool adsStarted = false;
+};
