@@ -130,13 +130,24 @@ void GameSetup::StartSetup() {
 }
 
 void GameSetup::setUp() {
-    configDebugMode();
-    configIDFA();
-    configClient();
-    configMainThreadDispatcher();
-    configMediationSDK();
-    configEventLoggers();
-    startOrvaneLaunchProcess();
+    // A failing outside service must not keep the later steps (the sign-in the splash waits
+    // for) from running.
+    const std::pair<const char*, void (*)()> steps[] = {
+        {"debug mode", configDebugMode},
+        {"tracking consent", configIDFA},
+        {"backend client", configClient},
+        {"main-thread dispatcher", configMainThreadDispatcher},
+        {"mediation SDK", configMediationSDK},
+        {"analytics", configEventLoggers},
+        {"launch sign-in", startOrvaneLaunchProcess},
+    };
+    for (const auto& [name, step] : steps) {
+        try {
+            step();
+        } catch (const std::exception& e) {
+            Log().error("set-up step '{}' failed: {}", name, e.what());
+        }
+    }
 }
 
 void GameSetup::configDebugMode() {
@@ -241,8 +252,12 @@ void GameSetup::configEventLoggers() {
 
 void GameSetup::startOrvaneLaunchProcess() {
     const auto& c = appConfig();
-    facebook = std::make_unique<FacebookInit>(c.FacebookId);
-    Log().info("fbinit create : FacebookInit");
+    try {
+        facebook = std::make_unique<FacebookInit>(c.FacebookId);
+        Log().info("fbinit create : FacebookInit");
+    } catch (const std::exception& e) {
+        Log().error("the social SDK did not start: {}", e.what());
+    }
     QorOrvaneLaunch::QorAppLaunchControl::Instance()->StartLaunch(nullptr);
     MonetizationAppsFlyerManager::Instance()->Init(c.AppsFlyerKey, c.AppsFlyerIOSAppID);
 }

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "../assets/PackageFixture.h"
+#include "ads/AdsPlayController.h"
+#include "ads/AdsSettings.h"
+#include "analytics/EventLogger.h"
+#include "analytics/IEventLogger.h"
+#include "analytics/MonetizationAppsFlyerManager.h"
+#include "backend/BackendJavaClasses.h"
+#include "backend/Client.h"
+#include "backend/NetworkConst.h"
+#include "backend/NetworkExtensions.h"
+#include "backend/NetworkManager.h"
+#include "backend/QorAPIBaseHelper.h"
+#include "backend/QorBackendSettings.h"
+#include "backend/QorConfigCache.h"
+#include "backend/QorUserInfoCache.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/WebRequest.h"
+#include "engine/plugins/AdNetworkMediationSdk.h"
+#include "events/AnalyticsHooks.h"
+#include "events/EventJavaClasses.h"
+#include "foundation/OrvaneMainThreadDispatcher.h"
+#include "foundation/FoundationTypes.h"
+#include "foundation/OrvaneSetting.h"
+#include "foundation/ui/ViewController.h"
+#include "startup/Env.h"
+#include "startup/GameLauncher.h"
+#include "startup/GameSetup.h"
+#include "startup/Global.h"
+#include "startup/ReleaseModeTool.h"
+#include "startup/SplashView.h"
+#include "support/LocalServer.h"
+
+namespace {
+
+constexpr const char* kSalt = "t3s";
+constexpr const char* kVersion = "2.3.4";
+
+// Records every event the fan-out sends.
+struct RecordingSink : IEventLogger {
+    static inline std::vector<std::string>* names = nullptr;
+    void LogEvent(const std::string& n, const std::optional<std::string>&,
+                  const std::optional<std::string>&) override {
+        if (names) names->push_back(n);
+    }
+    void LogEvent(const std::string& n, const EventParams*) override {
+        if (names) names->push_back(n);
+    }
+    void calEvent(const std::string&, const std::optional<std::string>&,
+                  const std::optional<std::string>&, int) override {}
+    void calEvent(const std::string&, const EventParams*, int) override {}
+};
+
+// The whole launch, headless, on a temporary store and app content, against a local server that
+// plays the backend (signed sign-in) and the content location (catalogue).
+class LaunchNetTest : public PackageTest {
+protected:
+    void SetUp() override {
+        PackageTest::SetUp();
+        ResetAll();
+        engine::Application::SetVersion(kVersion);
+        engine::Resources::SetRoots({LQ_CONTENT_DIR});
+        static const bool registered = [] {
+            RegisterFoundationTypes();
+            RegisterStartupTypes();
+            RegisterBackendJavaClasses();
+            QorEventSystem::RegisterEventJavaClasses();
+            engine::RegisterMediationSdkJavaClasses();
+            return true;
+        }();
+        (void)registered;
+        NetworkConst::RequestTimeout = std::chrono::milliseconds(2000);
+        NetworkConst::ConnectionTimeout = std::chrono::milliseconds(2000);
+        QorBackendSettings::Values values;
+        values.request_salt = kSalt;
+        values.qor_domain_production = server.url("/prod");
+        values.qor_domain_development = server.url("/dev");
+        QorBackendSettings::SetForTests(values);
+        InstallAnalyticsHooks();
+        RecordingSink::names = &events;
+        SplashView::loadLobbyHook = [this] { ++lobbyOpened; };
+        AppPackage("mainshell", "1.0.0", {{"mainshell/a.txt", "alpha"}});
+        catalogue = ReadFile(std::string(LQ_CONTENT_DIR) + "/LocalData/Data.json");
+    }
+    void TearDown() override {
+        RecordingSink::names = nullptr;
+        SplashView::loadLobbyHook = nullptr;
+        ResetAll();
+        engine::Resources::SetRoots({});
+        PackageTest::TearDown();
+    }
+
+    static void ResetAll() {
+        engine::Lifecycle::DestroyAll();
+        engine::Routines::StopEverything();
+        NetworkManager::ResetForTests();
+        QorAPIBaseHelper::ResetForTests();
+        Client::ResetForTests();
+        QorUserInfoCache::Instance().ResetForTests();
+        QorConfigCache::Instance().ResetForTests();
+        OrvaneMainThreadDispatcher::ResetForTests();
+        AdsPlayController::ResetForTests();
+        AdsSettings::ResetForTests();
+        ViewController::ResetForTests();
+        GameSetup::ResetForTests();
+        Global::ResetForTests();
+        Env::ResetForTests();
+        ReleaseModeTool::ResetForTests();
+    }
+
+    static std::string ReadFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    // The backend's sign-in, answered with a switch record whose content location is ours.
+    void ServeSignIn(int status = 200) {
+        const std::string answer = R"({"user":{"user_id":"U1","ut":"g"},"remote_config":)"
+                                   R"({"switchers_config":{"cdn":")" +
+                                   server.url("/cdn/") + R"("}},"utc_time":1})";
+        server.Post("/prod/v2/user/no_user_id",
+                    [answer, status](const httplib::Request& req, httplib::Response& res) {
+                        res.status = req.get_param_value("accesskey") ==
+                                             NetworkExtensions::MD5EncrptWithSand(req.body, kSalt)
+                                         ? status
+                                         : 403;
+                        res.set_content(answer, "application/json");
+                    });
+    }
+    void ServeCatalogue(int status, std::string body) {
+        server.Get(std::string("/cdn/Config/") + kVersion + ".json",
+                   [status, body](const httplib::Request&, httplib::Response& res) {
+                       res.status = status;
+                       res.set_content(body, "application/json");
+                   });
+    }
+    // A stored switch record pointing at the local content location, as a launch without a
+    // sign-in answer finds it.
+    void StoreSwitches(const std::string& cdn) {
+        QorSwitcherConfig config;
+        config.cdn = cdn;
+        OrvaneSetting::SetString("REMOTECONFIG", config.ToJson());
+    }
+
+    // One launch, as the game runs it, until the lobby opens (frames bounded, not timed).
+    bool Launch() {
+        engine::GameObject::Create("GameLauncher")->AddComponent<GameLauncher>();
+        EventLogger::Instance()->AddEventLogger<RecordingSink>();
+        for (int i = 0; i < 3000 && !lobbyOpened; ++i) {
+            Frames(1);
+            engine::WebRequest::Poll(2);
+        }
+        Frames(5);  // the delayed lane drains
+        return lobbyOpened == 1;
+    }
+    // The next run of the same install: a new process keeps only the store.
+    void Relaunch() {
+        engine::PlayerPrefs::Save();
+        ResetAll();
+        engine::MessageBus::Clear();
+        AssetConfigHandle::Clear();
+        GamePlayManager::ClearAllGame();
+        InstallAnalyticsHooks();
+        lobbyOpened = 0;
+        events.clear();
+    }
+    bool Has(const std::string& name) const {
+        return std::find(events.begin(), events.end(), name) != events.end();
+    }
+
+    lqtest::LocalServer server;
+    std::vector<std::string> events;
+    int lobbyOpened = 0;
+    std::string catalogue;
+};
+
+}  // namespace
+
+TEST_F(LaunchNetTest, FirstAndSecondLaunchReachTheLobbyWithTheRemoteCatalogue) {
+    ServeSignIn();
+    ServeCatalogue(200, catalogue);
+    engine::LogCapture log;
+    ASSERT_TRUE(Launch());
+    EXPECT_TRUE(Global::IsFirstLaunch);
+    EXPECT_EQ(Read(store_ / "mainshell/a.txt"), "alpha");
+    EXPECT_EQ(Global::RemoteConfig().cdn, server.url("/cdn/"));
+    EXPECT_NE(OrvaneSetting::GetString("REMOTECONFIG", "").find(server.url("/cdn/")),
+              std::string::npos);
+    EXPECT_FALSE(log.Contains("读取远程配置失败"));
+    EXPECT_TRUE(OrvaneMainThreadDispatcher::Instance()->DelayLaunch);
+    EXPECT_FALSE(ViewController::GetView<SplashView>("SplashView"));
+    EXPECT_TRUE(Has("IDFAResult"));
+    EXPECT_FALSE(Has("SecondLaunch"));
+    EXPECT_FALSE(Has("AppLaunchLoginFailed"));
+    const std::string firstLaunchTime = OrvaneSetting::GetString("FistLaunchTime", "");
+    EXPECT_FALSE(firstLaunchTime.empty());
+
+    Relaunch();
+    ASSERT_TRUE(Launch());
+    EXPECT_FALSE(Global::IsFirstLaunch);
+    EXPECT_TRUE(Global::IsSecondLaunch);
+    EXPECT_TRUE(Has("SecondLaunch"));
+    EXPECT_FALSE(Has("IDFAResult"));
+    EXPECT_EQ(OrvaneSetting::GetString("FistLaunchTime", ""), firstLaunchTime);
+}
+
+TEST_F(LaunchNetTest, WithoutAServerTheLaunchGoesOnWithTheBuiltInCatalogue) {
+    lqtest::LocalServer down;
+    const std::string cdn = down.url("/cdn/");
+    down.Stop();
+    StoreSwitches(cdn);
+    QorBackendSettings::Values values;
+    values.request_salt = kSalt;
+    values.qor_domain_production = down.url("/prod");
+    QorBackendSettings::SetForTests(values);
+    engine::LogCapture log;
+    const bool launched = Launch();
+    if (!launched)
+        for (const auto& r : log.Records()) std::printf("%s: %s\n", r.source.c_str(), r.message.c_str());
+    ASSERT_TRUE(launched);
+    EXPECT_TRUE(Has("AppLaunchLoginFailed"));
+    EXPECT_TRUE(log.Contains("读取远程配置失败"));
+    EXPECT_EQ(Global::RemoteConfig().cdn, cdn);  // the stored copy
+}
+
+TEST_F(LaunchNetTest, AnUnusableCatalogueOrSignInAnswerFallsBack) {
+    struct Case {
+        const char* name;
+        int status;
+        std::string body;
+    } cases[] = {{"not found", 404, catalogue}, {"not JSON", 200, "{\"broken"},
+                 {"empty", 200, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServeSignIn();
+        ServeCatalogue(c.status, c.body);
+        engine::LogCapture log;
+        ASSERT_TRUE(Launch());
+        EXPECT_TRUE(log.Contains("读取远程配置失败"));
+        Relaunch();
+    }
+    // A sign-in answer without a switch record ends the sign-in as failed, not never.
+    server.Post("/prod/v2/user/no_user_id", [](const httplib::Request& req, httplib::Response& res) {
+        res.status = req.get_param_value("accesskey") ==
+                             NetworkExtensions::MD5EncrptWithSand(req.body, kSalt)
+                         ? 200
+                         : 403;
+        res.set_content(R"({"user":{"user_id":"U1"},"utc_time":1})", "application/json");
+    });
+    ASSERT_TRUE(Launch());
+    EXPECT_TRUE(Has("AppLaunchLoginFailed"));
+}
+
+TEST_F(LaunchNetTest, MissingOrCorruptAssetListsDoNotHoldTheSplash) {
+    ServeSignIn();
+    ServeCatalogue(200, catalogue);
+    std::filesystem::remove(app_ / "assetList.txt");
+    Write(store_ / "assetVersion.txt", "\x7f{{corrupt");
+    ASSERT_TRUE(Launch());
+    Relaunch();
+    std::filesystem::remove(app_ / "assetVersion.txt");
+    ASSERT_TRUE(Launch());
+}
