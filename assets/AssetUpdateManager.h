@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +24,36 @@ public:
     void RemoveUpdater(const std::string& gameName);
     void Clear();
 
+    // Remote settings and the game-info answer (the content location's "Updataversion.txt").
+    struct AssetGameRoot {
+        int result = -1;
+        std::string cdnUrl;
+        std::string appUrl;
+        int updateType = 0;
+    };
+    const bool isOpen = true;
+    const bool wifiNotice = true;
+    const int overTime = 10;
+    const int thresholdSize = 10;  // megabytes
+    const std::string HotServerUrl;
+
+    static void MenuCreate() { Instance(); }
+    std::shared_ptr<AssetUpdater> Run(std::function<void()> action);
+    void ContinueHotServer(const std::string& gameName);
+    void OptionalUpdate(const std::string& gameName);
+    void ContinueUpdate(const std::string& gameName);
+    bool HasUpdaterWork() const { return false; }
+    engine::Routine RequestGameUpdataInfo();
+    engine::Routine GetHotUpdateInfo(std::function<void()> call);
+    bool HasHotupdateInfo() const;
+    static std::string HotupdateGameInfoUrl();
+    int UpdateType() const { return assetGameRoot ? assetGameRoot->updateType : 0; }
+    const std::optional<AssetGameRoot>& GameInfo() const { return assetGameRoot; }
+    bool IsRequesting() const { return isRequesting; }
+
 private:
+    std::optional<AssetGameRoot> assetGameRoot;
+    bool isRequesting = false;
     std::map<std::string, std::shared_ptr<AssetUpdater>> dicUpdaters;
     std::vector<std::string> order;  // registration order, for Clear
 };

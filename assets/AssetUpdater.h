@@ -33,12 +33,17 @@ inline constexpr const char* UPDATE_FAIL = "UPDATE_FAIL";
 inline constexpr const char* HOTRES_UPDATE_START = "HOTRES_UPDATE_START";
 inline constexpr const char* DOWNLOAD_NEWCLIENT = "DOWNLOAD_NEWCLIENT";
 inline constexpr const char* OPTIONAL_NEWCLINET = "OPTIONAL_NEWCLINET";
+inline constexpr const char* CHECK_HOTSERVER = "CHECK_HOTSERVER";
+inline constexpr const char* CHECK_HOTSEVEREND = "CHECK_HOTSEVEREND";
 }  // namespace AssetHotDefine
 
 // Where a list entry's file lives under `base`: only plain relative names with "/" separators
 // and no "." or ".." parts are accepted; anything else is refused (nothing).
 std::optional<std::filesystem::path> AssetFilePath(const std::string& base,
                                                    const std::string& fileName);
+
+// MD5 of `bytes` as 32 lower-case hexadecimal digits (also for no bytes).
+std::string Digest(const std::string& bytes);
 
 // Brings one package into the persistent store from the app content: checks whether it must be
 // unpacked (no installed entry, no folder, or an older installed version), copies the files
@@ -69,10 +74,30 @@ public:
     // The name the package goes by in the store and in the lists.
     static std::string FolderName(const std::string& gameName);
 
+    // Remote half: bring the package to the version the content location offers.
+    // Starts the remote check (and, when files differ, the download).
+    void Update();
+    // The offered new application is declined: the run completes.
+    void OptionalUpdate() { Finish(); }
+    // A game-info answer announces a new application (offered or required).
+    bool NeedDownLoad() const;
+    void DownLoad();
+    uint64_t GetUpdateSize() const;
+    bool IsExceedSize() const;
+    // Files waiting for download and files whose download failed, by file name.
+    const std::map<std::string, AssetFileInfo>& WaitingFiles() const { return dicWaitDownload; }
+    int RetryPassesLeft() const { return m_trydownloadTime; }
+    // The longest one file download may take.
+    static constexpr double kDownloadTimeoutSeconds = 60.0;
+
 private:
     engine::Routine CheckDo();
     engine::Routine NeedUnPack();
     engine::Routine UnPackRoutine();
+    engine::Routine UpdateRoutine(bool isOverride);
+    engine::Routine OnUpdateRoutine();
+    engine::Routine DoLoadCDNFiles(std::map<std::string, AssetFileInfo> downfiles);
+    engine::Routine UpdateVersionRoutine();
     // Copies through a temporary file, so a failed copy leaves no half-written target.
     static bool CopyInto(const std::filesystem::path& source, const std::filesystem::path& target);
 
