@@ -32,6 +32,7 @@
 #include "startup/GameLauncher.h"
 #include "startup/GameSetup.h"
 #include "startup/Global.h"
+#include "startup/QorAppLaunchControl.h"
 #include "startup/ReleaseModeTool.h"
 #include "startup/SplashView.h"
 #include "support/LocalServer.h"
@@ -197,6 +198,8 @@ TEST_F(LaunchNetTest, FirstAndSecondLaunchReachTheLobbyWithTheRemoteCatalogue) {
     EXPECT_TRUE(OrvaneMainThreadDispatcher::Instance()->DelayLaunch);
     EXPECT_FALSE(ViewController::GetView<SplashView>("SplashView"));
     EXPECT_TRUE(Has("IDFAResult"));
+    EXPECT_EQ(OrvaneSetting::GetInt("HadRequestedIDFA", 0), 1);
+    EXPECT_EQ(EventLogger::Instance()->EventLoggers.size(), 4u);  // ours and the launcher's three
     EXPECT_FALSE(Has("SecondLaunch"));
     EXPECT_FALSE(Has("AppLaunchLoginFailed"));
     const std::string firstLaunchTime = OrvaneSetting::GetString("FistLaunchTime", "");
@@ -267,4 +270,40 @@ TEST_F(LaunchNetTest, MissingOrCorruptAssetListsDoNotHoldTheSplash) {
     Relaunch();
     std::filesystem::remove(app_ / "assetVersion.txt");
     ASSERT_TRUE(Launch());
+}
+
+TEST_F(LaunchNetTest, AChangedAttributionCategorySignsInAgainAndReportsTheUserType) {
+    ServeSignIn();
+    ServeCatalogue(200, catalogue);
+    ASSERT_TRUE(Launch());
+    server.Post("/prod/v2/user/U1", [](const httplib::Request& req, httplib::Response& res) {
+        res.status = req.get_param_value("accesskey") ==
+                             NetworkExtensions::MD5EncrptWithSand(req.body, kSalt)
+                         ? 200
+                         : 403;
+        res.set_content(R"({"user":{"user_id":"U1","ut":"m"},"remote_config":)"
+                        R"({"switchers_config":{"IsPlaySound":true}},"utc_time":2})",
+                        "application/json");
+    });
+    std::vector<std::string> launchEvents;
+    auto* helper = QorOrvaneLaunch::Qor3LaunchEventHelper::Instance();
+    helper->EventLogger = [&](const std::string& n, const std::string& k, const std::string& v) {
+        launchEvents.push_back(n + " " + k + " " + v);
+    };
+    bool relogged = false;
+    QorOrvaneLaunch::QorAppLaunchControl::Instance()->ReLoginSuccessOnChannelChanged.Subscribe(
+        [&] { relogged = true; });
+    auto* attribution = MonetizationAppsFlyer::MonetizationAppsFlyerManager::Instance();
+    const size_t before = server.receivedCount();
+    attribution->UserCategoryChanged.Raise(false);
+    Frames(5);
+    EXPECT_EQ(server.receivedCount(), before);
+    attribution->UserCategoryChanged.Raise(true);
+    for (int i = 0; i < 500 && !relogged; ++i) {
+        Frames(1);
+        engine::WebRequest::Poll(2);
+    }
+    ASSERT_TRUE(relogged);
+    EXPECT_EQ(launchEvents, std::vector<std::string>{"appsflyer user_mode_change g->m"});
+    EXPECT_TRUE(Global::RemoteConfig().IsPlaySound);
 }
