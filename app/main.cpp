@@ -31,6 +31,7 @@
 #include "scene/NailSceneTypes.h"
 #include "startup/GameLauncher.h"
 #include "startup/GameSetup.h"
+#include "screens/ScreensTypes.h"
 #include "startup/Global.h"
 #include "tools/NailFixingTypes.h"
 
@@ -163,6 +164,7 @@ const char* StartFirstScene() {
     RegisterNailFixingTypes();
     RegisterPaperToolTypes();
     RegisterGameplayTypes();
+    RegisterScreensTypes();
     RegisterAdsTypes();
     RegisterAnalyticsTypes();
     QorEventSystem::RegisterEventJavaClasses();

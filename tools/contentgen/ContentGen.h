@@ -57,5 +57,7 @@ void GenerateCustomer(Output& out);
 void GenerateHandProps(Output& out);
 // Paper masks and graffiti stamps.
 void GeneratePaperToolImages(Output& out);
+// The menus' images (artworks button faces).
+void GenerateScreenImages(Output& out);
 
 }  // namespace contentgen

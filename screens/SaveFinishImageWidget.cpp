@@ -1,0 +1,79 @@
+#include "screens/SaveFinishImageWidget.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "data/UserData.h"
+#include "engine/core/Log.h"
+#include "engine/math/Rect.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+#include "screens/PoseMaskItem.h"
+
+using namespace engine;
+
+namespace {
+Logger& log() {
+    return Log::Get("SaveFinishImageWidget");
+}
+}  // namespace
+
+std::string SaveFinishImageWidget::ImagePath(int n) {
+    return Application::persistentDataPath() + "/FingerFinishImages/Screenshot" + std::to_string(n) +
+           ".png";
+}
+
+void SaveFinishImageWidget::Load() {
+    if (PoseMaskItem* p = PoseMaskItemForSave.Get()) p->FillFromGame();
+    StartCoroutine(MaskImageScreenshot(SaveImageCamera));
+}
+
+Routine SaveFinishImageWidget::MaskImageScreenshot(Ref<Camera> cameraRef) {
+    co_await WaitForEndOfFrame();
+    Camera* camera = cameraRef.Get();
+    if (!camera) {
+        log().error("no save camera: the gallery image is not made");
+        co_return;
+    }
+    if (!camera->targetTexture)
+        camera->targetTexture = std::make_shared<RenderTexture>(ImageWidth, ImageHeight, 24);
+    camera->Render();
+    cutImage4 = camera->targetTexture;
+    const int w = cutImage4->width(), h = cutImage4->height();
+    auto image = std::make_shared<Texture2D>(w, h, TextureFormat::RGB24, false);
+    RenderTexture* previous = RenderTexture::active;
+    RenderTexture::active = cutImage4.get();
+    image->ReadPixels(Rect{0, 0, float(w), float(h)}, 0, 0);
+    image->Apply();
+    RenderTexture::active = previous;
+
+    UserData& user = UserData::Instance();
+    int n = user.FingerFinishCount();
+    if (n == 0) {
+        user.SetFingerFinishCount(1);
+        n = 1;
+    }
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(Application::persistentDataPath()) / dicName;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const fs::path file = folder / ("Screenshot" + std::to_string(n) + ".png");
+    const std::vector<uint8_t> png = image->EncodeToPNG();
+    bool written = false;
+    if (!ec && !png.empty()) {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+        written = bool(out);
+    }
+    if (!written) {
+        // The counter stays, so the next design takes this number again.
+        log().error("the gallery image {} could not be written", file.string());
+        co_return;
+    }
+    user.SetFingerFinishCount(n + 1);
+    if (!PlayerPrefs::Save()) log().error("the gallery counter could not be saved");
+}

@@ -1,0 +1,99 @@
+#include "screens/ScreensTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "foundation/ui/FoundationUiTypes.h"
+#include "screens/CoinWidget.h"
+#include "screens/FreeModeFinishView.h"
+#include "screens/LobbyProxy.h"
+#include "screens/MainProxy.h"
+#include "screens/MainView.h"
+#include "screens/PoseItem.h"
+#include "screens/PoseMaskItem.h"
+#include "screens/SaveFinishImageWidget.h"
+
+using namespace engine;
+
+void RegisterScreensTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterFoundationUiTypes();
+
+    TypeRegistry::Register<CoinWidget>("CoinWidget")
+        .Base<Behaviour>()
+        .Field("Coin", &CoinWidget::Coin)
+        .Field("Num", &CoinWidget::Num)
+        .Field("time", &CoinWidget::time);
+    TypeRegistry::Register<MainView>("MainView")
+        .Base<View>()
+        .Field("CoinWidget", &MainView::coinWidget)
+        .Field("ArtworkBtn", &MainView::ArtworkBtn)
+        .Field("ArtworkLocked", &MainView::ArtworkLocked)
+        .Field("ArtworkNormal", &MainView::ArtworkNormal)
+        .Field("StarParticle", &MainView::StarParticle)
+        .Field("StartBtn", &MainView::StartBtn)
+        .Operation("OnBtnStart", &MainView::OnBtnStart)
+        .Operation("OnBtnArtworking", &MainView::OnBtnArtworking)
+        .Operation("OnBtnSetting", &MainView::OnBtnSetting)
+        .Operation("ShowStartBtn", &MainView::ShowStartBtn);
+    TypeRegistry::Register<LobbyProxy>("LobbyProxy")
+        .Base<Behaviour>()
+        .Field("FirstPos", &LobbyProxy::FirstPos)
+        .Field("StarPos", &LobbyProxy::StarPos)
+        .Field("EndPos", &LobbyProxy::EndPos)
+        .Field("StopPos", &LobbyProxy::StopPos)
+        .Field("PostProcessLayer", &LobbyProxy::PostProcessLayer);
+    TypeRegistry::Register<MainProxy>("MainProxy")
+        .Base<Behaviour>()
+        .Field("Directlight", &MainProxy::Directlight)
+        .Field("PorcessController", &MainProxy::PorcessController)
+        .Field("PorcessControllerFreeMode", &MainProxy::PorcessControllerFreeMode)
+        .Field("MainCamera", &MainProxy::MainCamera)
+        .Field("FloorCamera", &MainProxy::FloorCamera)
+        .Field("PostProcessLayer", &MainProxy::PostProcessLayer)
+        .Field("FakeBG", &MainProxy::FakeBG);
+    TypeRegistry::Register<PoseItem>("PoseItem")
+        .Base<Behaviour>()
+        .Field("Fingers", &PoseItem::Fingers)
+        .Field("Fingers2", &PoseItem::Fingers2)
+        .Field("nail", &PoseItem::nail)
+        .Field("ring", &PoseItem::ring);
+    TypeRegistry::Register<PoseMaskItem>("PoseMaskItem")
+        .Base<Behaviour>()
+        .Field("bg", &PoseMaskItem::bg)
+        .Field("Mask", &PoseMaskItem::Mask);
+    TypeRegistry::Register<SaveFinishImageWidget>("SaveFinishImageWidget")
+        .Base<Behaviour>()
+        .Field("PoseMaskItemForSave", &SaveFinishImageWidget::PoseMaskItemForSave)
+        .Field("SaveImageCamera", &SaveFinishImageWidget::SaveImageCamera)
+        .Field("dicName", &SaveFinishImageWidget::dicName)
+        .Field("ImageWidth", &SaveFinishImageWidget::ImageWidth)
+        .Field("ImageHeight", &SaveFinishImageWidget::ImageHeight);
+    TypeRegistry::Register<FreeModeFinishView>("FreeModeFinishView")
+        .Base<View>()
+        .Field("PoseMaskItem", &FreeModeFinishView::poseMaskItem)
+        .Field("ContentAnim", &FreeModeFinishView::ContentAnim)
+        .Field("Charming", &FreeModeFinishView::Charming)
+        .Field("Partical", &FreeModeFinishView::Partical)
+        .Field("AdBtn", &FreeModeFinishView::AdBtn)
+        .Field("NormalBtn", &FreeModeFinishView::NormalBtn)
+        .Field("CoinWidget", &FreeModeFinishView::coinWidget)
+        .Field("Money", &FreeModeFinishView::Money)
+        .Field("MoneyPrefab", &FreeModeFinishView::MoneyPrefab)
+        .Field("AdMoney", &FreeModeFinishView::AdMoney)
+        .Field("AdMoneyText", &FreeModeFinishView::AdMoneyText)
+        .Field("NoMoney", &FreeModeFinishView::NoMoney)
+        .Field("NoMoneyText", &FreeModeFinishView::NoMoneyText)
+        .Operation("ClamBtnAction", &FreeModeFinishView::ClamBtnAction)
+        .Operation("NoThanksBtnAction", &FreeModeFinishView::NoThanksBtnAction);
+}
