@@ -10,8 +10,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "foundation/ui/FoundationUiTypes.h"
+#include "screens/ArtworksItem.h"
+#include "screens/ArtworksView.h"
 #include "screens/CoinWidget.h"
 #include "screens/FreeModeFinishView.h"
 #include "screens/LobbyProxy.h"
@@ -96,4 +99,17 @@ void RegisterScreensTypes() {
         .Field("NoMoneyText", &FreeModeFinishView::NoMoneyText)
         .Operation("ClamBtnAction", &FreeModeFinishView::ClamBtnAction)
         .Operation("NoThanksBtnAction", &FreeModeFinishView::NoThanksBtnAction);
+    TypeRegistry::Register<ArtworksItem>("ArtworksItem")
+        .Base<Behaviour>()
+        .Field("image", &ArtworksItem::image)
+        .Operation("CallBackOrder", &ArtworksItem::CallBackOrder);
+    TypeRegistry::Register<ArtworksView>("ArtworksView")
+        .Base<View>()
+        .Field("ScrollRect", &ArtworksView::ScrollRect)
+        .Field("ItemPrefab", &ArtworksView::ItemPrefab)
+        .Field("shareView", &ArtworksView::shareView)
+        .Field("previewImage", &ArtworksView::previewImage)
+        .Operation("backAction", &ArtworksView::backAction)
+        .Operation("ClosePreview", &ArtworksView::ClosePreview)
+        .Operation("ShareImage", &ArtworksView::ShareImage);
 }
