@@ -16,6 +16,9 @@
 #include "screens/ArtworksItem.h"
 #include "screens/ArtworksView.h"
 #include "screens/CoinWidget.h"
+#include "screens/CommonSelectItem.h"
+#include "screens/CommonSelectWidget.h"
+#include "screens/SelectItemKinds.h"
 #include "screens/FreeModeFinishView.h"
 #include "screens/LobbyProxy.h"
 #include "screens/MainProxy.h"
@@ -112,4 +115,43 @@ void RegisterScreensTypes() {
         .Operation("backAction", &ArtworksView::backAction)
         .Operation("ClosePreview", &ArtworksView::ClosePreview)
         .Operation("ShareImage", &ArtworksView::ShareImage);
+
+    TypeRegistry::Register<CommonSelectItem>("CommonSelectItem")
+        .Base<Behaviour>()
+        .Field("Icon", &CommonSelectItem::Icon)
+        .Field("AD", &CommonSelectItem::AD)
+        .Field("Select", &CommonSelectItem::Select)
+        .Field("m_CurrentRewardPlace", &CommonSelectItem::m_CurrentRewardPlace)
+        .Operation("OnBtnClick", &CommonSelectItem::OnBtnClick);
+    TypeRegistry::Register<MoveSelectItem>("MoveSelectItem")
+        .Base<CommonSelectItem>()
+        .Field("Body", &MoveSelectItem::Body)
+        .Field("NameText", &MoveSelectItem::NameText)
+        .Field("moveHeight", &MoveSelectItem::moveHeight)
+        .Field("moveSpeed", &MoveSelectItem::moveSpeed);
+    TypeRegistry::Register<CircleSelectItem>("CircleSelectItem")
+        .Base<MoveSelectItem>()
+        .Field("NormalSelect", &CircleSelectItem::NormalSelect);
+    TypeRegistry::Register<ScaleSelectItem>("ScaleSelectItem")
+        .Base<CommonSelectItem>()
+        .Field("Body", &ScaleSelectItem::Body)
+        .Field("NameText", &ScaleSelectItem::NameText)
+        .Field("scaleSize", &ScaleSelectItem::scaleSize)
+        .Field("scaleSpeed", &ScaleSelectItem::scaleSpeed);
+    TypeRegistry::Register<SpongeSelectItem>("SpongeSelectItem").Base<ScaleSelectItem>();
+    TypeRegistry::Register<SquareSelectItem>("SquareSelectItem").Base<ScaleSelectItem>();
+    TypeRegistry::Register<BaseMapSelectItem>("BaseMapSelectItem")
+        .Base<ScaleSelectItem>()
+        .Field("Icon2", &BaseMapSelectItem::Icon2);
+    TypeRegistry::Register<NormalSelectItem>("NormalSelectItem")
+        .Base<CommonSelectItem>()
+        .Field("ShowSelect", &NormalSelectItem::ShowSelect)
+        .Field("NameText", &NormalSelectItem::NameText);
+    TypeRegistry::Register<NormalSelectWidget>("NormalSelectWidget")
+        .Base<Behaviour>()
+        .Field("ScrollRect", &NormalSelectWidget::ScrollRect)
+        .Field("ItemPrefab", &NormalSelectWidget::ItemPrefab);
+    TypeRegistry::Register<CommonSelectWidget>("CommonSelectWidget")
+        .Base<NormalSelectWidget>()
+        .Field("TitleText", &CommonSelectWidget::TitleText);
 }

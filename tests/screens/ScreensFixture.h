@@ -61,6 +61,7 @@ protected:
         fs::create_directories(dir / "res/Prefab/UI/View");
         fs::create_directories(dir / "data");
         engine::Resources::SetRoots({dir / "res", LQ_CONTENT_DIR, LQ_GENERATED_CONTENT_DIR});
+        engine::Resources::UnloadAll();
         engine::Application::SetPersistentDataPath((dir / "data").string());
         engine::PlayerPrefs::DeleteAll();
         engine::PreferenceStore::Global().DeleteAll();
@@ -79,7 +80,6 @@ protected:
         engine::Log::SetPrintEnabled(true);
         Clean();
         engine::Application::ResetForTests();
-        engine::Resources::ResetForTests();
         std::filesystem::remove_all(dir);
     }
     // The event and banner catchers (again after Clean()).
@@ -115,6 +115,7 @@ protected:
     void Write(const std::string& resourcePath, const std::string& text) {
         std::filesystem::create_directories((dir / "res" / resourcePath).parent_path());
         std::ofstream(dir / "res" / resourcePath, std::ios::binary) << text;
+        engine::Resources::UnloadAsset(resourcePath);
     }
 
     void Advance(float seconds) {
