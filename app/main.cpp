@@ -29,9 +29,9 @@
 #include "gameplay/GameplayTypes.h"
 #include "gameplay/InstallGameplayServices.h"
 #include "scene/NailSceneTypes.h"
+#include "screens/ScreensTypes.h"
 #include "startup/GameLauncher.h"
 #include "startup/GameSetup.h"
-#include "screens/ScreensTypes.h"
 #include "startup/Global.h"
 #include "tools/NailFixingTypes.h"
 
