@@ -208,6 +208,8 @@ public:
         camera->orthographic = true;
         camera->orthographicSize = 1.0f;
         camera->clearFlags = CameraClearFlags::SolidColor;
+        // Nothing is drawn: the tests read textures, not the screen (and stay fast under sanitizers).
+        camera->cullingMask = 0;
 
         fingerBone = GameObject::Create("FingerBone");
         plateMesh = CurvedPlate(12, kPlateHalf, kPlateBend);
