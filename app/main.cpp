@@ -34,6 +34,7 @@
 #include "startup/GameSetup.h"
 #include "startup/Global.h"
 #include "tools/NailFixingTypes.h"
+#include "process/ProcessTypes.h"
 
 namespace {
 
@@ -165,6 +166,7 @@ const char* StartFirstScene() {
     RegisterPaperToolTypes();
     RegisterGameplayTypes();
     RegisterScreensTypes();
+    RegisterProcessTypes();
     RegisterAdsTypes();
     RegisterAnalyticsTypes();
     QorEventSystem::RegisterEventJavaClasses();

@@ -1,0 +1,55 @@
+#include "process/ProcessTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "process/CanvasScript.h"
+#include "process/PorcessController.h"
+
+using engine::Behaviour;
+using engine::TypeRegistry;
+
+void RegisterProcessTypes() {
+    if (TypeRegistry::Find<PorcessController>()) return;
+    TypeRegistry::RegisterCoreTypes();
+    using P = PorcessController;
+    TypeRegistry::Register<PorcessController>("PorcessController")
+        .Base<Behaviour>()
+        .Field("objectPool", &P::objectPool)
+        .Field("handModel", &P::handModel)
+        .Field("modelController", &P::modelController)
+        .Field("fingerBones", &P::fingerBones)
+        .Field("mainCanvas", &P::mainCanvas)
+        .Field("spongeNextButton", &P::spongeNextButton)
+        .Field("selectNailPlateView", &P::selectNailPlateView)
+        .Field("porcessControllerFreeMode", &P::porcessControllerFreeMode)
+        .Field("isSkipFixNail", &P::isSkipFixNail)
+        .Field("productName", &P::productName)
+        .Operation("CurrentFingerNextStepAction", &P::CurrentFingerNextStepAction)
+        .Operation("StartNextFingerAction", &P::StartNextFingerAction)
+        .Operation("SponeDoDrawColorStep", &P::SponeDoDrawColorStep)
+        .Operation("SelectNailPlatePrefabsAction", &P::SelectNailPlatePrefabsAction)
+        .Operation("FinishModelAnimation", &P::FinishModelAnimation);
+    using C = CanvasScript;
+    TypeRegistry::Register<CanvasScript>("CanvasScript")
+        .Base<Behaviour>()
+        .Field("modelController", &C::modelController)
+        .Field("processController", &C::processController)
+        .Field("processControllerFreeMode", &C::processControllerFreeMode)
+        .Field("isFreeMode", &C::isFreeMode)
+        .Field("startButton", &C::startButton)
+        .Field("nextButton", &C::nextButton)
+        .Field("spongeNextButton", &C::spongeNextButton)
+        .Field("gameNextButton", &C::gameNextButton)
+        .Field("svgNextButton", &C::svgNextButton)
+        .Field("contentScrollview", &C::contentScrollview)
+        .Field("subContentScrollview", &C::subContentScrollview)
+        .Field("SubThreecontentScrollview", &C::SubThreecontentScrollview)
+        .Operation("StartButtonAction", &C::StartButtonAction)
+        .Operation("NextButtonAction", &C::NextButtonAction)
+        .Operation("SpongeNextButtonAction", &C::SpongeNextButtonAction)
+        .Operation("GameNextButtonAction", &C::GameNextButtonAction)
+        .Operation("SelectNailPlateAction", &C::SelectNailPlateAction)
+        .Operation("SvgNextButtonAction", &C::SvgNextButtonAction)
+        .Operation("SetGraffitiRadiusValue", &C::SetGraffitiRadiusValue)
+        .Operation("GraffitiUndoAction", &C::GraffitiUndoAction)
+        .Operation("HideBottomScrollView", &C::HideBottomScrollView);
+}

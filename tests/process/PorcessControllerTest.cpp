@@ -1,0 +1,126 @@
+#include "ProcessTestScene.h"
+
+namespace processtest {
+namespace {
+
+using Step = BigStepModel::FreeModeStepEnum;
+using Draw = SubStepModel::SubStepEnum;
+
+constexpr const char* kSpongeStickers = R"({"NailPlateShapeName": 3, "BaseMapType": "sponge",
+  "BaseMapName": "vertical_spongePart3", "SpongeColors": ["#E8505B", "#FFD23F"],
+  "ProductStickers": [{"StickerName": "star"}]})";
+
+class PorcessControllerTest : public ProcessTestScene {
+protected:
+    GameData::ProductData Product(const char* json) {
+        GameData::ProductData p;
+        PorcessController::PatternFields f;
+        EXPECT_TRUE(PorcessController::ReadProduct(json, p, f));
+        return p;
+    }
+};
+
+// Without any tool templates every step is still reached and ended by the game Next button,
+// and the finger ends with its events in order.
+TEST_F(PorcessControllerTest, GuidedFingerWalksThroughEveryStepWithNext) {
+    Activate();
+    EXPECT_FALSE(canvas->isFreeMode);
+    EXPECT_EQ(ctrl->currentFingerNumber, 4);
+    ctrl->LoadNailShape(Product(kSpongeStickers));
+    EXPECT_EQ(ctrl->bigStepType, Step::FreeModeSelectNailPlate);
+    ASSERT_TRUE(ctrl->nailPlateObject);
+    EXPECT_EQ(ctrl->nailPlateObject->name, "plate3_4");
+    EXPECT_EQ(ctrl->nailPlateObject->transform()->parent(), bones[4]->transform());
+    Advance(0.6f);  // the plate's fly-in
+    EXPECT_FALSE(bones[4]->transform()->GetChild(0)->gameObject()->activeSelf());
+    EXPECT_EQ(ctrl->bigStepType, Step::FreeModeDrawBaseColor);
+    EXPECT_EQ(ctrl->currentDrawComponent, Draw::FreeModeSponge);
+
+    canvas->GameNextButtonAction();  // no sponge tool: the base colour ends
+    EXPECT_EQ(ctrl->bigStepType, Step::FreeModeDrawPattern);
+    EXPECT_EQ(ctrl->currentDrawComponent, Draw::FreeModeSticker);
+    EXPECT_FALSE(lists[0]->activeSelf());
+    canvas->GameNextButtonAction();
+    EXPECT_EQ(ctrl->bigStepType, Step::FreeModeDrawDecoration);
+    EXPECT_EQ(ctrl->currentDrawComponent, Draw::None);
+    canvas->GameNextButtonAction();  // no hand: the finger ends at once
+    EXPECT_FALSE(ctrl->nailPlateObject->activeSelf());
+    host_->RunFrame();
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"FinishColoring", "FinishColoring1",
+                                                       "FinishPattern1", "FingerComplete"}));
+    EXPECT_EQ(FindEvent("FingerComplete")->params.at("finger"), "4");
+    EXPECT_EQ(UserData::Instance().FinishColorNumber(), 2);
+    EXPECT_FALSE(errors.empty());  // the missing tool templates were reported
+}
+
+// The design's first pattern field decides the step; a present but empty field counts.
+TEST_F(PorcessControllerTest, PatternStepFollowsTheFirstPresentField) {
+    struct Case {
+        const char* fields;
+        Draw draw;
+    };
+    const Case cases[] = {
+        {R"("PaperMaskName": "m1", "SvgShapeName": "flower", "SvgShapeColors": ["#FFFFFF"])",
+         Draw::FreeModePaperMask},
+        {R"("PaperMaskName": "")", Draw::FreeModePaperMask},
+        {R"("PaperMaskName": null, "SvgShapeName": "flower", "SvgShapeColors": [])",
+         Draw::FreeModeSvgShape},
+        {R"("SvgShapeName": "flower", "ProductStickers": [])", Draw::FreeModeSticker},
+        {R"("SvgShapeName": "flower")", Draw::None},
+        {R"("Order": 1)", Draw::None},
+    };
+    Activate();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        const std::string json =
+            std::string(R"({"NailPlateShapeName": 2, "BaseMapType": "pt", "BaseMapName": "01", )") +
+            c.fields + "}";
+        GameData::ProductData p;
+        ASSERT_TRUE(PorcessController::ReadProduct(json, p, ctrl->productFields));
+        ctrl->productData = p;
+        ctrl->StartDrawBaseColorAction();
+        EXPECT_EQ(ctrl->currentDrawComponent, Draw::FreeModeBaseMap);
+        ctrl->CurrentFingerNextStepAction();
+        EXPECT_EQ(ctrl->currentDrawComponent, c.draw);
+        EXPECT_EQ(ctrl->bigStepType, c.draw == Draw::None ? Step::FreeModeDrawDecoration
+                                                          : Step::FreeModeDrawPattern);
+    }
+}
+
+// Fingers go thumb first; each next finger reloads the design by name and, with the fixing
+// step skipped, gets its plate 0.41 s later; after the fifth only the index grows.
+TEST_F(PorcessControllerTest, FingersFollowTheOrderAndStopAfterTheFifth) {
+    PutProduct("RAINBOW1", kSpongeStickers);
+    ctrl->isSkipFixNail = true;
+    Activate();
+    std::vector<int> fingers;
+    for (int i = 0; i < 5; ++i) {
+        if (i == 0)
+            ctrl->FinishModelAnimation();
+        else
+            canvas->NextButtonAction();
+        fingers.push_back(ctrl->currentFingerNumber);
+        EXPECT_EQ(ctrl->nakedNailObject.Get(), bones[size_t(ctrl->currentFingerNumber)]->transform()->GetChild(0)->gameObject());
+        Advance(0.3f);
+        EXPECT_FALSE(ctrl->nailPlateObject);
+        Advance(0.2f);
+        ASSERT_TRUE(ctrl->nailPlateObject);
+        EXPECT_EQ(ctrl->nailPlateObject->name, "plate3_" + std::to_string(ctrl->currentFingerNumber));
+        Advance(0.6f);
+        for (int k = 0; k < 3; ++k) ctrl->CurrentFingerNextStepAction();
+    }
+    EXPECT_EQ(fingers, (std::vector<int>{4, 3, 2, 1, 0}));
+    next->SetActive(true);
+    canvas->NextButtonAction();
+    EXPECT_FALSE(next->activeSelf());
+    EXPECT_EQ(ctrl->fingerSortIndex, 5);
+    EXPECT_EQ(ctrl->currentFingerNumber, 0);
+    host_->RunFrame();
+    int completes = 0;
+    for (const auto& e : events) completes += e.name == "FingerComplete";
+    EXPECT_EQ(completes, 5);
+    EXPECT_EQ(pool->transform()->childCount(), 0);
+}
+
+}  // namespace
+}  // namespace processtest
