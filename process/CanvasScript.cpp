@@ -1,8 +1,12 @@
 #include "process/CanvasScript.h"
 
+#include "data/BigStepModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "process/IProcessButtons.h"
+#include "freemode/PorcessControllerFreeMode.h"
+#include "gameplay/GameplayHooks.h"
+#include "process/ContentScrollView.h"
+#include "process/PorcessController.h"
 #include "scene/ModelController.h"
 
 using namespace engine;
@@ -13,10 +17,11 @@ Logger& log() {
     return Log::Get("CanvasScript");
 }
 
-IProcessButtons* ButtonsOf(const Ref<GameObject>& obj, const char* which) {
-    IProcessButtons* b = obj ? obj->GetComponent<IProcessButtons>() : nullptr;
-    if (!b) log().error("no {} step controller to take the press", which);
-    return b;
+template <class T>
+T* ControllerOn(const Ref<GameObject>& obj, const char* which) {
+    T* c = obj ? obj->GetComponent<T>() : nullptr;
+    if (!c) log().error("no {} step controller to take the press", which);
+    return c;
 }
 
 void Show(const Ref<GameObject>& obj, bool show) {
@@ -25,13 +30,47 @@ void Show(const Ref<GameObject>& obj, bool show) {
 
 }  // namespace
 
-IProcessButtons* CanvasScript::Active() const {
-    return isFreeMode ? ButtonsOf(processControllerFreeMode, "free-design")
-                      : ButtonsOf(processController, "guided");
+void CanvasScript::Awake() {
+    Singleton<CanvasScript>::Awake();
+    if (Existing() != this) return;  // a duplicate: it removes itself
+    Ref<CanvasScript> self(this);
+    GameplayHooks::StartButtonAction = [self] {
+        if (self) self->StartButtonAction();
+    };
+    GameplayHooks::ShowScrollViewWithBigStepModel = [self](const BigStepModel& m) {
+        if (self) self->ShowScrollViewWithBigStepModel(m);
+    };
+    GameplayHooks::HideBottomScrollView = [self] {
+        if (self) self->HideBottomScrollView();
+    };
+    GameplayHooks::ShowBottomStepEntry = [self](int index) {
+        if (!self) return;
+        auto steps = BigStepModel::LoadFreeModeSteps();
+        if (!steps || index < 0 || index >= int(steps->size())) {
+            log().error("no step list entry {}", index);
+            return;
+        }
+        self->ShowScrollViewWithBigStepModel((*steps)[size_t(index)]);
+    };
 }
 
-IProcessButtons* CanvasScript::FreeMode() const {
-    return ButtonsOf(processControllerFreeMode, "free-design");
+void CanvasScript::OnDestroy() {
+    // Only the live hub's hooks go with it (a removed duplicate installed none).
+    if (Existing() == this) {
+        GameplayHooks::StartButtonAction = {};
+        GameplayHooks::ShowScrollViewWithBigStepModel = {};
+        GameplayHooks::HideBottomScrollView = {};
+        GameplayHooks::ShowBottomStepEntry = {};
+    }
+    Singleton<CanvasScript>::OnDestroy();
+}
+
+PorcessController* CanvasScript::Guided() const {
+    return ControllerOn<PorcessController>(processController, "guided");
+}
+
+PorcessControllerFreeMode* CanvasScript::FreeMode() const {
+    return ControllerOn<PorcessControllerFreeMode>(processControllerFreeMode, "free-design");
 }
 
 void CanvasScript::SetNextButtonAction(bool show) {
@@ -51,18 +90,30 @@ void CanvasScript::StartButtonAction() {
     hand->DoOpenHandlAnimation(true);
 }
 
+// The presses below go to the controller of the mode the hub is in.
+#define LQ_FORWARD(call)                       \
+    do {                                       \
+        if (isFreeMode) {                      \
+            if (auto* c = FreeMode()) c->call; \
+        } else if (auto* c = Guided()) {       \
+            c->call;                           \
+        }                                      \
+    } while (0)
+
 void CanvasScript::NextButtonAction() {
-    if (auto* c = Active()) c->StartNextFingerAction();
+    LQ_FORWARD(StartNextFingerAction());
 }
 void CanvasScript::SpongeNextButtonAction() {
-    if (auto* c = Active()) c->SponeDoDrawColorStep();
+    LQ_FORWARD(SponeDoDrawColorStep());
 }
 void CanvasScript::GameNextButtonAction() {
-    if (auto* c = Active()) c->CurrentFingerNextStepAction();
+    LQ_FORWARD(CurrentFingerNextStepAction());
 }
 void CanvasScript::SelectNailPlateAction(int nailPlateNum) {
-    if (auto* c = Active()) c->SelectNailPlatePrefabsAction(nailPlateNum);
+    LQ_FORWARD(SelectNailPlatePrefabsAction(nailPlateNum));
 }
+#undef LQ_FORWARD
+
 void CanvasScript::SvgNextButtonAction() {
     // The SVG Next belongs to the free design in both modes.
     if (auto* c = FreeMode()) c->SvgShapeNextZoneAction();
@@ -90,8 +141,14 @@ void CanvasScript::BackToLastStepForBaseMap() {
     if (auto* c = FreeMode()) c->BackToLastStepForBaseMap();
 }
 
-void CanvasScript::ShowScrollViewWithBigStepModel(const BigStepModel&) {
-    // The bottom lists are filled by the list components (not built yet).
+void CanvasScript::ShowScrollViewWithBigStepModel(const BigStepModel& model) {
+    // Refreshes only: the caller decides when the list shows.
+    auto* list = contentScrollview ? contentScrollview->GetComponent<ContentScrollView>() : nullptr;
+    if (!list) {
+        log().error("no step list to show the big step in");
+        return;
+    }
+    list->RefreshSubViewWithBigStepModel(model);
 }
 
 void CanvasScript::HideBottomScrollView() {

@@ -5,7 +5,8 @@
 #include "scene/ICanvasScript.h"
 
 class BigStepModel;
-class IProcessButtons;
+class PorcessController;
+class PorcessControllerFreeMode;
 
 // Button hub of the manicure screen's canvas: every process button press comes here and goes to
 // the free-design or the guided step controller, by `isFreeMode`. It also owns the three bottom
@@ -45,8 +46,13 @@ public:
     void ShowScrollViewWithBigStepModel(const BigStepModel& model);
     void HideBottomScrollView();
 
+protected:
+    // Registers as the instance and takes the game flow's calls to the hub.
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
-    // The controller of the current mode, or of the free design; null (logged) when missing.
-    IProcessButtons* Active() const;
-    IProcessButtons* FreeMode() const;
+    // The controllers on their objects; null (logged) when missing.
+    PorcessController* Guided() const;
+    PorcessControllerFreeMode* FreeMode() const;
 };

@@ -19,8 +19,12 @@
 #include "foundation/ResourcesManager.h"
 #include "foundation/ui/View.h"
 #include "foundation/ui/ViewController.h"
+#include "freemode/FreeModeView.h"
+#include "freemode/PorcessControllerFreeMode.h"
+#include "gameplay/GameContoller.h"
+#include "gameplay/GameplayHooks.h"
+#include "gameplay/ProcessSingleton.h"
 #include "process/CanvasScript.h"
-#include "process/ProcessHooks.h"
 #include "scene/ModelController.h"
 #include "scene/NieZiProxy.h"
 #include "tools/BaseMapController.h"
@@ -44,8 +48,8 @@ Logger& log() {
 constexpr const char* kFreeModeView = "FreeModeView";
 constexpr const char* kFixFingerGuide = "FixFingerGuide";
 
-bool FreeModeViewOpen() {
-    return ViewController::GetView<View>(kFreeModeView) != nullptr;
+FreeModeView* OpenFreeModeView() {
+    return ViewController::GetView<FreeModeView>(kFreeModeView);
 }
 
 template <class T>
@@ -80,7 +84,8 @@ std::string PorcessController::Bucket(float start, int k) {
     return std::to_string(secs / (k + 1) + 1);
 }
 
-void PorcessController::PostEvent(const std::string& name, std::map<std::string, std::string> params) {
+void PorcessController::PostEvent(const std::string& name,
+                                  std::map<std::string, std::string> params) {
     OrvaneMainThreadDispatcher::Instance()->Enqueue(
         std::function<void()>([name, params = std::move(params)] {
             GameplayServices::Call(GameplayServices::LogEvent, name, params, std::string());
@@ -150,8 +155,48 @@ void PorcessController::PutObjectToPool(GameObject* obj) {
 
 // ---------------------------------------------------------------- finger loop
 
+void PorcessController::Awake() {
+    Ref<PorcessController> self(this);
+    using Book = GameContoller::BookModeGame;
+    Book::LoadNailShape = [self](const GameData::ProductData& data) {
+        if (!self) {
+            log().error("the guided step controller is gone; the design is not played");
+            return;
+        }
+        self->SetEnabled(true);
+        if (!self->gameObject()->activeSelf()) self->gameObject()->SetActive(true);
+        self->RegisterWithGame();
+        self->LoadNailShape(data);
+    };
+    Book::CurrentFingerNextStepAction = [self] {
+        if (self) self->CurrentFingerNextStepAction();
+    };
+}
+
+void PorcessController::OnDestroy() {
+    auto& router = ProcessSingleton::Instance();
+    if (router.processController.Get() == gameObject()) {
+        router.processController.Reset();
+        ProcessSingleton::GuidedFinishFixNailAction = {};
+        ProcessSingleton::GuidedFinishPaperDrawColorPaintingAction = {};
+    }
+}
+
+void PorcessController::RegisterWithGame() {
+    auto& router = ProcessSingleton::Instance();
+    router.processController = gameObject();
+    router.isFreeModel = false;
+    Ref<PorcessController> self(this);
+    ProcessSingleton::GuidedFinishFixNailAction = [self] {
+        if (self) self->FinishFixNailAction();
+    };
+    ProcessSingleton::GuidedFinishPaperDrawColorPaintingAction = [self] {
+        if (self) self->FinishPaperDrawColorPaintingAction();
+    };
+}
+
 void PorcessController::Start() {
-    GameplayServices::Call(ProcessHooks::RouteToGuided, gameObject());
+    RegisterWithGame();
     if (auto* c = Canvas()) c->isFreeMode = false;
     currentFingerNumber = fingerSort[size_t(std::clamp(fingerSortIndex, 0, 4))];
     if (auto* hand = Hand()) hand->ResetFingerIndex();
@@ -186,8 +231,7 @@ GameObject* PorcessController::GetNakedNailObjectAction() const {
 }
 
 void PorcessController::StartFixNailAction() {
-    fixFingerStart_ = Time::realtimeSinceStartup();
-    GameplayServices::Call(ProcessHooks::StartFixFingerAction);
+    GameContoller::freeModeGame().StartFixFingerAction();
     GameObject* tool = isSkipFixNail ? nullptr : MakeTool(kFixNailPrefab, false);
     if (!tool) {
         if (auto* hand = Hand()) hand->PositioningFingerAction();
@@ -216,10 +260,8 @@ void PorcessController::FinishFixNailAction() {
     if (auto* guide = ViewController::GetView<View>(kFixFingerGuide))
         ViewController::CloseView(guide->gameObject());
     SetBgCollider(false);
-    const std::string time = GameplayServices::SecondFromStartGameToString
-                                 ? GameplayServices::SecondFromStartGameToString(5)
-                                 : Bucket(fixFingerStart_, 5);
-    PostEvent("FinishPolishNail", {{"time", time}});
+    PostEvent("FinishPolishNail",
+              {{"time", GameContoller::freeModeGame().SecondFromStartGameToString(5)}});
     PostNumbered("FinishPolishNail", &UserData::FinishPolishNailNumber,
                  &UserData::SetFinishPolishNailNumber);
 }
@@ -304,7 +346,8 @@ void PorcessController::FinishDrawPatternAction() {
     log().info("完成画图案");
     currentDrawComponent = DrawEnum::None;
     HideBottomScrollView();
-    PostNumbered("FinishPattern", &UserData::FinishPatternNumber, &UserData::SetFinishPatternNumber);
+    PostNumbered("FinishPattern", &UserData::FinishPatternNumber,
+                 &UserData::SetFinishPatternNumber);
     bigStepType = StepEnum::FreeModeDrawDecoration;
     StartDecorationsAction();
 }
@@ -328,8 +371,9 @@ void PorcessController::FinishDecorationsAction() {
     currentDrawComponent = DrawEnum::None;
     HideBottomScrollView();
     for (int i = 0; i < int(fingerBones.size()); ++i)
-        if (i != currentFingerNumber && fingerBones[size_t(i)]) fingerBones[size_t(i)]->SetActive(false);
-    GameplayServices::Call(ProcessHooks::RecordFingeTex, int(currentFingerNumber));
+        if (i != currentFingerNumber && fingerBones[size_t(i)])
+            fingerBones[size_t(i)]->SetActive(false);
+    GameContoller::freeModeGame().RecordFingeTex(currentFingerNumber);
     for (auto& bone : fingerBones)
         if (bone) bone->SetActive(true);
     FinishCurrentFingerAction();
@@ -350,15 +394,13 @@ void PorcessController::FinishCurrentFingerAnimationAction() {
     }
     if (fingerSortIndex == 4) {
         log().info("手指全部完成");
-        if (FreeModeViewOpen()) GameplayServices::Call(ProcessHooks::FreeModeViewShowScreenShotBtn);
-    } else if (FreeModeViewOpen()) {
-        GameplayServices::Call(ProcessHooks::FreeModeViewShowNextFingerBtn, 20,
-                               int(currentFingerNumber + 1));
+        if (auto* view = OpenFreeModeView()) view->ShowScreenShotBtn();
+    } else if (auto* view = OpenFreeModeView()) {
+        view->SetStep(FreeModeView::FreeModeStep::下一个手指);
+        view->ShowNextFingerBtn(currentFingerNumber + 1);
     }
-    const std::string time = ProcessHooks::EndFixFingerTimeString
-                                 ? ProcessHooks::EndFixFingerTimeString(15)
-                                 : Bucket(fixFingerStart_, 15);
-    PostEvent("FingerComplete", {{"time", time}, {"finger", std::to_string(currentFingerNumber)}});
+    PostEvent("FingerComplete", {{"time", GameContoller::freeModeGame().EndFixFingerTimeString(15)},
+                                 {"finger", std::to_string(currentFingerNumber)}});
 }
 
 void PorcessController::StartNextFingerAction() {
@@ -375,25 +417,41 @@ void PorcessController::StartNextFingerAction() {
 
 void PorcessController::CurrentFingerNextStepAction() {
     switch (bigStepType) {
-    case StepEnum::FreeModeFixNail: FinishFixNailAction(); break;
-    case StepEnum::FreeModeSelectNailPlate: FinishSelectNailPlateAction(); break;
-    case StepEnum::FreeModeDrawBaseColor:
-        if (currentDrawComponent == DrawEnum::FreeModeSponge)
-            SponeDoDrawColorStep();
-        else if (currentDrawComponent == DrawEnum::FreeModeBaseMap)
-            FinishBaseMapAction();
-        break;
-    case StepEnum::FreeModeDrawPattern:
-        switch (currentDrawComponent) {
-        case DrawEnum::FreeModePaperMask: ManualFinishPaperDrawColorAction(); break;
-        case DrawEnum::FreeModeSvgShape: SvgShapeNextZoneAction(); break;
-        case DrawEnum::FreeModeGraffiti: FinishGraffitiPaintAction(); break;
-        case DrawEnum::FreeModeSticker: FinishStickersAction(); break;
-        default: break;
-        }
-        break;
-    case StepEnum::FreeModeDrawDecoration: FinishDecorationsAction(); break;
-    default: break;
+        case StepEnum::FreeModeFixNail:
+            FinishFixNailAction();
+            break;
+        case StepEnum::FreeModeSelectNailPlate:
+            FinishSelectNailPlateAction();
+            break;
+        case StepEnum::FreeModeDrawBaseColor:
+            if (currentDrawComponent == DrawEnum::FreeModeSponge)
+                SponeDoDrawColorStep();
+            else if (currentDrawComponent == DrawEnum::FreeModeBaseMap)
+                FinishBaseMapAction();
+            break;
+        case StepEnum::FreeModeDrawPattern:
+            switch (currentDrawComponent) {
+                case DrawEnum::FreeModePaperMask:
+                    ManualFinishPaperDrawColorAction();
+                    break;
+                case DrawEnum::FreeModeSvgShape:
+                    SvgShapeNextZoneAction();
+                    break;
+                case DrawEnum::FreeModeGraffiti:
+                    FinishGraffitiPaintAction();
+                    break;
+                case DrawEnum::FreeModeSticker:
+                    FinishStickersAction();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case StepEnum::FreeModeDrawDecoration:
+            FinishDecorationsAction();
+            break;
+        default:
+            break;
     }
 }
 
@@ -407,8 +465,10 @@ void PorcessController::LoadNailShape(const GameData::ProductData& data) {
         log().error("guided design plate {} is not 1 to 5; plate {} is kept",
                     data.NailPlateShapeName, nailPlateNumber);
     currentFingerNumber = fingerSort[size_t(std::clamp(fingerSortIndex, 0, 4))];
-    nakedNailObject = ProcessHooks::FreeModeNakedNailObject ? ProcessHooks::FreeModeNakedNailObject()
-                                                            : GetNakedNailObjectAction();
+    auto* freeMode = porcessControllerFreeMode
+                         ? porcessControllerFreeMode->GetComponent<PorcessControllerFreeMode>()
+                         : nullptr;
+    nakedNailObject = freeMode ? freeMode->GetNakedNailObjectAction() : GetNakedNailObjectAction();
     nailPlateObject = GetCurrentNailPlateAction();
     ShowJiaPianAction();
 }
@@ -427,7 +487,8 @@ void PorcessController::FinishViewNoThanksBtnAction() {
         }
         std::vector<Transform*> kids = bone->children();
         for (Transform* c : kids) Object::DestroyImmediate(c->gameObject());
-        GameObject* nail = model ? Instantiate(model, bone) : GameObject::Create("luojiadanmian", bone);
+        GameObject* nail =
+            model ? Instantiate(model, bone) : GameObject::Create("luojiadanmian", bone);
         nail->transform()->SetLocalPosition(pos);
         nail->transform()->SetLocalEulerAngles(euler);
         nail->transform()->SetLocalScale(scale);
@@ -460,10 +521,14 @@ void PorcessController::StartDrawBaseColorAction() {
 }
 
 void PorcessController::SpongeLayoutByName(const std::string& name) {
-    if (name == "vertical_spongePart3") SelectSpongePartCount(true, 3);
-    else if (name == "vertical_spongePart2") SelectSpongePartCount(true, 2);
-    else if (name == "horizontal_spongePart3") SelectSpongePartCount(false, 3);
-    else if (name == "horizontal_spongePart2") SelectSpongePartCount(false, 2);
+    if (name == "vertical_spongePart3")
+        SelectSpongePartCount(true, 3);
+    else if (name == "vertical_spongePart2")
+        SelectSpongePartCount(true, 2);
+    else if (name == "horizontal_spongePart3")
+        SelectSpongePartCount(false, 3);
+    else if (name == "horizontal_spongePart2")
+        SelectSpongePartCount(false, 2);
 }
 
 void PorcessController::StartSpongePaintingAction() {
@@ -500,8 +565,8 @@ void PorcessController::SelectSpongeColor() {
 
 void PorcessController::SponeDoDrawColorStep() {
     auto* sponge = ComponentOf<SpongeFreeModeController>(spongeController);
-    auto* gradient = sponge ? ComponentOf<SpongeFreeModeGradientCtrl>(sponge->spongeGradientCtrl)
-                            : nullptr;
+    auto* gradient =
+        sponge ? ComponentOf<SpongeFreeModeGradientCtrl>(sponge->spongeGradientCtrl) : nullptr;
     if (gradient) {
         gradient->SpongeNextAction();
     } else if (currentDrawComponent == DrawEnum::FreeModeSponge) {
@@ -531,7 +596,8 @@ void PorcessController::StartBaseMapAction() {
 }
 
 void PorcessController::SelectBaseMapViewAction(const std::string& type, const std::string& num) {
-    if (auto* bm = ComponentOf<BaseMapController>(baseMapController)) bm->DrawColorWithName(type, num);
+    if (auto* bm = ComponentOf<BaseMapController>(baseMapController))
+        bm->DrawColorWithName(type, num);
 }
 
 void PorcessController::FinishBaseMapAction() {
@@ -681,26 +747,17 @@ void PorcessController::FinishSvgShapePaintingAction() {
 
 void PorcessController::StartStickerPaintingAction() {
     SetBgCollider(false);
-    auto tpl = ResourcesManager::Load<Template>(kStickerProxyPrefab);
-    GameObject* obj = tpl ? InstantiateInactive(tpl) : nullptr;
-    stickerProxy = nullptr;
-    if (!obj) {
-        log().error("sticker layer template \"{}\" is missing; Next ends the stickers",
-                    kStickerProxyPrefab);
-    } else if (ProcessHooks::InitStickerProxy &&
-               ProcessHooks::InitStickerProxy(obj, nailPlateObject.Get(), gameObject(),
-                                              nailPlateNumber)) {
-        stickerProxy = obj;
+    GameObject* obj = MakeTool(kStickerProxyPrefab);
+    stickerProxy = obj;
+    if (obj)
         obj->SetActive(true);
-    } else {
-        log().error("\"{}\" carries no sticker layer", kStickerProxyPrefab);
-        Object::Destroy(obj);
-    }
-    if (FreeModeViewOpen()) GameplayServices::Call(ProcessHooks::FreeModeViewLoadStickerWidget);
+    else
+        log().error("no sticker layer; Next ends the stickers");
+    if (auto* view = OpenFreeModeView()) view->LoadStickerWidget();
 }
 
 void PorcessController::SelectStickerName(const std::string& name) {
-    if (stickerProxy) GameplayServices::Call(ProcessHooks::StickerChangeTex, stickerProxy.Get(), name);
+    if (stickerProxy) GameplayHooks::Call(GameplayHooks::StickerChangeTex, name);
 }
 
 void PorcessController::FinishStickersAction() {
@@ -725,12 +782,13 @@ void PorcessController::StartGraffitiPaintingAction() {
     if (!tool) return;
     if (auto* g = tool->GetComponent<GraffitiController>()) g->SetEnabled(true);
     tool->SetActive(true);
-    if (FreeModeViewOpen() && GameplayServices::IsShowGraffitiSlider())
-        GameplayServices::Call(ProcessHooks::FreeModeViewShowSlider);
+    if (auto* view = OpenFreeModeView(); view && GameplayServices::IsShowGraffitiSlider())
+        view->ShowSlider();
 }
 
 void PorcessController::SelectGraffitiName(const std::string& name) {
-    if (auto* g = ComponentOf<GraffitiController>(graffitiController)) g->SelectDrawGraffitiName(name);
+    if (auto* g = ComponentOf<GraffitiController>(graffitiController))
+        g->SelectDrawGraffitiName(name);
 }
 
 void PorcessController::SetGraffitiRadiusValue(float value) {
@@ -804,49 +862,66 @@ void PorcessController::BottomScrollViewClickWithSubSubStepModel(const SubStepMo
     if (currentDrawComponent == DrawEnum::None && sub.subStepType != DrawEnum::None) {
         currentDrawComponent = sub.subStepType;
         switch (sub.subStepType) {
-        case DrawEnum::FreeModeBaseMap:
-            StartBaseMapAction();
-            SelectBaseMapViewAction(sub.subStepName, num);
-            break;
-        case DrawEnum::FreeModeSponge:
-            StartSpongePaintingAction();
-            SpongeLayoutByName(num);
-            break;
-        case DrawEnum::FreeModePaperMask:
-            StartPaperDrawColorPaintingAction();
-            SelectPaperMaskImageName(num);
-            break;
-        case DrawEnum::FreeModeSvgShape:
-            StartSvgShapePaintingAction();
-            SelectSvgShapeWithName(num);
-            break;
-        case DrawEnum::FreeModeGraffiti:
-            if (auto* hand = Hand()) hand->isAmplificationFingerAction(true);
-            StartGraffitiPaintingAction();
-            SelectGraffitiName(num);
-            break;
-        case DrawEnum::FreeModeSticker:
-            StartStickerPaintingAction();
-            SelectStickerName(num);
-            break;
-        case DrawEnum::FreeModeDecorations: StartDecorationsAction(); break;
-        default: break;
+            case DrawEnum::FreeModeBaseMap:
+                StartBaseMapAction();
+                SelectBaseMapViewAction(sub.subStepName, num);
+                break;
+            case DrawEnum::FreeModeSponge:
+                StartSpongePaintingAction();
+                SpongeLayoutByName(num);
+                break;
+            case DrawEnum::FreeModePaperMask:
+                StartPaperDrawColorPaintingAction();
+                SelectPaperMaskImageName(num);
+                break;
+            case DrawEnum::FreeModeSvgShape:
+                StartSvgShapePaintingAction();
+                SelectSvgShapeWithName(num);
+                break;
+            case DrawEnum::FreeModeGraffiti:
+                if (auto* hand = Hand()) hand->isAmplificationFingerAction(true);
+                StartGraffitiPaintingAction();
+                SelectGraffitiName(num);
+                break;
+            case DrawEnum::FreeModeSticker:
+                StartStickerPaintingAction();
+                SelectStickerName(num);
+                break;
+            case DrawEnum::FreeModeDecorations:
+                StartDecorationsAction();
+                break;
+            default:
+                break;
         }
         return;
     }
     switch (currentDrawComponent) {
-    case DrawEnum::FreeModeBaseMap: SelectBaseMapViewAction(sub.subStepName, num); break;
-    case DrawEnum::FreeModeSponge: SpongeLayoutByName(num); break;
-    case DrawEnum::FreeModePaperMask: SelectPaperMaskImageName(num); break;
-    case DrawEnum::FreeModeSvgShape: SelectSvgShapeWithName(num); break;
-    case DrawEnum::FreeModeGraffiti: SelectGraffitiName(num); break;
-    case DrawEnum::FreeModeSticker: SelectStickerName(num); break;
-    default: break;
+        case DrawEnum::FreeModeBaseMap:
+            SelectBaseMapViewAction(sub.subStepName, num);
+            break;
+        case DrawEnum::FreeModeSponge:
+            SpongeLayoutByName(num);
+            break;
+        case DrawEnum::FreeModePaperMask:
+            SelectPaperMaskImageName(num);
+            break;
+        case DrawEnum::FreeModeSvgShape:
+            SelectSvgShapeWithName(num);
+            break;
+        case DrawEnum::FreeModeGraffiti:
+            SelectGraffitiName(num);
+            break;
+        case DrawEnum::FreeModeSticker:
+            SelectStickerName(num);
+            break;
+        default:
+            break;
     }
 }
 
 void PorcessController::BottomScrollViewClickWithSubThreeStepModel(const SubStepModel& sub,
-                                                                   Color color, const std::string& name) {
+                                                                   Color color,
+                                                                   const std::string& name) {
     if (currentDrawComponent == DrawEnum::None) BottomScrollViewClickWithSubSubStepModel(sub, name);
     if (currentDrawComponent == DrawEnum::FreeModePaperMask) SelectPaperMaskBrushColor(color);
 }

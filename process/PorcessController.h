@@ -17,7 +17,6 @@
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
 #include "nail/GameplayServices.h"
-#include "process/IProcessButtons.h"
 
 class NieZiProxy;
 class UserData;
@@ -28,20 +27,25 @@ class UserData;
 // touch input and parks it under `objectPool`, which is emptied after every finger. It carries
 // the free-design controller's operation names so the router, the button hub, the hand and the
 // tools can call whichever controller is active.
-class PorcessController : public engine::Behaviour, public IPorcessController, public IProcessButtons {
+class PorcessController : public engine::Behaviour, public IPorcessController {
 public:
     using ObjectRef = engine::Ref<engine::GameObject>;
     using StepEnum = BigStepModel::FreeModeStepEnum;
     using DrawEnum = SubStepModel::SubStepEnum;
 
     static constexpr const char* kProductListPath = "LocalData/ProductList/";
-    static constexpr const char* kFixNailPrefab = "Other/Prefabs/Controller/FixNailController.prefab";
+    static constexpr const char* kFixNailPrefab =
+        "Other/Prefabs/Controller/FixNailController.prefab";
     static constexpr const char* kSpongePrefab =
         "Other/Prefabs/Controller/SpongeFreeModeController.prefab";
-    static constexpr const char* kBaseMapPrefab = "Other/Prefabs/Controller/BaseMapController.prefab";
-    static constexpr const char* kPaperPrefab = "Other/Prefabs/Controller/PaperColorController.prefab";
-    static constexpr const char* kSvgPrefab = "Other/Prefabs/Controller/SvgShapeDrawController.prefab";
-    static constexpr const char* kGraffitiPrefab = "Other/Prefabs/Controller/GraffitiController.prefab";
+    static constexpr const char* kBaseMapPrefab =
+        "Other/Prefabs/Controller/BaseMapController.prefab";
+    static constexpr const char* kPaperPrefab =
+        "Other/Prefabs/Controller/PaperColorController.prefab";
+    static constexpr const char* kSvgPrefab =
+        "Other/Prefabs/Controller/SvgShapeDrawController.prefab";
+    static constexpr const char* kGraffitiPrefab =
+        "Other/Prefabs/Controller/GraffitiController.prefab";
     static constexpr const char* kStickerControllerPrefab =
         "Other/Prefabs/Controller/StickerController.prefab";
     static constexpr const char* kStickerProxyPrefab = "Prefab/Object/StickerProxy.prefab";
@@ -112,18 +116,18 @@ public:
     void FinishSpongePaintingAction() override;
     void FinishSvgShapePaintingAction() override;
 
-    // --- IProcessButtons ---
-    void StartNextFingerAction() override;
-    void SponeDoDrawColorStep() override;
-    void CurrentFingerNextStepAction() override;
-    void SelectNailPlatePrefabsAction(int number) override;
-    void SvgShapeNextZoneAction() override;
-    void SetGraffitiRadiusValue(float value) override;
-    void GraffitiUndoAction() override;
-    void FinishViewNoThanksBtnAction() override;
-    void FinishViewClamBtnAction() override;
-    void BackToLastStepSelectPlate() override {}
-    void BackToLastStepForBaseMap() override;
+    // --- process buttons (from the hub) ---
+    void StartNextFingerAction();
+    void SponeDoDrawColorStep();
+    void CurrentFingerNextStepAction();
+    void SelectNailPlatePrefabsAction(int number);
+    void SvgShapeNextZoneAction();
+    void SetGraffitiRadiusValue(float value);
+    void GraffitiUndoAction();
+    void FinishViewNoThanksBtnAction();
+    void FinishViewClamBtnAction();
+    void BackToLastStepSelectPlate() {}
+    void BackToLastStepForBaseMap();
 
     // --- finger loop, fixing, plate, decorations ---
     void LoadNailShape(const GameData::ProductData& data);
@@ -168,15 +172,22 @@ public:
     void FinishChooseSticker() { currentDrawComponent = DrawEnum::FreeModeSticker; }
     void SelectDecorationName(const std::string&) {}
     void BottomScrollViewClickWithSubStepModel(const SubStepModel& sub);
-    void BottomScrollViewClickWithSubSubStepModel(const SubStepModel& subModel, const std::string& num);
-    void BottomScrollViewClickWithSubThreeStepModel(const SubStepModel& subModel, engine::Color color,
-                                                    const std::string& name);
+    void BottomScrollViewClickWithSubSubStepModel(const SubStepModel& subModel,
+                                                  const std::string& num);
+    void BottomScrollViewClickWithSubThreeStepModel(const SubStepModel& subModel,
+                                                    engine::Color color, const std::string& name);
 
     // Posts an analytics event to the dispatcher's delayed lane.
     static void PostEvent(const std::string& name, std::map<std::string, std::string> params = {});
 
+    // Takes the router's guided reports and the nail book's entry (done when it starts, and
+    // again when the nail book hands it a design).
+    void RegisterWithGame();
+
 protected:
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     engine::Routine StartSelectNailPlateAction();
@@ -197,6 +208,4 @@ private:
     // The counter read-and-bump of the numbered one-off events.
     static void PostNumbered(const std::string& name, int32_t (UserData::*get)() const,
                              void (UserData::*set)(int32_t));
-
-    float fixFingerStart_ = 0;
 };

@@ -1,8 +1,12 @@
 #include "process/ProcessTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "foundation/ui/FoundationUiTypes.h"
 #include "process/CanvasScript.h"
+#include "process/ContentScrollView.h"
 #include "process/PorcessController.h"
+#include "process/SubContentScrollView.h"
+#include "process/SubThreeContentScrollView.h"
 
 using engine::Behaviour;
 using engine::TypeRegistry;
@@ -10,6 +14,7 @@ using engine::TypeRegistry;
 void RegisterProcessTypes() {
     if (TypeRegistry::Find<PorcessController>()) return;
     TypeRegistry::RegisterCoreTypes();
+    RegisterFoundationUiTypes();  // the list items are pressable through ButtonHandler
     using P = PorcessController;
     TypeRegistry::Register<PorcessController>("PorcessController")
         .Base<Behaviour>()
@@ -52,4 +57,15 @@ void RegisterProcessTypes() {
         .Operation("SetGraffitiRadiusValue", &C::SetGraffitiRadiusValue)
         .Operation("GraffitiUndoAction", &C::GraffitiUndoAction)
         .Operation("HideBottomScrollView", &C::HideBottomScrollView);
+    TypeRegistry::Register<ContentScrollView>("ContentScrollView")
+        .Base<Behaviour>()
+        .Field("Content", &ContentScrollView::Content)
+        .Field("SubContentScrollView", &ContentScrollView::SubContentScrollView);
+    TypeRegistry::Register<SubContentScrollView>("SubContentScrollView")
+        .Base<Behaviour>()
+        .Field("Content", &SubContentScrollView::Content)
+        .Field("SubThreeContentScrollView", &SubContentScrollView::SubThreeContentScrollView);
+    TypeRegistry::Register<SubThreeContentScrollView>("SubThreeContentScrollView")
+        .Base<Behaviour>()
+        .Field("Content", &SubThreeContentScrollView::Content);
 }

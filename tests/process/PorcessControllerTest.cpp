@@ -1,5 +1,8 @@
 #include "ProcessTestScene.h"
 
+#include "gameplay/GameContoller.h"
+#include "gameplay/InstallGameplayServices.h"
+
 namespace processtest {
 namespace {
 
@@ -47,7 +50,7 @@ TEST_F(PorcessControllerTest, GuidedFingerWalksThroughEveryStepWithNext) {
     EXPECT_FALSE(ctrl->nailPlateObject->activeSelf());
     host_->RunFrame();
     EXPECT_EQ(EventNames(), (std::vector<std::string>{"FinishColoring", "FinishColoring1",
-                                                       "FinishPattern1", "FingerComplete"}));
+                                                      "FinishPattern1", "FingerComplete"}));
     EXPECT_EQ(FindEvent("FingerComplete")->params.at("finger"), "4");
     EXPECT_EQ(UserData::Instance().FinishColorNumber(), 2);
     EXPECT_FALSE(errors.empty());  // the missing tool templates were reported
@@ -82,8 +85,8 @@ TEST_F(PorcessControllerTest, PatternStepFollowsTheFirstPresentField) {
         EXPECT_EQ(ctrl->currentDrawComponent, Draw::FreeModeBaseMap);
         ctrl->CurrentFingerNextStepAction();
         EXPECT_EQ(ctrl->currentDrawComponent, c.draw);
-        EXPECT_EQ(ctrl->bigStepType, c.draw == Draw::None ? Step::FreeModeDrawDecoration
-                                                          : Step::FreeModeDrawPattern);
+        EXPECT_EQ(ctrl->bigStepType,
+                  c.draw == Draw::None ? Step::FreeModeDrawDecoration : Step::FreeModeDrawPattern);
     }
 }
 
@@ -100,12 +103,14 @@ TEST_F(PorcessControllerTest, FingersFollowTheOrderAndStopAfterTheFifth) {
         else
             canvas->NextButtonAction();
         fingers.push_back(ctrl->currentFingerNumber);
-        EXPECT_EQ(ctrl->nakedNailObject.Get(), bones[size_t(ctrl->currentFingerNumber)]->transform()->GetChild(0)->gameObject());
+        EXPECT_EQ(ctrl->nakedNailObject.Get(),
+                  bones[size_t(ctrl->currentFingerNumber)]->transform()->GetChild(0)->gameObject());
         Advance(0.3f);
         EXPECT_FALSE(ctrl->nailPlateObject);
         Advance(0.2f);
         ASSERT_TRUE(ctrl->nailPlateObject);
-        EXPECT_EQ(ctrl->nailPlateObject->name, "plate3_" + std::to_string(ctrl->currentFingerNumber));
+        EXPECT_EQ(ctrl->nailPlateObject->name,
+                  "plate3_" + std::to_string(ctrl->currentFingerNumber));
         Advance(0.6f);
         for (int k = 0; k < 3; ++k) ctrl->CurrentFingerNextStepAction();
     }
@@ -120,6 +125,107 @@ TEST_F(PorcessControllerTest, FingersFollowTheOrderAndStopAfterTheFifth) {
     for (const auto& e : events) completes += e.name == "FingerComplete";
     EXPECT_EQ(completes, 5);
     EXPECT_EQ(pool->transform()->childCount(), 0);
+}
+
+}  // namespace
+}  // namespace processtest
+
+namespace processtest {
+namespace {
+
+class GuidedRoutingTest : public ProcessTestScene {
+protected:
+    void SetUp() override {
+        ProcessTestScene::SetUp();
+        InstallGameplayServices();
+        GameplayServices::LogEvent = [this](const std::string& n,
+                                            const std::map<std::string, std::string>& p,
+                                            const std::string&) {
+            events.push_back({n, p});
+        };
+        // A fixing tool without its parts: the step is entered and waits for its report.
+        Put("Other/Prefabs/Controller/FixNailController.prefab",
+            R"({"root": {"name": "FixNailController", "active": false}})");
+        PutProduct("RAINBOW1", kSpongeStickers);
+        UserData::Instance().HasPassFixFingerGuide();
+    }
+};
+
+// The tools' end reports go through the router to the guided controller while it runs; the
+// fixing counters stop at 5.
+TEST_F(GuidedRoutingTest, ToolReportsReachTheGuidedController) {
+    struct Case {
+        int polishNumber;
+        std::vector<std::string> names;
+    };
+    for (const Case& c :
+         {Case{5, {"FinishPolishNail", "FinishPolishNail5"}}, Case{6, {"FinishPolishNail"}}}) {
+        SCOPED_TRACE(c.polishNumber);
+        host_->RunFrame();  // the last round's events
+        events.clear();
+        UserData::Instance().SetFinishPolishNailNumber(c.polishNumber);
+        Activate();
+        EXPECT_FALSE(ProcessSingleton::Instance().isFreeModel);
+        ctrl->FinishModelAnimation();
+        EXPECT_EQ(ctrl->bigStepType, BigStepModel::FreeModeStepEnum::FreeModeFixNail);
+        ASSERT_TRUE(ctrl->fixNailController);
+        GameplayServices::FinishFixNailAction();  // the filer is done
+        EXPECT_FALSE(ctrl->fixNailController->activeSelf());
+        EXPECT_EQ(ctrl->fixNailController->transform()->parent(), pool->transform());
+        host_->RunFrame();
+        EXPECT_EQ(EventNames(), c.names);
+        EXPECT_EQ(UserData::Instance().FinishPolishNailNumber(), std::min(c.polishNumber + 1, 6));
+        Advance(1.2f);  // plate after 0.41 s, then its fly-in
+        EXPECT_EQ(ctrl->currentDrawComponent, SubStepModel::SubStepEnum::FreeModeSponge);
+        GameplayServices::FinishSpongeColorAction();  // the sponge stamping ended
+        EXPECT_EQ(ctrl->currentDrawComponent, SubStepModel::SubStepEnum::FreeModeSticker);
+        // A late second report of the same tool changes nothing.
+        GameplayServices::FinishSpongeColorAction();
+        EXPECT_EQ(ctrl->currentDrawComponent, SubStepModel::SubStepEnum::FreeModeSticker);
+        ctrl->gameObject()->SetActive(false);
+    }
+}
+
+// The nail book's start hands the design to the guided controller, which wakes and registers.
+TEST_F(GuidedRoutingTest, NailBookStartPlaysTheDesignWithoutFixing) {
+    PutProduct("RAINBOW2", R"({"NailPlateShapeName": 5, "BaseMapType": "pt", "BaseMapName": "02",
+        "PaperMaskName": "m1", "PaperMaskColor": "#FF0000"})");
+    ctrl->gameObject()->SetActive(true);
+    ctrl->SetEnabled(false);
+    GameContoller::bookModeGame().Start();
+    EXPECT_TRUE(ctrl->enabled());
+    EXPECT_EQ(ProcessSingleton::Instance().processController.Get(), ctrl->gameObject());
+    EXPECT_EQ(ctrl->bigStepType, BigStepModel::FreeModeStepEnum::FreeModeSelectNailPlate);
+    ASSERT_TRUE(ctrl->nailPlateObject);
+    EXPECT_EQ(ctrl->nailPlateObject->name, "plate5_4");
+    Advance(0.6f);
+    EXPECT_EQ(ctrl->currentDrawComponent, SubStepModel::SubStepEnum::FreeModeBaseMap);
+    GameplayServices::OnFinishBaseMap();  // the brush reports a painted base map
+    EXPECT_EQ(ctrl->currentDrawComponent, SubStepModel::SubStepEnum::FreeModePaperMask);
+    GameplayServices::OnFinishMask();            // no paper tool: the mask step ends at once
+    GameplayServices::FinishPaperColorAction();  // a late report is ignored
+    EXPECT_EQ(ctrl->bigStepType, BigStepModel::FreeModeStepEnum::FreeModeDrawDecoration);
+    host_->RunFrame();
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"FinishColoring", "FinishColoring1",
+                                                      "FinishPattern1", "FinishMask"}));
+}
+
+// A missing or broken design is reported and the finger goes on with the last one.
+TEST_F(GuidedRoutingTest, BrokenDesignKeepsTheLastOne) {
+    Activate();
+    ctrl->FinishModelAnimation();
+    ASSERT_EQ(ctrl->productData.BaseMapType, "sponge");
+    for (const char* text : {"{ not json", "[1, 2]", R"({"NailPlateShapeName": "three"})"}) {
+        SCOPED_TRACE(text);
+        PutProduct("BROKEN", text);
+        Resources::UnloadAll();
+        ctrl->productName = "BROKEN";
+        errors.clear();
+        ctrl->FinishModelAnimation();
+        EXPECT_FALSE(errors.empty());
+        EXPECT_EQ(ctrl->productData.BaseMapType, "sponge");
+        EXPECT_EQ(ctrl->nailPlateNumber, 3);
+    }
 }
 
 }  // namespace

@@ -28,12 +28,14 @@
 #include "engine/platform/Resources.h"
 #include "engine/tween/Tw.h"
 #include "engine/tween/TweenManager.h"
+#include "foundation/FoundationTypes.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/ui/ViewController.h"
+#include "gameplay/GameplayHooks.h"
+#include "gameplay/ProcessSingleton.h"
 #include "nail/GameplayServices.h"
 #include "process/CanvasScript.h"
 #include "process/PorcessController.h"
-#include "process/ProcessHooks.h"
 #include "process/ProcessTypes.h"
 
 namespace processtest {
@@ -50,6 +52,7 @@ public:
     void SetUp() override {
         host_ = &Host();
         Clean();
+        RegisterFoundationTypes();
         RegisterProcessTypes();
         root_ = std::filesystem::temp_directory_path() /
                 ("lq_process_" + std::to_string(::getpid()) + "_" +
@@ -63,7 +66,9 @@ public:
         });
         GameplayServices::LogEvent = [this](const std::string& n,
                                             const std::map<std::string, std::string>& p,
-                                            const std::string&) { events.push_back({n, p}); };
+                                            const std::string&) {
+            events.push_back({n, p});
+        };
         OrvaneMainThreadDispatcher::Instance()->DelayLaunch = true;
         for (int n = 1; n <= 5; ++n) PutPlateTemplate(n);
         BuildScene();
@@ -85,7 +90,8 @@ public:
         ViewController::ResetForTests();
         OrvaneMainThreadDispatcher::ResetForTests();
         GameplayServices::ResetForTests();
-        ProcessHooks::ResetForTests();
+        GameplayHooks::ResetForTests();
+        ProcessSingleton::ResetForTests();
     }
 
     void Put(const std::string& path, const std::string& text) {
