@@ -250,6 +250,11 @@ void PorcessController::StartFixNailAction() {
 }
 
 void PorcessController::FinishFixNailAction() {
+    if (bigStepType != StepEnum::FreeModeFixNail) {
+        // The filer's report after Next already ended the fixing (or a stray one).
+        log().warning("fixing end outside the fixing step ignored");
+        return;
+    }
     if (auto* nail = ComponentOf<NailController>(fixNailController)) {
         if (nail->afterNailObject) nakedNailObject = nail->afterNailObject;
         nail->DetachTouchHandlers();

@@ -1,0 +1,91 @@
+#include "ProcessTestScene.h"
+
+#include "engine/core/Template.h"
+#include "engine/render/Camera.h"
+#include "foundation/ColorUtil.h"
+#include "foundation/ResourcesManager.h"
+#include "gameplay/GameplayTypes.h"
+#include "gameplay/InstallGameplayServices.h"
+#include "scene/NailSceneTypes.h"
+#include "tools/BrushToolTypes.h"
+#include "tools/HaiMianFreeModeBushTool.h"
+#include "tools/NailFixingTypes.h"
+#include "tools/PaperToolTypes.h"
+#include "tools/SpongeFreeModeController.h"
+
+namespace processtest {
+namespace {
+
+// The game's own design "RAINBOW1" (plate 3, a three-band vertical sponge, stickers) played with
+// the game's own tool and plate templates.
+class GuidedToolsTest : public ProcessTestScene {
+protected:
+    void SetUp() override {
+        ProcessTestScene::SetUp();
+        RegisterNailSceneTypes();
+        RegisterBrushToolTypes();
+        RegisterNailFixingTypes();
+        RegisterPaperToolTypes();
+        RegisterGameplayTypes();
+        // The game's content only: the test's own plates and designs are set aside.
+        Resources::SetRoots({LQ_GENERATED_CONTENT_DIR, LQ_CONTENT_DIR});
+        GameObject* cam = GameObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->AddComponent<Camera>();
+        cam->transform()->SetPosition({0, 0, -10});
+        InstallGameplayServices();
+        GameplayServices::LogEvent = [this](const std::string& n,
+                                            const std::map<std::string, std::string>& p,
+                                            const std::string&) {
+            events.push_back({n, p});
+        };
+    }
+    HaiMianFreeModeBushTool* Brush() const {
+        return ctrl->spongeController
+                   ? ctrl->spongeController->GetComponentInChildren<HaiMianFreeModeBushTool>(true)
+                   : nullptr;
+    }
+};
+
+TEST_F(GuidedToolsTest, SpongeGetsTheDesignColoursAndItsStampEndsTheBaseColour) {
+    ctrl->isSkipFixNail = true;
+    Activate();
+    ctrl->FinishModelAnimation();
+    EXPECT_EQ(ctrl->nailPlateNumber, 3);
+    Advance(0.45f);
+    ASSERT_TRUE(ctrl->nailPlateObject);
+    EXPECT_EQ(ctrl->nailPlateObject->transform()->parent(), bones[4]->transform());
+    Advance(0.6f);  // fly-in
+    ASSERT_EQ(ctrl->currentDrawComponent, SubStepModel::SubStepEnum::FreeModeSponge);
+    auto* sponge = ctrl->spongeController->GetComponent<SpongeFreeModeController>();
+    ASSERT_NE(sponge, nullptr);
+    EXPECT_EQ(sponge->nailPlateObject.Get(), ctrl->nailPlateObject.Get());
+    EXPECT_EQ(sponge->processController.Get(), ctrl->gameObject());
+    EXPECT_EQ(sponge->nailPlateNum, 3);
+    ASSERT_NE(Brush(), nullptr);
+    ASSERT_EQ(Brush()->colorList.size(), 3u);  // the vertical three-band layout
+    EXPECT_EQ(ctrl->colorIndex, 0);
+    Advance(0.55f);  // the first colour comes with the brush
+    EXPECT_EQ(ctrl->colorIndex, 1);
+    const Color red = ColorUtil::HexToColor("#E8505B");
+    EXPECT_NEAR(Brush()->colorList[0].r, red.r, 1e-3);
+    canvas->SpongeNextButtonAction();
+    canvas->SpongeNextButtonAction();
+    EXPECT_EQ(ctrl->colorIndex, 3);
+    const Color blue = ColorUtil::HexToColor("#2E86AB");
+    EXPECT_NEAR(Brush()->colorList[2].b, blue.b, 1e-3);
+    canvas->SpongeNextButtonAction();  // after the last band: the stamp
+    EXPECT_EQ(ctrl->colorIndex, 3);    // no fourth colour
+    for (int i = 0;
+         i < 600 && ctrl->currentDrawComponent == SubStepModel::SubStepEnum::FreeModeSponge; ++i)
+        host_->RunFrame();
+    EXPECT_EQ(ctrl->bigStepType, BigStepModel::FreeModeStepEnum::FreeModeDrawPattern);
+    EXPECT_EQ(ctrl->currentDrawComponent, SubStepModel::SubStepEnum::FreeModeSticker);
+    EXPECT_FALSE(ctrl->spongeController->activeSelf());
+    EXPECT_EQ(ctrl->spongeController->transform()->parent(), pool->transform());
+    host_->RunFrame();
+    EXPECT_NE(FindEvent("FinishColoring"), nullptr);
+}
+
+}  // namespace
+}  // namespace processtest
