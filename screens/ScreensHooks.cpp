@@ -6,6 +6,11 @@
 #include "analytics/EventLogger.h"
 #include "engine/core/Log.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
+#include "foundation/ui/ViewController.h"
+#include "freemode/FreeModeView.h"
+#include "freemode/PorcessControllerFreeMode.h"
+#include "gameplay/GameContoller.h"
+#include "screens/MainProxy.h"
 #include "startup/Global.h"
 
 namespace {
@@ -18,51 +23,62 @@ void Missing(const char* what) {
     log().error("{} is not installed; the call is dropped", what);
 }
 
-template <class R>
-R Answer(const std::function<R()>& hook, const char* what) {
-    if (hook) return hook();
-    Missing(what);
-    return nullptr;
-}
+}  // namespace
 
+namespace {
+// The free-design step controller on the main root, which the button hub forwards the finish
+// screen's claims to while the free-design game runs.
+PorcessControllerFreeMode* FreeController() {
+    MainProxy* m = MainProxy::Instance.Get();
+    engine::GameObject* go = m ? m->PorcessControllerFreeMode.Get() : nullptr;
+    return go ? go->GetComponent<PorcessControllerFreeMode>() : nullptr;
+}
 }  // namespace
 
 void ScreensHooks::StartFreeModeGame() {
-    startFreeModeGame ? startFreeModeGame() : Missing("startFreeModeGame");
+    if (startFreeModeGame) return startFreeModeGame();
+    GameContoller::freeModeGame().Start();
 }
 void ScreensHooks::StartBookModeGame() {
-    startBookModeGame ? startBookModeGame() : Missing("startBookModeGame");
+    if (startBookModeGame) return startBookModeGame();
+    GameContoller::bookModeGame().Start();
 }
 void ScreensHooks::FreeModeFinishViewClamBtnAction() {
-    freeModeFinishViewClamBtnAction ? freeModeFinishViewClamBtnAction()
-                                    : Missing("freeModeFinishViewClamBtnAction");
+    if (freeModeFinishViewClamBtnAction) return freeModeFinishViewClamBtnAction();
+    if (PorcessControllerFreeMode* c = FreeController()) return c->FinishViewClamBtnAction();
+    Missing("freeModeFinishViewClamBtnAction");
 }
 void ScreensHooks::FreeModeFinishViewNoThanksBtnAction() {
-    freeModeFinishViewNoThanksBtnAction ? freeModeFinishViewNoThanksBtnAction()
-                                        : Missing("freeModeFinishViewNoThanksBtnAction");
+    if (freeModeFinishViewNoThanksBtnAction) return freeModeFinishViewNoThanksBtnAction();
+    if (PorcessControllerFreeMode* c = FreeController()) return c->FinishViewNoThanksBtnAction();
+    Missing("freeModeFinishViewNoThanksBtnAction");
 }
 void ScreensHooks::SelectPattenTypeNum(int typeNum) {
-    selectPattenTypeNum ? selectPattenTypeNum(typeNum) : Missing("selectPattenTypeNum");
+    if (selectPattenTypeNum) return selectPattenTypeNum(typeNum);
+    if (auto* v = ViewController::GetView<FreeModeView>("FreeModeView"))
+        return v->SelectPattenTypeNum(typeNum);
+    Missing("selectPattenTypeNum (no free-design screen)");
 }
 std::shared_ptr<engine::Texture2D> ScreensHooks::GetPosTex(int finger) {
     if (getPosTex) return getPosTex(finger);
-    Missing("getPosTex");
-    return nullptr;
+    return GameContoller::freeModeGame().GetPosTex(finger);
 }
 std::shared_ptr<GameData::BaseRes> ScreensHooks::CurrentPose() {
-    return Answer(currentPose, "currentPose");
+    return currentPose ? currentPose() : GameContoller::freeModeGame().currentPose;
 }
 std::shared_ptr<GameData::BaseRes> ScreensHooks::CurrentPoseBackground() {
-    return Answer(currentPoseBackground, "currentPoseBackground");
+    return currentPoseBackground ? currentPoseBackground()
+                                 : GameContoller::freeModeGame().currentPoseBackground;
 }
 std::shared_ptr<GameData::Nail> ScreensHooks::CurrentNail() {
-    return Answer(currentNail, "currentNail");
+    return currentNail ? currentNail() : GameContoller::freeModeGame().currentNail;
 }
 std::shared_ptr<GameData::Ring> ScreensHooks::CurrentRing() {
-    return Answer(currentRing, "currentRing");
+    return currentRing ? currentRing() : GameContoller::freeModeGame().currentRing;
 }
 void ScreensHooks::AddUnlockedRes(std::shared_ptr<GameData::BaseRes> res) {
-    addUnlockedRes ? addUnlockedRes(std::move(res)) : Missing("addUnlockedRes");
+    if (addUnlockedRes) return addUnlockedRes(std::move(res));
+    GameContoller::freeModeGame().baseResList.push_back(std::move(res));
 }
 
 std::string ScreensHooks::GetSimpleNumber(int number) {

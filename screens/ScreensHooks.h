@@ -12,17 +12,19 @@ namespace engine {
 class Texture2D;
 }
 
-// What the screens call in the game flow and the free-design screen, which their owners install
-// when they are set up. An empty hook is a logged no-op (or an empty answer), so a screen opened
-// before its owner exists never crashes. The last group are seams over services that exist
-// already (ads, remote switches, analytics); empty, they use those services. Main thread.
+// What the screens call in the game flow and the free-design screen. An empty hook takes the
+// direct path (GameContoller, FreeModeView, the free-design step controller on MainProxy); a hook
+// set by a test or by a part that stands between (the button hub `CanvasScript` forwards the
+// finish screen's claims) replaces it. The last group are seams over services that exist
+// already (ads, remote switches, analytics, start-up's number format). Main thread.
 struct ScreensHooks {
     // `GameContoller.freeModeGame`'s Start: the free-design game from the lobby.
     static inline std::function<void()> startFreeModeGame;
     // `GameContoller.bookModeGame`'s Start: the guided game from the nail book.
     static inline std::function<void()> startBookModeGame;
     // `CanvasScript.FreeModeFinishViewClamBtnAction` / `...NoThanksBtnAction`: the finish screen's
-    // claims, after which the game goes back to the lobby.
+    // claims, after which the game goes back to the lobby. Empty: straight to the free-design
+    // step controller.
     static inline std::function<void()> freeModeFinishViewClamBtnAction;
     static inline std::function<void()> freeModeFinishViewNoThanksBtnAction;
     // `FreeModeView.SelectPattenTypeNum`: the pattern mode at this position of the catalogue.
@@ -51,7 +53,7 @@ struct ScreensHooks {
     static inline std::function<void()> showBanner;
     static inline std::function<void(const std::string&, const EventParams&)> logEvent;
 
-    // Calls through the hooks (logged when one is missing).
+    // Calls through the hooks (logged when neither a hook nor the direct path is there).
     static void StartFreeModeGame();
     static void StartBookModeGame();
     static void FreeModeFinishViewClamBtnAction();

@@ -15,6 +15,8 @@
 #include "foundation/ui/FoundationUiTypes.h"
 #include "screens/ArtworksItem.h"
 #include "screens/ArtworksView.h"
+#include "screens/BookPageItem.h"
+#include "screens/ChooseOptionView.h"
 #include "screens/CoinWidget.h"
 #include "screens/CommonSelectItem.h"
 #include "screens/CommonSelectWidget.h"
@@ -23,6 +25,8 @@
 #include "screens/LobbyProxy.h"
 #include "screens/MainProxy.h"
 #include "screens/MainView.h"
+#include "screens/NailBookView.h"
+#include "screens/PageSetItem.h"
 #include "screens/PoseItem.h"
 #include "screens/PoseMaskItem.h"
 #include "screens/SaveFinishImageWidget.h"
@@ -154,4 +158,34 @@ void RegisterScreensTypes() {
     TypeRegistry::Register<CommonSelectWidget>("CommonSelectWidget")
         .Base<NormalSelectWidget>()
         .Field("TitleText", &CommonSelectWidget::TitleText);
+    TypeRegistry::Register<ChooseOptionView>("ChooseOptionView")
+        .Base<View>()
+        .Field("MaskAd", &ChooseOptionView::MaskAd)
+        .Field("SvgAd", &ChooseOptionView::SvgAd)
+        .Field("GraffitiAd", &ChooseOptionView::GraffitiAd)
+        .Field("StickerAd", &ChooseOptionView::StickerAd)
+        .Operation("onClickPaperMaskAction", &ChooseOptionView::onClickPaperMaskAction)
+        .Operation("onClickSvgShapeAction", &ChooseOptionView::onClickSvgShapeAction)
+        .Operation("onClickGraffitiAction", &ChooseOptionView::onClickGraffitiAction)
+        .Operation("onClickStickerAction", &ChooseOptionView::onClickStickerAction);
+    TypeRegistry::Register<PageSelectItem>("PageSelectItem").Base<CommonSelectItem>();
+    TypeRegistry::Register<PageSetItem>("PageSetItem")
+        .Base<Behaviour>()
+        .Field("SetNameText", &PageSetItem::SetNameText)
+        .Field("SelectItems", &PageSetItem::SelectItems);
+    TypeRegistry::Register<BookPageItem>("BookPageItem")
+        .Base<Behaviour>()
+        .Field("GridContent", &BookPageItem::GridContent)
+        .Field("PageSetItemPrefab", &BookPageItem::PageSetItemPrefab)
+        .Operation("OnBtnLast", &BookPageItem::OnBtnLast)
+        .Operation("OnBtnNext", &BookPageItem::OnBtnNext);
+    TypeRegistry::Register<NailBookView>("NailBookView")
+        .Base<View>()
+        .Field("BookPagePrefab", &NailBookView::BookPagePrefab)
+        .Field("PageAnim", &NailBookView::PageAnim)
+        .Field("PageChildAnim", &NailBookView::PageChildAnim)
+        .Field("NextPageParent", &NailBookView::NextPageParent)
+        .Field("CurrPageParent", &NailBookView::CurrPageParent)
+        .Field("NextBtn", &NailBookView::NextBtn)
+        .Operation("OnBtnNext", &NailBookView::OnBtnNext);
 }
