@@ -29,6 +29,7 @@
 #include "gameplay/GameplayTypes.h"
 #include "gameplay/InstallGameplayServices.h"
 #include "scene/NailSceneTypes.h"
+#include "screens/InstallScreensServices.h"
 #include "screens/ScreensTypes.h"
 #include "startup/GameLauncher.h"
 #include "startup/GameSetup.h"
@@ -173,6 +174,7 @@ const char* StartFirstScene() {
     QorEventSystem::RegisterQorEventTestTypes();
     InstallAnalyticsHooks();
     InstallGameplayServices();
+    InstallScreensServices();
     RegisterDebugTypes();
     engine::RegisterMediationSdkJavaClasses();
     Global::InstallFoundationHooks();

@@ -28,6 +28,8 @@
 #include "screens/NailBookView.h"
 #include "screens/PageSetItem.h"
 #include "screens/PoseItem.h"
+#include "screens/PoseSelectWidget.h"
+#include "screens/PoserWidget.h"
 #include "screens/PoseMaskItem.h"
 #include "screens/SaveFinishImageWidget.h"
 
@@ -188,4 +190,16 @@ void RegisterScreensTypes() {
         .Field("CurrPageParent", &NailBookView::CurrPageParent)
         .Field("NextBtn", &NailBookView::NextBtn)
         .Operation("OnBtnNext", &NailBookView::OnBtnNext);
+    TypeRegistry::Register<PoserWidget>("PoserWidget")
+        .Base<Behaviour>()
+        .Field("PoseMaskItemPrefab", &PoserWidget::PoseMaskItemPrefab)
+        .Field("t", &PoserWidget::t);
+    TypeRegistry::Register<PoseSelectItem>("PoseSelectItem").Base<MoveSelectItem>();
+    TypeRegistry::Register<PoseSelectWidget>("PoseSelectWidget")
+        .Base<NormalSelectWidget>()
+        .Field("CanvasGroup", &PoseSelectWidget::CanvasGroup)
+        .Field("Content", &PoseSelectWidget::Content)
+        .Field("speed", &PoseSelectWidget::speed)
+        .Field("delay", &PoseSelectWidget::delay)
+        .Field("flyDelay", &PoseSelectWidget::flyDelay);
 }

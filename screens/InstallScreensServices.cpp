@@ -1,0 +1,106 @@
+#include "screens/InstallScreensServices.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Resources.h"
+#include "foundation/ui/ViewController.h"
+#include "gameplay/GameplayHooks.h"
+#include "screens/CommonSelectWidget.h"
+#include "screens/LobbyProxy.h"
+#include "screens/MainProxy.h"
+#include "screens/MainView.h"
+#include "screens/PoseSelectWidget.h"
+#include "screens/PoserWidget.h"
+
+using namespace engine;
+
+namespace {
+
+Transform* FindDeep(Transform* t, const std::string& name) {
+    if (!t) return nullptr;
+    for (int i = 0; i < t->childCount(); ++i) {
+        Transform* c = t->GetChild(i);
+        if (c->gameObject()->name == name) return c;
+        if (Transform* d = FindDeep(c, name)) return d;
+    }
+    return nullptr;
+}
+
+// The widget named `name` on the free-design screen, made from its template when the screen
+// has none yet; null (logged) without the screen or the template.
+GameObject* Widget(const std::string& name, bool create) {
+    View* screen = ViewController::GetView<View>("FreeModeView");
+    if (!screen) return nullptr;
+    if (Transform* t = FindDeep(screen->transform(), name)) return t->gameObject();
+    if (!create) return nullptr;
+    auto tpl = Resources::Load<Template>("Prefab/UI/Widget/" + name + ".prefab");
+    if (!tpl) {
+        Log::Get("InstallScreensServices").error("widget template '{}' is missing", name);
+        return nullptr;
+    }
+    GameObject* go = Instantiate(tpl, screen->transform());
+    if (go) go->name = name;
+    return go;
+}
+
+}  // namespace
+
+void InstallScreensServices() {
+    GameplayHooks::ResetFakeBG = [] {
+        if (MainProxy* m = MainProxy::Instance.Get()) m->ResetFakeBG();
+    };
+    GameplayHooks::LobbyShow = [] {
+        if (LobbyProxy* l = LobbyProxy::Instance.Get()) l->Show();
+    };
+    GameplayHooks::LobbyLoadMoveIn = [](const std::string& id, std::function<void()> done) {
+        if (LobbyProxy* l = LobbyProxy::Instance.Get())
+            l->LoadMoveIn(id, std::move(done));
+        else if (done)
+            done();
+    };
+    GameplayHooks::MainViewShowStartBtn = [] {
+        if (auto* v = ViewController::GetView<MainView>("MainView")) v->ShowStartBtn();
+    };
+    GameplayHooks::ShowPicker = [](const std::string& widget, const std::string& title,
+                                   const std::vector<GameplayHooks::ResPtr>& items,
+                                   GameplayHooks::PickCallback onPick, bool autoFirst) {
+        GameObject* go = Widget(widget, true);
+        if (!go) return;
+        auto callback = [onPick, widget](const std::shared_ptr<GameData::BaseRes>& item) {
+            if (onPick) onPick(item);
+            // The pose preview follows every pose choice.
+            if (widget == "PoseSelectWidget")
+                if (GameObject* p = Widget("PoserWidget", true))
+                    if (auto* poser = p->GetComponent<PoserWidget>()) poser->ChangePose(item);
+        };
+        go->SetActive(true);
+        if (auto* poses = go->GetComponent<PoseSelectWidget>()) {
+            poses->SetSelectData(title, &items, callback, autoFirst);
+        } else if (auto* list = go->GetComponent<CommonSelectWidget>()) {
+            list->SetSelectData(title, &items, callback, autoFirst);
+            list->Load();
+        }
+    };
+    GameplayHooks::UnloadPicker = [](const std::string& widget) {
+        if (GameObject* go = Widget(widget, false)) go->SetActive(false);
+    };
+    // Only the widgets this layer provides; the others go on to the hook installed before.
+    static bool chained = false;
+    static std::function<void(const std::string&, bool)> others;
+    if (!chained) {
+        others = GameplayHooks::SetWidgetLoaded;
+        chained = true;
+    }
+    GameplayHooks::SetWidgetLoaded = [](const std::string& widget, bool loaded) {
+        if (widget != "PoserWidget" && widget != "PoseSelectWidget") {
+            if (others) others(widget, loaded);
+            return;
+        }
+        if (GameObject* go = Widget(widget, loaded)) go->SetActive(loaded);
+    };
+}

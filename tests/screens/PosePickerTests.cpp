@@ -1,0 +1,124 @@
+#include "ScreensFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "gameplay/GameplayHooks.h"
+#include "screens/CommonSelectWidget.h"
+#include "screens/InstallScreensServices.h"
+#include "screens/PoseMaskItem.h"
+#include "screens/PoseSelectWidget.h"
+#include "screens/PoserWidget.h"
+
+using namespace engine;
+
+namespace screenstest {
+namespace {
+
+class PosePickerTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        GameplayHooks::ResetForTests();
+        InstallScreensServices();
+        ScreensHooks::getPosTex = [](int) { return std::make_shared<Texture2D>(8, 16); };
+        // A stand-in free-design screen for the widgets.
+        Write("Prefab/UI/View/FreeModeView.prefab",
+              R"({"root": {"name": "FreeModeView", "components": [{"type": "RectTransform"},
+                  {"type": "Canvas"}, {"type": "View"}]}})");
+        ViewController::ShowView("FreeModeView");
+        for (const char* name : {"pose01", "pose02"}) {
+            auto p = std::make_shared<GameData::Pose>();
+            p->Name = name;
+            p->Order = int(poses.size()) + 1;
+            poses.push_back(p);
+        }
+    }
+    void TearDown() override {
+        GameplayHooks::ResetForTests();
+        ScreensTest::TearDown();
+    }
+    static GameObject* Widget(const std::string& name) {
+        Transform* t = GameObject::Find("FreeModeView")->transform()->Find(name);
+        return t ? t->gameObject() : nullptr;
+    }
+    std::vector<GameplayHooks::ResPtr> poses;
+    std::vector<std::string> chosen;
+};
+
+// The pose list flies in untouchable, picks the first pose by itself, and the preview follows
+// every choice: popped in the first time, replaced at full size later, losing the background.
+TEST_F(PosePickerTest, PoseListFliesInAndThePreviewFollowsEachChoice) {
+    GameplayHooks::ShowPicker("PoseSelectWidget", "Poses", poses,
+                              [this](GameplayHooks::ResPtr r) { chosen.push_back(r->Name); }, true);
+    GameObject* listObject = Widget("PoseSelectWidget");
+    ASSERT_NE(listObject, nullptr);
+    auto* list = listObject->GetComponent<PoseSelectWidget>();
+    EXPECT_EQ(chosen, std::vector<std::string>{"pose01"});
+    EXPECT_FALSE(list->CanvasGroup->interactable);
+    auto* poser = Widget("PoserWidget")->GetComponent<PoserWidget>();
+    ASSERT_NE(poser, nullptr);
+    PoseMaskItem* first = poser->poseMaskItem.Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(first->transform()->localScale().x, 0.43f, 1e-3f);
+    Advance(0.35f);
+    EXPECT_NEAR(first->transform()->localScale().x, 1.0f, 1e-3f);
+    ASSERT_NE(first->pose.Get(), nullptr);
+
+    // Two entries: the last starts at 0.3 + 0.1 s and lands 0.5 s later.
+    Advance(0.4f);
+    EXPECT_FALSE(list->CanvasGroup->interactable);
+    Advance(0.3f);
+    EXPECT_TRUE(list->CanvasGroup->interactable);
+
+    auto bg = std::make_shared<GameData::PoseBackgroud>();
+    bg->Name = "bg01";
+    poser->ChangeBackground(bg);
+    Transform* content = list->Content.Get();
+    ASSERT_EQ(content->childCount(), 2);
+    content->GetChild(1)->gameObject()->GetComponent<Button>()->Press();
+    EXPECT_EQ(chosen, (std::vector<std::string>{"pose01", "pose02"}));
+    PoseMaskItem* second = poser->poseMaskItem.Get();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_NEAR(second->transform()->localScale().x, 1.0f, 1e-3f);
+    EXPECT_EQ(second->bg->sprite(), nullptr);
+}
+
+// Leaving the pose list during its fly-in stops it where it is; the plain pickers fill and hide
+// by name.
+TEST_F(PosePickerTest, FlyInStopsWhenHiddenAndPickersUnloadByName) {
+    GameplayHooks::ShowPicker("PoseSelectWidget", "Poses", poses, nullptr, false);
+    auto* list = Widget("PoseSelectWidget")->GetComponent<PoseSelectWidget>();
+    Advance(0.5f);
+    GameplayHooks::SetWidgetLoaded("PoseSelectWidget", false);
+    auto* item = dynamic_cast<RectTransform*>(list->Content->GetChild(1));
+    ASSERT_NE(item, nullptr);
+    const float x = item->anchoredPosition().x;
+    Advance(0.6f);
+    EXPECT_EQ(item->anchoredPosition().x, x);
+    EXPECT_FALSE(list->CanvasGroup->interactable);
+
+    std::vector<GameplayHooks::ResPtr> items;
+    for (int i = 0; i < 3; ++i) {
+        auto m = std::make_shared<GameData::PaperMask>();
+        m->Name = "m" + std::to_string(i);
+        items.push_back(m);
+    }
+    GameplayHooks::ShowPicker("SquareSelectWidget", "Masks", items,
+                              [this](GameplayHooks::ResPtr r) { chosen.push_back(r->Name); }, true);
+    GameObject* squares = Widget("SquareSelectWidget");
+    ASSERT_NE(squares, nullptr);
+    EXPECT_TRUE(squares->activeSelf());
+    EXPECT_EQ(chosen, std::vector<std::string>{"m0"});
+    EXPECT_EQ(squares->GetComponent<CommonSelectWidget>()->ScrollRect->content->childCount(), 3);
+    GameplayHooks::UnloadPicker("SquareSelectWidget");
+    EXPECT_FALSE(squares->activeSelf());
+}
+
+}  // namespace
+}  // namespace screenstest
