@@ -83,6 +83,7 @@ TEST_F(NailBookTest, PageTurnsAreOneAtATimeAndArrowsWorkOnce) {
         SCOPED_TRACE(forwards);
         NailBookView* book = Open();
         GameObject* first = book->currentPage.Get();
+        Ref<GameObject> firstRef(first);
         BookPageItem* page = Page(book->currentPage);
         forwards ? page->OnBtnNext() : page->OnBtnLast();
         EXPECT_TRUE(NailBookView::IsPlayChangePage());
@@ -100,7 +101,7 @@ TEST_F(NailBookTest, PageTurnsAreOneAtATimeAndArrowsWorkOnce) {
         EXPECT_EQ(book->currentPage.Get(), second);
         EXPECT_EQ(book->nextPage.Get(), nullptr);
         Frames(1);
-        EXPECT_EQ(GameObject::Find(first->name) == first, false);
+        EXPECT_EQ(firstRef.Get(), nullptr);  // the old page is gone
         // The second page's arrows still work (the ignored press did not use them up) - once.
         BookPageItem* p2 = Page(book->currentPage);
         p2->OnBtnNext();
