@@ -7,6 +7,7 @@
 #include "gameplay/GameplayTypes.h"
 #include "gameplay/InstallGameplayServices.h"
 #include "scene/NailSceneTypes.h"
+#include "scene/NieZiProxy.h"
 #include "tools/BrushToolTypes.h"
 #include "tools/HaiMianFreeModeBushTool.h"
 #include "tools/NailFixingTypes.h"
@@ -85,6 +86,23 @@ TEST_F(GuidedToolsTest, SpongeGetsTheDesignColoursAndItsStampEndsTheBaseColour) 
     EXPECT_EQ(ctrl->spongeController->transform()->parent(), pool->transform());
     host_->RunFrame();
     EXPECT_NE(FindEvent("FinishColoring"), nullptr);
+}
+
+// The decoration step takes the game's tweezers once and keeps them for every later finger;
+// Next ends the finger.
+TEST_F(GuidedToolsTest, TweezersAreMadeOnceAndNextEndsTheDecorations) {
+    Activate();
+    ctrl->bigStepType = BigStepModel::FreeModeStepEnum::FreeModeDrawPattern;
+    ctrl->FinishDrawPatternAction();
+    EXPECT_EQ(ctrl->bigStepType, BigStepModel::FreeModeStepEnum::FreeModeDrawDecoration);
+    ASSERT_TRUE(ctrl->NieZiProxy);
+    ::NieZiProxy* first = ctrl->NieZiProxy.Get();
+    canvas->GameNextButtonAction();  // no hand here: the finger ends at once
+    ctrl->FinishDrawPatternAction();
+    EXPECT_EQ(ctrl->NieZiProxy.Get(), first);
+    host_->RunFrame();
+    EXPECT_EQ(EventNames(),
+              (std::vector<std::string>{"FinishPattern1", "FingerComplete", "FinishPattern2"}));
 }
 
 }  // namespace

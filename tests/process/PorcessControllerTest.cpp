@@ -2,6 +2,7 @@
 
 #include "gameplay/GameContoller.h"
 #include "gameplay/InstallGameplayServices.h"
+#include "tools/NailFixingTypes.h"
 
 namespace processtest {
 namespace {
@@ -124,6 +125,7 @@ TEST_F(PorcessControllerTest, FingersFollowTheOrderAndStopAfterTheFifth) {
     int completes = 0;
     for (const auto& e : events) completes += e.name == "FingerComplete";
     EXPECT_EQ(completes, 5);
+    EXPECT_EQ(FindEvent("FinishPolishNail"), nullptr);  // fixing skipped: no fixing events
     EXPECT_EQ(pool->transform()->childCount(), 0);
 }
 
@@ -225,6 +227,31 @@ TEST_F(GuidedRoutingTest, BrokenDesignKeepsTheLastOne) {
         EXPECT_FALSE(errors.empty());
         EXPECT_EQ(ctrl->productData.BaseMapType, "sponge");
         EXPECT_EQ(ctrl->nailPlateNumber, 3);
+    }
+}
+
+// The fixing guide opens while the player has not passed it, or at every fixing when the remote
+// switch asks; it closes when the fixing ends.
+TEST_F(GuidedRoutingTest, FixingGuideFollowsThePassFlagAndTheSwitch) {
+    RegisterNailFixingTypes();
+    Put("Prefab/UI/View/FixFingerGuide.prefab",
+        R"({"root": {"name": "FixFingerGuide", "components": [{"type": "FixFingerGuide"}]}})");
+    struct Case {
+        bool passed;
+        int repeat;
+        bool shown;
+    };
+    Activate();
+    for (const Case& c : {Case{false, 0, true}, Case{true, 1, true}, Case{true, 0, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.passed << " " << c.repeat);
+        PlayerPrefs::SetInt("PassFixFingerGuide", c.passed ? 1 : 0);
+        GameplayServices::ShowFixFingerGuideRepeat = [&c] { return c.repeat; };
+        ctrl->FinishModelAnimation();
+        EXPECT_EQ(ViewController::GetView<View>("FixFingerGuide") != nullptr, c.shown);
+        ctrl->CurrentFingerNextStepAction();  // Next ends the fixing
+        EXPECT_EQ(ViewController::GetView<View>("FixFingerGuide"), nullptr);
+        Advance(0.5f);  // the plate, 0.41 s later
+        EXPECT_EQ(ctrl->bigStepType, BigStepModel::FreeModeStepEnum::FreeModeSelectNailPlate);
     }
 }
 
