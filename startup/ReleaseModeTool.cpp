@@ -1,5 +1,6 @@
 #include "startup/ReleaseModeTool.h"
 
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"

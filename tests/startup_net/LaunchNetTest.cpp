@@ -20,6 +20,7 @@
 #include "backend/QorConfigCache.h"
 #include "backend/QorUserInfoCache.h"
 #include "engine/platform/Resources.h"
+#include "engine/plugins/AdNetwork.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/plugins/AdNetworkMediationSdk.h"
 #include "events/AnalyticsHooks.h"
@@ -107,6 +108,7 @@ protected:
         OrvaneMainThreadDispatcher::ResetForTests();
         AdsPlayController::ResetForTests();
         AdsSettings::ResetForTests();
+        engine::AdNetwork::ResetForTests();
         ViewController::ResetForTests();
         GameSetup::ResetForTests();
         Global::ResetForTests();
