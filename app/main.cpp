@@ -27,6 +27,7 @@
 #include "tools/PaperToolTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "gameplay/GameplayTypes.h"
+#include "decor/DecorTypes.h"
 #include "gameplay/InstallGameplayServices.h"
 #include "scene/NailSceneTypes.h"
 #include "screens/InstallScreensServices.h"
@@ -175,6 +176,8 @@ const char* StartFirstScene() {
     InstallAnalyticsHooks();
     InstallGameplayServices();
     InstallScreensServices();
+    RegisterDecorTypes();
+    InstallDecorHooks();
     RegisterDebugTypes();
     engine::RegisterMediationSdkJavaClasses();
     Global::InstallFoundationHooks();

@@ -59,5 +59,7 @@ void GenerateHandProps(Output& out);
 void GeneratePaperToolImages(Output& out);
 // The menus' images (artworks button faces).
 void GenerateScreenImages(Output& out);
+// Sticker and decoration images (GameRes/Sticker/Texture, GameRes/Decoration/Texture).
+void GenerateDecorImages(Output& out);
 
 }  // namespace contentgen

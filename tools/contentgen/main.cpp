@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     contentgen::GenerateHandProps(out);
     contentgen::GeneratePaperToolImages(out);
     contentgen::GenerateScreenImages(out);
+    contentgen::GenerateDecorImages(out);
     std::printf("contentgen: %d file(s) updated in %s\n", out.written(), argv[1]);
     return out.failures() ? 1 : 0;
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+class GameObject;
+}
+
+// Operations of other game parts that the sticker and decoration layers reach but that are not
+// on main yet. The owner installs its hook; an unset hook does nothing.
+struct DecorHooks {
+    // PorcessController.FinishStickersAction of the guided step controller on `owner`: the
+    // guided sticker drag is done.
+    static inline std::function<void(engine::GameObject* owner)> FinishStickersAction;
+
+    static void ResetForTests() { FinishStickersAction = {}; }
+};

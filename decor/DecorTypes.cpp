@@ -1,0 +1,94 @@
+#include "decor/DecorTypes.h"
+
+#include "decor/DecorationData.h"
+#include "decor/DecorationProxy.h"
+#include "decor/DecorationWidget.h"
+#include "decor/StickerController.h"
+#include "decor/StickerDrag.h"
+#include "decor/StickerProxy.h"
+#include "decor/StickerWidget.h"
+#include "engine/core/Template.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "foundation/ResourcesManager.h"
+#include "gameplay/GameplayHooks.h"
+#include "tools/BrushToolTypes.h"
+
+using engine::Behaviour;
+using engine::TypeRegistry;
+
+void RegisterDecorTypes() {
+    RegisterToolBaseTypes();
+    if (TypeRegistry::Find<StickerProxy>()) return;
+    TypeRegistry::Register<StickerProxy>("StickerProxy")
+        .Base<BaseController>()
+        .Field("sizeScale", &StickerProxy::sizeScale)
+        .Field("DecalPrefab", &StickerProxy::DecalPrefab)
+        .Field("Quad", &StickerProxy::Quad);
+    TypeRegistry::Register<EditFrame>("EditFrame")
+        .Base<Behaviour>()
+        .Field("group", &EditFrame::group)
+        .Field("UICamera", &EditFrame::UICamera)
+        .Field("dashBox", &EditFrame::dashBox)
+        .Field("Handle2", &EditFrame::Handle2)
+        .Field("UIDepth", &EditFrame::UIDepth);
+    TypeRegistry::Register<FrameHandleRelay>("FrameHandleRelay").Base<Behaviour>();
+    TypeRegistry::Register<StickerWidget>("StickerWidget")
+        .Base<EditFrame>()
+        .Operation("OnBtnClose", &StickerWidget::OnBtnClose);
+    TypeRegistry::Register<DecorationProxy>("DecorationProxy")
+        .Base<BaseController>()
+        .Field("DecalPrefab", &DecorationProxy::DecalPrefab)
+        .Field("Quad", &DecorationProxy::Quad);
+    TypeRegistry::Register<DecorationWidget>("DecorationWidget")
+        .Base<EditFrame>()
+        .Operation("OnBtnClose", &DecorationWidget::OnBtnClose);
+    TypeRegistry::Register<StickerController>("StickerController")
+        .Base<BaseController>()
+        .Field("stickerObject", &StickerController::stickerObject)
+        .Field("stickerCanvas", &StickerController::stickerCanvas)
+        .Field("isFinish", &StickerController::isFinish);
+    TypeRegistry::Register<StickerDrag>("StickerDrag")
+        .Base<Behaviour>()
+        .Field("theTargetObject", &StickerDrag::theTargetObject)
+        .Field("stickerController", &StickerDrag::stickerController)
+        .Field("drag", &StickerDrag::drag);
+}
+
+void InstallDecorHooks() {
+    GameplayHooks::StickerChangeTex = [](const std::string& name) {
+        if (StickerProxy* p = StickerProxy::Instance) p->ChangeTex(name);
+    };
+    GameplayHooks::DecorationChangeTex = [](const std::string& name) {
+        if (DecorationProxy* p = DecorationProxy::Instance) p->ChangeTex(name);
+    };
+    GameplayHooks::RestoreDecoration = [](engine::Transform* bone, const DecorationSaveData& d) {
+        if (!bone) return;
+        // The rebuilt decoration belongs to the finger's bone, which owns its object.
+        DecorationData(ResourcesManager::Load<engine::Template>("Prefab/Object/Decal.prefab"), bone,
+                       d);
+    };
+}
+
+bool SetDecorWidgetLoaded(const std::string& widget, bool loaded) {
+    if (widget == "StickerWidget") {
+        auto* w = engine::FindObjectOfType<StickerWidget>(true);
+        if (!w) return false;
+        if (loaded)
+            w->Load();
+        else
+            w->UnLoad();
+        return true;
+    }
+    if (widget == "DecorationWidget") {
+        auto* w = engine::FindObjectOfType<DecorationWidget>(true);
+        if (!w) return false;
+        if (loaded)
+            w->Load();
+        else
+            w->UnLoad();
+        return true;
+    }
+    return false;
+}

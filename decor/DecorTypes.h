@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// Registers the sticker, decoration, guided sticker drag and decal rig components (idempotent).
+void RegisterDecorTypes();
+
+// Installs the gameplay hooks this layer serves: the sticker and decoration layers take their
+// texture names and saved decorations are rebuilt on the finger.
+void InstallDecorHooks();
+
+// The screen's widget switch for the frames of this layer ("StickerWidget", "DecorationWidget"):
+// Load on true, UnLoad on false. False when the name is not one of them or no such frame exists,
+// so the owner of the screen's widget hook can try its own widgets next.
+bool SetDecorWidgetLoaded(const std::string& widget, bool loaded);
