@@ -1,5 +1,7 @@
 #include "decor/DecorTypes.h"
 
+#include "decor/DecalController.h"
+#include "decor/DecalPointer.h"
 #include "decor/DecorationData.h"
 #include "decor/DecorationProxy.h"
 #include "decor/DecorationWidget.h"
@@ -9,6 +11,7 @@
 #include "decor/StickerWidget.h"
 #include "engine/core/Template.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/paint/PaintDecal.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/ResourcesManager.h"
@@ -54,6 +57,23 @@ void RegisterDecorTypes() {
         .Field("theTargetObject", &StickerDrag::theTargetObject)
         .Field("stickerController", &StickerDrag::stickerController)
         .Field("drag", &StickerDrag::drag);
+    TypeRegistry::Register<DecalController>("DecalController")
+        .Base<Behaviour>()
+        .Field("Decal", &DecalController::Decal)
+        .Field("Scale", &DecalController::Scale)
+        .Field("Order", &DecalController::Order)
+        .Field("sizeScale", &DecalController::sizeScale)
+        .Field("Quad", &DecalController::Quad);
+    TypeRegistry::Register<DecalPointer>("DecalPointer")
+        .Base<Behaviour>()
+        .Field("group", &DecalPointer::group)
+        .Field("UICamera", &DecalPointer::UICamera)
+        .Field("Handle2", &DecalPointer::Handle2)
+        .Field("minSize", &DecalPointer::minSize)
+        .Field("maxSize", &DecalPointer::maxSize);
+    TypeRegistry::Register<DecalProxy>("DecalProxy")
+        .Base<Behaviour>()
+        .Field("Renderer", &DecalProxy::Renderer);
 }
 
 void InstallDecorHooks() {

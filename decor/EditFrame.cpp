@@ -150,9 +150,10 @@ void EditFrame::HandleDrag(Vector2 pointer) {
 
 Vector2 EditFrame::HandleScreenPos() const {
     const float r = frameAngle * Mathf::Deg2Rad;
-    // Top-right corner before turning; the frame turns counter-clockwise.
+    // The bottom-right corner (225 degrees from up) before turning; the frame turns
+    // counter-clockwise.
     const Vector2 half = frameSize * (0.5f * PixelsPerUnit());
-    const Vector2 c{half.x, half.y};
+    const Vector2 c{half.x, -half.y};
     return framePos +
            Vector2{c.x * std::cos(r) - c.y * std::sin(r), c.x * std::sin(r) + c.y * std::cos(r)};
 }

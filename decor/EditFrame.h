@@ -57,7 +57,7 @@ public:
     void OnDrag(engine::PointerEventData& e) override { FrameDrag(e.position); }
     void OnEndDrag(engine::PointerEventData&) override {}
 
-    // The handle's screen position (top-right corner turned with the frame's angle).
+    // The handle's screen position (the bottom-right corner, turned with the frame).
     engine::Vector2 HandleScreenPos() const;
     // Canvas units to screen pixels.
     static float PixelsPerUnit();
