@@ -6,8 +6,8 @@ namespace engine {
 class GameObject;
 }
 
-// Operations of other game parts that the sticker and decoration layers reach but that are not
-// on main yet. The owner installs its hook; an unset hook does nothing.
+// Operations of other game parts that the sticker and decoration layers reach through a seam
+// (InstallDecorHooks connects them; tests replace them). An unset hook does nothing.
 struct DecorHooks {
     // PorcessController.FinishStickersAction of the guided step controller on `owner`: the
     // guided sticker drag is done.

@@ -2,6 +2,7 @@
 
 #include "decor/DecalController.h"
 #include "decor/DecalPointer.h"
+#include "decor/DecorHooks.h"
 #include "decor/DecorationData.h"
 #include "decor/DecorationProxy.h"
 #include "decor/DecorationWidget.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/ResourcesManager.h"
 #include "gameplay/GameplayHooks.h"
+#include "process/PorcessController.h"
 #include "tools/BrushToolTypes.h"
 
 using engine::Behaviour;
@@ -77,6 +79,20 @@ void RegisterDecorTypes() {
 }
 
 void InstallDecorHooks() {
+    DecorHooks::FinishStickersAction = [](engine::GameObject* owner) {
+        if (auto* pc = owner ? owner->GetComponent<PorcessController>() : nullptr)
+            pc->FinishStickersAction();
+    };
+    // Only the frames of this layer; the other widgets go on to the hook installed before.
+    static bool chained = false;
+    static std::function<void(const std::string&, bool)> others;
+    if (!chained) {
+        others = GameplayHooks::SetWidgetLoaded;
+        chained = true;
+    }
+    GameplayHooks::SetWidgetLoaded = [](const std::string& widget, bool loaded) {
+        if (!SetDecorWidgetLoaded(widget, loaded) && others) others(widget, loaded);
+    };
     GameplayHooks::StickerChangeTex = [](const std::string& name) {
         if (StickerProxy* p = StickerProxy::Instance) p->ChangeTex(name);
     };
@@ -91,24 +107,31 @@ void InstallDecorHooks() {
     };
 }
 
+namespace {
+
+// Load or unload one frame; a screen without the frame still ends the step's layer on unload, so
+// its items are never lost.
+template <class Frame, class Proxy>
+bool SwitchFrame(bool loaded) {
+    auto* w = engine::FindObjectOfType<Frame>(true);
+    if (w) {
+        if (loaded)
+            w->Load();
+        else
+            w->UnLoad();
+        return true;
+    }
+    if (!loaded && Proxy::Instance) {
+        Proxy::Instance->Close();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool SetDecorWidgetLoaded(const std::string& widget, bool loaded) {
-    if (widget == "StickerWidget") {
-        auto* w = engine::FindObjectOfType<StickerWidget>(true);
-        if (!w) return false;
-        if (loaded)
-            w->Load();
-        else
-            w->UnLoad();
-        return true;
-    }
-    if (widget == "DecorationWidget") {
-        auto* w = engine::FindObjectOfType<DecorationWidget>(true);
-        if (!w) return false;
-        if (loaded)
-            w->Load();
-        else
-            w->UnLoad();
-        return true;
-    }
+    if (widget == "StickerWidget") return SwitchFrame<StickerWidget, StickerProxy>(loaded);
+    if (widget == "DecorationWidget") return SwitchFrame<DecorationWidget, DecorationProxy>(loaded);
     return false;
 }

@@ -10,6 +10,7 @@ void RegisterDecorTypes();
 void InstallDecorHooks();
 
 // The screen's widget switch for the frames of this layer ("StickerWidget", "DecorationWidget"):
-// Load on true, UnLoad on false. False when the name is not one of them or no such frame exists,
+// Load on true, UnLoad on false; without the frame on screen, unloading still closes the live
+// layer. False when the name is not one of them or there was nothing to do,
 // so the owner of the screen's widget hook can try its own widgets next.
 bool SetDecorWidgetLoaded(const std::string& widget, bool loaded);

@@ -184,5 +184,19 @@ TEST_F(StickerProxyTest, EndingTheStepPaintsTheStickersIntoTheSecondLayerAndRepo
     EXPECT_EQ(events[0].params, expected);
 }
 
+TEST_F(StickerProxyTest, WithoutAFrameOnScreenStickersStillLandOnTheNailAndAreKeptAtTheEnd) {
+    Object::Destroy(widget->gameObject());
+    Frames(1);
+    ASSERT_EQ(StickerWidget::Instance, nullptr);
+    proxy->ChangeTex("heart");
+    EXPECT_NEAR(proxy->CurrentData->LastHitPos.y, 0.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(proxy->CurrentData->Scale, 1.0f);
+    // The screen's widget switch reaches this layer through the game flow's hook.
+    GameplayHooks::SetWidgetLoaded("StickerWidget", false);
+    EXPECT_EQ(StickerProxy::Instance, nullptr);
+    EXPECT_EQ(game->ApplayStickerCount, 1);
+    EXPECT_TRUE(highlightLayer->painted());
+}
+
 }  // namespace
 }  // namespace decortest
