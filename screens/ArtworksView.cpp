@@ -57,8 +57,8 @@ void ArtworksView::Load() {
     gameObject()->SetActive(true);
     if (ScreensHooks::IsIpad()) {
         RectTransform* content = ScrollRect ? ScrollRect->content.Get() : nullptr;
-        if (GridLayoutGroup* grid = content ? content->gameObject()->GetComponent<GridLayoutGroup>()
-                                            : nullptr) {
+        if (GridLayoutGroup* grid =
+                content ? content->gameObject()->GetComponent<GridLayoutGroup>() : nullptr) {
             grid->padding.left = 15;
             grid->padding.bottom = 0;
             grid->cellSize = {350, 350};

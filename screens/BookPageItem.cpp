@@ -8,8 +8,7 @@
 
 using namespace engine;
 
-void BookPageItem::SetData(std::function<void()> onBtnLastPage,
-                           std::function<void()> onBtnNextPage,
+void BookPageItem::SetData(std::function<void()> onBtnLastPage, std::function<void()> onBtnNextPage,
                            std::function<void(const std::shared_ptr<GameData::BaseRes>&)> onSel) {
     onLast = std::move(onBtnLastPage);
     onNext = std::move(onBtnNextPage);

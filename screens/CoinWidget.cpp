@@ -40,14 +40,13 @@ void CoinWidget::onUpdateCoin() {
     // Counted in a float so the count-up passes every step; each update shows the rounded value.
     const float from = float(currentCoinCount);
     auto value = std::make_shared<float>(from);
-    tween = Tw::To<float>(
-        [value] { return *value; },
-        [value, self](const float& v) {
-            *value = v;
-            if (CoinWidget* w = self.Get()) {
-                w->currentCoinCount = int(v + (v >= 0 ? 0.5f : -0.5f));
-                w->ShowCount();
-            }
-        },
-        float(target), time, TweenTarget::Of(this));
+    tween = Tw::To<float>([value] { return *value; },
+                          [value, self](const float& v) {
+                              *value = v;
+                              if (CoinWidget* w = self.Get()) {
+                                  w->currentCoinCount = int(v + (v >= 0 ? 0.5f : -0.5f));
+                                  w->ShowCount();
+                              }
+                          },
+                          float(target), time, TweenTarget::Of(this));
 }

@@ -25,21 +25,48 @@ void CommonSelectItem::showIcon(const std::shared_ptr<GameData::BaseRes>& item) 
     if (item) {
         const std::string& n = item->Name;
         switch (GameResType(item->ResType)) {
-            case GameResType::NailShape: sprite = GameData::GetNailShapeIcon(n); break;
-            case GameResType::Sponge: sprite = GameData::GetBaseSpongeIcon(n); break;
+            case GameResType::NailShape:
+                sprite = GameData::GetNailShapeIcon(n);
+                break;
+            case GameResType::Sponge:
+                sprite = GameData::GetBaseSpongeIcon(n);
+                break;
             case GameResType::SpongeType:
-            case GameResType::BaseMapType: sprite = GameData::GetBaseMapTypeIcon(n); break;
-            case GameResType::Sticker: sprite = GameData::GetStickerIcon(n); break;
-            case GameResType::StickerType: sprite = GameData::GetStickerTypeIcon(n); break;
-            case GameResType::Decoration: sprite = GameData::GetDecorationIcon(n); break;
-            case GameResType::DecorationType: sprite = GameData::GetDecorationTypeIcon(n); break;
-            case GameResType::PaperMask: sprite = GameData::GetPaperMaskIcon(n); break;
-            case GameResType::SkinColor: sprite = GameData::GetColorSkinIcon(n); break;
-            case GameResType::SvgShape: sprite = GameData::GetSvgShapeIcon(n); break;
-            case GameResType::Graffiti: sprite = GameData::GetGraffitiIcon(n); break;
-            case GameResType::Pose: sprite = GameData::GetPoseIcon(n); break;
-            case GameResType::PoseBackgroud: sprite = GameData::GetPoseBackgroundIcon(n); break;
-            default: break;
+            case GameResType::BaseMapType:
+                sprite = GameData::GetBaseMapTypeIcon(n);
+                break;
+            case GameResType::Sticker:
+                sprite = GameData::GetStickerIcon(n);
+                break;
+            case GameResType::StickerType:
+                sprite = GameData::GetStickerTypeIcon(n);
+                break;
+            case GameResType::Decoration:
+                sprite = GameData::GetDecorationIcon(n);
+                break;
+            case GameResType::DecorationType:
+                sprite = GameData::GetDecorationTypeIcon(n);
+                break;
+            case GameResType::PaperMask:
+                sprite = GameData::GetPaperMaskIcon(n);
+                break;
+            case GameResType::SkinColor:
+                sprite = GameData::GetColorSkinIcon(n);
+                break;
+            case GameResType::SvgShape:
+                sprite = GameData::GetSvgShapeIcon(n);
+                break;
+            case GameResType::Graffiti:
+                sprite = GameData::GetGraffitiIcon(n);
+                break;
+            case GameResType::Pose:
+                sprite = GameData::GetPoseIcon(n);
+                break;
+            case GameResType::PoseBackgroud:
+                sprite = GameData::GetPoseBackgroundIcon(n);
+                break;
+            default:
+                break;
         }
     }
     if (Image* icon = Icon.Get()) {

@@ -77,9 +77,9 @@ Routine FreeModeFinishView::showCharming() {
     c->gameObject()->SetActive(true);
     Ref<GameObject> partical = Partical;
     Sequence s = Tw::CreateSequence(TweenTarget::Of(c));
-    s.Append(Tw::DOScale(c, 1.2f, 0.25f)).Append(Tw::DOScale(c, 1.0f, 0.13f)).OnComplete([partical] {
-        SetShown(partical, true);
-    });
+    s.Append(Tw::DOScale(c, 1.2f, 0.25f))
+        .Append(Tw::DOScale(c, 1.0f, 0.13f))
+        .OnComplete([partical] { SetShown(partical, true); });
 }
 
 void FreeModeFinishView::ClamBtnAction() {
@@ -137,9 +137,10 @@ Routine FreeModeFinishView::playGetRewardAnim(Vector3 startPosition, Vector3 sta
             t->SetPosition(startPosition);
             t->SetLocalScale(startScale);
             Ref<GameObject> c(coin);
-            moneySequence.Insert(0.1f * float(i), Tw::DOMove(t, target->position(), 1.0f).OnComplete([c] {
-                if (GameObject* g = c.Get()) Object::Destroy(g);
-            }));
+            moneySequence.Insert(0.1f * float(i),
+                                 Tw::DOMove(t, target->position(), 1.0f).OnComplete([c] {
+                                     if (GameObject* g = c.Get()) Object::Destroy(g);
+                                 }));
             moneySequence.Insert(0.1f * float(i), Tw::DOScale(t, target->localScale(), 1.0f));
         }
     }
@@ -147,7 +148,8 @@ Routine FreeModeFinishView::playGetRewardAnim(Vector3 startPosition, Vector3 sta
     UserData& user = UserData::Instance();
     user.SetCoinsCount(user.CoinsCount() + rewardCount);
     // Saved at once: coins granted are not lost if the app is killed before it quits normally.
-    if (!PlayerPrefs::Save()) Log::Get("FreeModeFinishView").error("the coin balance could not be saved");
+    if (!PlayerPrefs::Save())
+        Log::Get("FreeModeFinishView").error("the coin balance could not be saved");
     MessageBus::Broadcast("UpdateCoin");
     // The last step closes this view, which stops its routines: it runs outside them.
     Sequence finish = Tw::CreateSequence();

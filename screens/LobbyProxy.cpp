@@ -77,12 +77,12 @@ void LobbyProxy::playFinshDisplay(std::function<void()> onDisplayFinish) {
         t->SetPositionAndRotation(lobby->StopPos, Quaternion::Euler(kFacingCamera));
         // The dummy tween paces the next customer: at once on a phone, a second later on a tablet.
         auto dummy = std::make_shared<float>(0.0f);
-        Tween wait = Tw::To<float>([dummy] { return *dummy; },
-                                   [dummy](const float& v) { *dummy = v; }, 1.0f,
-                                   ScreensHooks::IsIpad() ? 1.0f : 0.0f)
-                         .OnComplete([onDisplayFinish] {
-                             if (onDisplayFinish) onDisplayFinish();
-                         });
+        Tween wait =
+            Tw::To<float>([dummy] { return *dummy; }, [dummy](const float& v) { *dummy = v; }, 1.0f,
+                          ScreensHooks::IsIpad() ? 1.0f : 0.0f)
+                .OnComplete([onDisplayFinish] {
+                    if (onDisplayFinish) onDisplayFinish();
+                });
         lobby->OutSequence = Tw::CreateSequence(TweenTarget::Of(lobby));
         lobby->OutSequence.Insert(0.0f, wait)
             .Insert(0.0f, Tw::DORotate(t, kFacingWalk, 0.5f).SetEase(Ease::Linear))
@@ -119,10 +119,11 @@ void LobbyProxy::loadNewChara(const std::string& characterID, std::function<void
     Transform* t = go->transform();
     InSequence = Tw::CreateSequence(TweenTarget::Of(this));
     InSequence
-        .Insert(0.0f, Tw::DOMove(t, StopPos, walkTime).SetEase(Ease::Linear).OnComplete([character] {
-            if (GameObject* g = character.Get())
-                if (CharacterProxy* c = g->GetComponent<CharacterProxy>()) c->Idle();
-        }))
+        .Insert(0.0f,
+                Tw::DOMove(t, StopPos, walkTime).SetEase(Ease::Linear).OnComplete([character] {
+                    if (GameObject* g = character.Get())
+                        if (CharacterProxy* c = g->GetComponent<CharacterProxy>()) c->Idle();
+                }))
         .Insert(turnTime, Tw::DORotate(t, kFacingCamera, 0.5f).SetEase(Ease::Linear));
     InSequence.OnComplete([onFinish] {
         if (onFinish) onFinish();

@@ -1,9 +1,9 @@
 #include "screens/MainView.h"
 
 #include "data/UserData.h"
+#include "engine/render/Texture2D.h"
 #include "engine/tween/Tw.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UiTweens.h"
 #include "foundation/ui/DialogParams.h"

@@ -43,8 +43,8 @@ void NormalSelectWidget::Fill(std::vector<std::shared_ptr<GameData::BaseRes>> it
     GameObject* tpl = ItemPrefab.Get();
     firstSelectItem = {};
     if (!content || !tpl) {
-        Log::Get("NormalSelectWidget").error("'{}' has no list content or entry template",
-                                             gameObject()->name);
+        Log::Get("NormalSelectWidget")
+            .error("'{}' has no list content or entry template", gameObject()->name);
         return;
     }
     Ref<NormalSelectWidget> self(this);

@@ -24,7 +24,8 @@ void Fill(Transform* set, int index, std::shared_ptr<Texture2D> picture) {
         image->gameObject()->SetActive(false);
         return;
     }
-    image->SetSprite(Sprite::Create(picture, Rect{0, 0, float(picture->width()), float(picture->height())},
+    image->SetSprite(Sprite::Create(picture,
+                                    Rect{0, 0, float(picture->width()), float(picture->height())},
                                     Vector2{0.5f, 0.5f}));
     image->gameObject()->SetActive(true);
 }

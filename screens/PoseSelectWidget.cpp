@@ -44,7 +44,8 @@ void PoseSelectWidget::onSelect(const std::shared_ptr<GameData::BaseRes>& item) 
 Routine PoseSelectWidget::FlyIn() {
     co_await NextFrame();
     RectTransform* content = Content.Get();
-    GridLayoutGroup* grid = content ? content->gameObject()->GetComponent<GridLayoutGroup>() : nullptr;
+    GridLayoutGroup* grid =
+        content ? content->gameObject()->GetComponent<GridLayoutGroup>() : nullptr;
     if (grid) grid->SetEnabled(false);
     co_await NextFrame();
     if (engine::CanvasGroup* g = CanvasGroup.Get()) g->alpha = 1.0f;

@@ -23,8 +23,8 @@ Logger& log() {
 }  // namespace
 
 std::string SaveFinishImageWidget::ImagePath(int n) {
-    return Application::persistentDataPath() + "/FingerFinishImages/Screenshot" + std::to_string(n) +
-           ".png";
+    return Application::persistentDataPath() + "/FingerFinishImages/Screenshot" +
+           std::to_string(n) + ".png";
 }
 
 void SaveFinishImageWidget::Load() {

@@ -20,7 +20,6 @@
 #include "screens/CoinWidget.h"
 #include "screens/CommonSelectItem.h"
 #include "screens/CommonSelectWidget.h"
-#include "screens/SelectItemKinds.h"
 #include "screens/FreeModeFinishView.h"
 #include "screens/LobbyProxy.h"
 #include "screens/MainProxy.h"
@@ -28,10 +27,11 @@
 #include "screens/NailBookView.h"
 #include "screens/PageSetItem.h"
 #include "screens/PoseItem.h"
+#include "screens/PoseMaskItem.h"
 #include "screens/PoseSelectWidget.h"
 #include "screens/PoserWidget.h"
-#include "screens/PoseMaskItem.h"
 #include "screens/SaveFinishImageWidget.h"
+#include "screens/SelectItemKinds.h"
 
 using namespace engine;
 

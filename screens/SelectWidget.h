@@ -60,7 +60,8 @@ public:
         engine::RectTransform* content = ScrollRect ? ScrollRect->content.Get() : nullptr;
         if (!content) return;
         for (int i = 0; i < content->childCount(); ++i)
-            if (auto* e = content->GetChild(i)->gameObject()->template GetComponent<CommonSelectItem>()) {
+            if (auto* e =
+                    content->GetChild(i)->gameObject()->template GetComponent<CommonSelectItem>()) {
                 e->SelectOver();
                 return;
             }

@@ -50,7 +50,8 @@ TEST_F(LobbyTest, ArtworksButtonLockAndSparkleFollowSavedDesigns) {
         bool locked;
         bool sparkle;
     };
-    const Case cases[] = {{0, false, true, false}, {2, false, false, true}, {2, true, false, false}};
+    const Case cases[] = {
+        {0, false, true, false}, {2, false, false, true}, {2, true, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.finishCount * 10 + c.visited);
         UserData::Instance().SetFingerFinishCount(c.finishCount);

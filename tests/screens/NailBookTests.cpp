@@ -24,7 +24,8 @@ protected:
         std::vector<PageSelectItem*> out;
         Transform* grid = page->GridContent.Get();
         for (int i = 0; i < grid->childCount(); ++i)
-            for (const auto& s : grid->GetChild(i)->gameObject()->GetComponent<PageSetItem>()->activeItems)
+            for (const auto& s :
+                 grid->GetChild(i)->gameObject()->GetComponent<PageSetItem>()->activeItems)
                 out.push_back(s.Get());
         return out;
     }

@@ -32,7 +32,8 @@ std::string ListTemplate(const std::string& entryType) {
           {"type": "ScrollRect", "fields": {"content": {"path": "Scroll/Content", "component": "RectTransform"}}}],
           "children": [{"name": "Content", "components": [{"type": "RectTransform"}]}]},
         {"name": "Entry", "active": false, "components": [{"type": "RectTransform"},
-          {"type": ")" + entryType + R"(", "fields": {"Icon": {"path": "Entry/Icon", "component": "Image"},
+          {"type": ")" +
+           entryType + R"(", "fields": {"Icon": {"path": "Entry/Icon", "component": "Image"},
             "AD": "Entry/AD", "Select": "Entry/Select",
             "Body": {"path": "Entry/Body", "component": "RectTransform"},
             "Icon2": {"path": "Entry/Icon2", "component": "RawImage"},
@@ -108,9 +109,9 @@ TEST_F(PickerTest, FillsInOrderAutoSelectsAndKeepsOneSelection) {
         Item<GameData::PaperMask>(2, "b")};
     CommonSelectWidget* list = MakeList();
     ASSERT_NE(list, nullptr);
-    list->SetSelectData("Choose", &masks,
-                        [this](const std::shared_ptr<GameData::BaseRes>& r) { picked.push_back(r->Name); },
-                        true);
+    list->SetSelectData(
+        "Choose", &masks,
+        [this](const std::shared_ptr<GameData::BaseRes>& r) { picked.push_back(r->Name); }, true);
     EXPECT_EQ(list->TitleText->text(), "Choose");
     EXPECT_EQ(masks[0]->Name, "c");
     auto entries = Entries(list);
@@ -121,7 +122,7 @@ TEST_F(PickerTest, FillsInOrderAutoSelectsAndKeepsOneSelection) {
     EXPECT_EQ(picked, std::vector<std::string>{"a"});
     auto* a = static_cast<SquareSelectItem*>(entries[0]);
     EXPECT_NEAR(a->Body->localScale().x, 1.1f, 1e-4f);  // at once
-    EXPECT_TRUE(a->AD->activeSelf());                    // still locked
+    EXPECT_TRUE(a->AD->activeSelf());                   // still locked
     EXPECT_TRUE(places.empty());
 
     Click(entries[1]);
@@ -149,7 +150,7 @@ TEST_F(PickerTest, LockedEntryUnlocksOnlyAfterARewardedVideo) {
     };
     const Case cases[] = {
         {false, false, false, true}, {false, false, false, false}, {false, true, true, true},
-        {false, true, false, false}, {true, true, true, true},      {true, false, false, true},
+        {false, true, false, false}, {true, true, true, true},     {true, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.review << c.prompt << c.confirm << c.rewarded);
@@ -161,9 +162,10 @@ TEST_F(PickerTest, LockedEntryUnlocksOnlyAfterARewardedVideo) {
         std::vector<std::shared_ptr<GameData::SvgShape>> shapes = {
             Item<GameData::SvgShape>(1, "free"), Item<GameData::SvgShape>(2, "locked", "ad")};
         CommonSelectWidget* list = MakeList("CircleSelectItem");
-        list->SetSelectData("Shapes", &shapes,
-                            [this](const std::shared_ptr<GameData::BaseRes>& r) { picked.push_back(r->Name); },
-                            false);
+        list->SetSelectData(
+            "Shapes", &shapes,
+            [this](const std::shared_ptr<GameData::BaseRes>& r) { picked.push_back(r->Name); },
+            false);
         CommonSelectItem* locked = Entries(list)[1];
         ASSERT_TRUE(locked->AD->activeSelf());
         Click(locked);
@@ -225,7 +227,8 @@ TEST_F(PickerTest, EntriesShowIconOrNameAndTintedColours) {
     const Color c1 = static_cast<BaseMapSelectItem*>(entries[1])->Icon2->color();
     EXPECT_NEAR(c1.b, 0xAB / 255.0f, 0.01f);
 
-    std::vector<std::shared_ptr<GameData::Graffiti>> pens = {Item<GameData::Graffiti>(1, "no_icon")};
+    std::vector<std::shared_ptr<GameData::Graffiti>> pens = {
+        Item<GameData::Graffiti>(1, "no_icon")};
     CommonSelectWidget* plain = MakeList("MoveSelectItem");
     plain->SetSelectData("Pens", &pens, nullptr, false);
     auto* pen = static_cast<MoveSelectItem*>(Entries(plain)[0]);

@@ -53,8 +53,9 @@ protected:
 // The pose list flies in untouchable, picks the first pose by itself, and the preview follows
 // every choice: popped in the first time, replaced at full size later, losing the background.
 TEST_F(PosePickerTest, PoseListFliesInAndThePreviewFollowsEachChoice) {
-    GameplayHooks::ShowPicker("PoseSelectWidget", "Poses", poses,
-                              [this](GameplayHooks::ResPtr r) { chosen.push_back(r->Name); }, true);
+    GameplayHooks::ShowPicker(
+        "PoseSelectWidget", "Poses", poses,
+        [this](GameplayHooks::ResPtr r) { chosen.push_back(r->Name); }, true);
     GameObject* listObject = Widget("PoseSelectWidget");
     ASSERT_NE(listObject, nullptr);
     auto* list = listObject->GetComponent<PoseSelectWidget>();
@@ -109,8 +110,9 @@ TEST_F(PosePickerTest, FlyInStopsWhenHiddenAndPickersUnloadByName) {
         m->Name = "m" + std::to_string(i);
         items.push_back(m);
     }
-    GameplayHooks::ShowPicker("SquareSelectWidget", "Masks", items,
-                              [this](GameplayHooks::ResPtr r) { chosen.push_back(r->Name); }, true);
+    GameplayHooks::ShowPicker(
+        "SquareSelectWidget", "Masks", items,
+        [this](GameplayHooks::ResPtr r) { chosen.push_back(r->Name); }, true);
     GameObject* squares = Widget("SquareSelectWidget");
     ASSERT_NE(squares, nullptr);
     EXPECT_TRUE(squares->activeSelf());
