@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Resources.h"
 #include "foundation/ui/ViewController.h"
+#include "freemode/FreeModeView.h"
 #include "gameplay/GameplayHooks.h"
 #include "screens/CommonSelectWidget.h"
 #include "screens/LobbyProxy.h"
@@ -16,6 +17,7 @@
 #include "screens/MainView.h"
 #include "screens/PoseSelectWidget.h"
 #include "screens/PoserWidget.h"
+#include "screens/ScreenShotWidget.h"
 
 using namespace engine;
 
@@ -97,6 +99,19 @@ void InstallScreensServices() {
         chained = true;
     }
     GameplayHooks::SetWidgetLoaded = [](const std::string& widget, bool loaded) {
+        if (widget == "ScreenShotWidget") {
+            if (!loaded) return;
+            auto* screen = ViewController::GetView<FreeModeView>("FreeModeView");
+            GameObject* go = Widget(widget, true);
+            ScreenShotWidget* shot = go ? go->GetComponent<ScreenShotWidget>() : nullptr;
+            if (!shot) {  // no photo widget: straight on to the pose steps
+                if (screen) screen->StepToPose();
+                return;
+            }
+            shot->freeModeView = Ref<FreeModeView>(screen);
+            shot->Load();
+            return;
+        }
         if (widget != "PoserWidget" && widget != "PoseSelectWidget") {
             if (others) others(widget, loaded);
             return;

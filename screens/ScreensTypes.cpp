@@ -31,6 +31,7 @@
 #include "screens/PoseSelectWidget.h"
 #include "screens/PoserWidget.h"
 #include "screens/SaveFinishImageWidget.h"
+#include "screens/ScreenShotWidget.h"
 #include "screens/SelectItemKinds.h"
 
 using namespace engine;
@@ -202,4 +203,11 @@ void RegisterScreensTypes() {
         .Field("speed", &PoseSelectWidget::speed)
         .Field("delay", &PoseSelectWidget::delay)
         .Field("flyDelay", &PoseSelectWidget::flyDelay);
+    TypeRegistry::Register<ScreenShotWidget>("ScreenShotWidget")
+        .Base<Behaviour>()
+        .Field("Animator", &ScreenShotWidget::Animator)
+        .Field("ScreenShotBtn", &ScreenShotWidget::ScreenShotBtn)
+        .Operation("OnHideHand", &ScreenShotWidget::OnHideHand)
+        .Operation("OnHideScreenBtn", &ScreenShotWidget::OnHideScreenBtn)
+        .Operation("OnHideScreenShot", &ScreenShotWidget::OnHideScreenShot);
 }

@@ -1,6 +1,7 @@
 #include "ScreensFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,6 +11,7 @@
 #include "gameplay/GameplayHooks.h"
 #include "screens/CommonSelectWidget.h"
 #include "screens/InstallScreensServices.h"
+#include "screens/MainProxy.h"
 #include "screens/PoseMaskItem.h"
 #include "screens/PoseSelectWidget.h"
 #include "screens/PoserWidget.h"
@@ -120,6 +122,28 @@ TEST_F(PosePickerTest, FlyInStopsWhenHiddenAndPickersUnloadByName) {
     EXPECT_EQ(squares->GetComponent<CommonSelectWidget>()->ScrollRect->content->childCount(), 3);
     GameplayHooks::UnloadPicker("SquareSelectWidget");
     EXPECT_FALSE(squares->activeSelf());
+}
+
+}  // namespace
+}  // namespace screenstest
+
+namespace screenstest {
+namespace {
+
+// The photo moment: the flash shows, switches the main camera off and goes away by itself.
+TEST_F(PosePickerTest, PhotoFlashRunsAndUnloads) {
+    GameObject* main = GameObject::Create("Main");
+    auto* proxy = main->AddComponent<MainProxy>();
+    GameObject* camObject = GameObject::Create("MainCamera");
+    auto* camera = camObject->AddComponent<Camera>();
+    proxy->MainCamera = Ref<Camera>(camera);
+    GameplayHooks::SetWidgetLoaded("ScreenShotWidget", true);
+    GameObject* flash = Widget("ScreenShotWidget");
+    ASSERT_NE(flash, nullptr);
+    EXPECT_TRUE(flash->activeSelf());
+    Advance(0.7f);
+    EXPECT_FALSE(flash->activeSelf());
+    EXPECT_FALSE(camera->enabled());
 }
 
 }  // namespace
