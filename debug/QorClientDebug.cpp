@@ -10,6 +10,7 @@
 #include "backend/QorClientRequest.h"
 #include "backend/QorDeviceCommonInfoFetcher.h"
 #include "backend/QorUserInfoCache.h"
+#include "debug/DebugToolTypes.h"
 #include "debug/DevScreenTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -238,6 +239,7 @@ void QorClientDebug::onClickClose() {
 
 void RegisterDebugTypes() {
     RegisterDevScreenTypes();
+    RegisterDebugToolTypes();
     engine::TypeRegistry::Register<DebugInputField>("DebugInputField")
         .Base<engine::Behaviour>()
         .Field("textComponent", &DebugInputField::textComponent);
