@@ -3,6 +3,7 @@
 #include "decor/DecalController.h"
 #include "decor/DecalPointer.h"
 #include "decor/DecorHooks.h"
+#include "decor/DecorPickers.h"
 #include "decor/DecorationData.h"
 #include "decor/DecorationProxy.h"
 #include "decor/DecorationWidget.h"
@@ -15,6 +16,7 @@
 #include "engine/paint/PaintDecal.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "foundation/ResourcesManager.h"
 #include "gameplay/GameplayHooks.h"
 #include "process/PorcessController.h"
@@ -22,6 +24,16 @@
 
 using engine::Behaviour;
 using engine::TypeRegistry;
+
+namespace {
+template <class W>
+void RegisterList(const char* name) {
+    TypeRegistry::Register<W>(name)
+        .template Base<Behaviour>()
+        .Field("ScrollRect", &W::ScrollRect)
+        .Field("ItemPrefab", &W::ItemPrefab);
+}
+}  // namespace
 
 void RegisterDecorTypes() {
     RegisterToolBaseTypes();
@@ -59,6 +71,18 @@ void RegisterDecorTypes() {
         .Field("theTargetObject", &StickerDrag::theTargetObject)
         .Field("stickerController", &StickerDrag::stickerController)
         .Field("drag", &StickerDrag::drag);
+    RegisterList<StickerTypeWidget>("StickerTypeWidget");
+    RegisterList<StickerItemWidget>("StickerItemWidget");
+    RegisterList<DecorationTypeWidget>("DecorationTypeWidget");
+    RegisterList<DecorationItemWidget>("DecorationItemWidget");
+    TypeRegistry::Register<SelectStickerWidget>("SelectStickerWidget")
+        .Base<Behaviour>()
+        .Field("TypeWidget", &SelectStickerWidget::TypeWidget)
+        .Field("ItemWidget", &SelectStickerWidget::ItemWidget);
+    TypeRegistry::Register<SelectDecorationWidget>("SelectDecorationWidget")
+        .Base<Behaviour>()
+        .Field("TypeWidget", &SelectDecorationWidget::TypeWidget)
+        .Field("ItemWidget", &SelectDecorationWidget::ItemWidget);
     TypeRegistry::Register<DecalController>("DecalController")
         .Base<Behaviour>()
         .Field("Decal", &DecalController::Decal)
