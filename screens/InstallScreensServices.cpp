@@ -8,6 +8,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/Texture2D.h"
 #include "foundation/ui/ViewController.h"
 #include "freemode/FreeModeView.h"
 #include "gameplay/GameplayHooks.h"
@@ -17,6 +18,7 @@
 #include "screens/MainView.h"
 #include "screens/PoseSelectWidget.h"
 #include "screens/PoserWidget.h"
+#include "screens/ScreenShotProxy.h"
 #include "screens/ScreenShotWidget.h"
 
 using namespace engine;
@@ -64,6 +66,10 @@ void InstallScreensServices() {
             l->LoadMoveIn(id, std::move(done));
         else if (done)
             done();
+    };
+    GameplayHooks::GetDecorationTex = [](int finger) -> std::shared_ptr<Texture2D> {
+        ScreenShotProxy* rig = ScreenShotProxy::Instance.Get();
+        return rig ? rig->GetDecorationTex(finger) : nullptr;
     };
     GameplayHooks::MainViewShowStartBtn = [] {
         if (auto* v = ViewController::GetView<MainView>("MainView")) v->ShowStartBtn();

@@ -31,6 +31,7 @@
 #include "screens/PoseSelectWidget.h"
 #include "screens/PoserWidget.h"
 #include "screens/SaveFinishImageWidget.h"
+#include "screens/ScreenShotProxy.h"
 #include "screens/ScreenShotWidget.h"
 #include "screens/SelectItemKinds.h"
 
@@ -210,4 +211,7 @@ void RegisterScreensTypes() {
         .Operation("OnHideHand", &ScreenShotWidget::OnHideHand)
         .Operation("OnHideScreenBtn", &ScreenShotWidget::OnHideScreenBtn)
         .Operation("OnHideScreenShot", &ScreenShotWidget::OnHideScreenShot);
+    TypeRegistry::Register<ScreenShotProxy>("ScreenShotProxy")
+        .Base<Behaviour>()
+        .Field("isPespective", &ScreenShotProxy::isPespective);
 }

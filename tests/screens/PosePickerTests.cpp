@@ -1,6 +1,8 @@
 #include "ScreensFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
@@ -144,6 +146,24 @@ TEST_F(PosePickerTest, PhotoFlashRunsAndUnloads) {
     Advance(0.7f);
     EXPECT_FALSE(flash->activeSelf());
     EXPECT_FALSE(camera->enabled());
+}
+
+}  // namespace
+}  // namespace screenstest
+
+namespace screenstest {
+namespace {
+
+// A finger picture from the capture rig: 512 x 1024, transparent where nothing is drawn.
+TEST_F(PosePickerTest, CaptureRigTakesATransparentFingerPicture) {
+    auto tpl = Resources::Load<Template>("Prefab/Object/ScreenShotProxy.prefab");
+    ASSERT_NE(tpl, nullptr);
+    ASSERT_NE(Instantiate(tpl), nullptr);
+    auto picture = GameplayHooks::GetDecorationTex(2);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width(), 512);
+    EXPECT_EQ(picture->height(), 1024);
+    EXPECT_EQ(picture->GetPixel(256, 512).a, 0.0f);
 }
 
 }  // namespace
