@@ -20,6 +20,7 @@ void InstallGameplayServices() {
     GameplayServices::SecondFromStartGameToString = [](int interval) {
         return GameContoller::freeModeGame().SecondFromStartGameToString(interval);
     };
+    GameplayServices::SkipCutNail = [] { return Global::SkipCutNail; };
     GameplayServices::FreeModeIsFixNail = [](int slot) {
         const auto& v = Global::RemoteConfig().FreeModeIsFixNail;
         return slot >= 0 && size_t(slot) < v.size() ? int(v[size_t(slot)]) : 1;
