@@ -259,11 +259,16 @@ engine::Routine PorcessControllerFreeMode::PlateFlyIn(engine::Ref<GameObject> pl
     plate->transform()->SetPosition(nailPlateRemovePosition);
     plate->SetActive(true);
     // A path through two points is the straight line between them.
+    // The hand may still be turning to the finger: the plate flies to its place on the bone.
+    engine::Transform* bone = plate->transform()->parent();
+    const engine::Vector3 local =
+        bone ? bone->InverseTransformPoint(nailPlateOriginPosition) : nailPlateOriginPosition;
     const float start = engine::Time::time();
     constexpr float kFlyTime = 0.5f;
     for (;;) {
         const float k = std::min(1.0f, (engine::Time::time() - start) / kFlyTime);
         if (!plate) co_return;
+        if (bone) nailPlateOriginPosition = bone->TransformPoint(local);
         plate->transform()->SetPosition(nailPlateRemovePosition +
                                         (nailPlateOriginPosition - nailPlateRemovePosition) * k);
         if (k >= 1.0f) break;

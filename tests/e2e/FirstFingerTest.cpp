@@ -193,6 +193,11 @@ TEST_F(FirstFingerTest, ThumbIsCutFiledAndGetsAPlateAndItsBaseMapTool) {
     engine::GameObject* plate = controller->nailPlateObject.Get();
     EXPECT_EQ(plate->transform()->parent(), bone->transform());
     EXPECT_TRUE(plate->activeInHierarchy());
+    // It lands on the nail, at its bone, though the hand was still turning while it flew.
+    const engine::Vector3 rest = plate->transform()->localPosition();
+    EXPECT_NEAR(rest.x, 0, 2e-3f);
+    EXPECT_NEAR(rest.y, 0, 2e-3f);
+    EXPECT_NEAR(rest.z, 0, 2e-3f);
     // A polish base map: its tool lies on the plate.
     v->OnBtnNext();
     Frames(2);
