@@ -109,7 +109,7 @@ void RegisterPlaceholderScene() {
         scaler->matchWidthOrHeight = 0;
         const engine::Color plum{0.45f, 0.16f, 0.33f, 1};
         AddLabel(canvasObject->transform(), "Title", "Lacquerly", 120, 780, plum);
-        AddLabel(canvasObject->transform(), "Subtitle", "The salon opens soon", 48, 660, plum);
+        AddLabel(canvasObject->transform(), "Subtitle", "Nail salon", 48, 660, plum);
     });
 }
 

@@ -3,6 +3,8 @@
 #include "gameplay/GameContoller.h"
 #include "gameplay/ProcessSingleton.h"
 #include "nail/GameplayServices.h"
+#include "screens/ScreensHooks.h"
+#include "startup/SplashView.h"
 #include "startup/Global.h"
 
 void InstallGameplayServices() {
@@ -29,4 +31,9 @@ void InstallGameplayServices() {
         return int(Global::RemoteConfig().ShowFixFingerGuideRepeat);
     };
     GameplayServices::ShowGraffitiSlider = [] { return Global::RemoteConfig().showGraffitiSlider; };
+    GameplayServices::SkipCutNail = [] { return Global::SkipCutNail; };
+    // The splash hands over to the lobby once the launch is through.
+    SplashView::loadLobbyHook = [] { GameContoller::Instance().LoadLobby(); };
+    ScreensHooks::getSimpleNumber = [](int number) { return Global::GetSimpleNumber(number); };
+    ScreensHooks::isIpad = [] { return Global::IS_IPAD; };
 }

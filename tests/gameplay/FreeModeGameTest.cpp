@@ -9,6 +9,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "foundation/ui/View.h"
+#include "foundation/ui/ViewController.h"
 #include "scene/NailDataProxy.h"
 
 using namespace flowtest;
@@ -249,7 +251,8 @@ TEST_F(FreeModeGameTest, EveryReturnToTheLobbyResetsShowsWalksInOpensTheMenuAndF
         GameContoller::Instance().LoadLobby();
         EXPECT_EQ(calls,
                   (std::vector<std::string>{"backdrop", "lobby", "walk Character_1", "unload"}));
-        EXPECT_TRUE(Logged("View Is Null : MainView"));  // no menu template in this test
+        // No menu opens in this test (its template is missing or its types unregistered).
+        EXPECT_EQ(ViewController::GetView<View>("MainView"), nullptr);
         // The walk-in ends with no menu open (the player already pressed start): nothing.
         ASSERT_TRUE(walkedIn);
         walkedIn();
