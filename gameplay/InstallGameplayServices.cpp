@@ -31,7 +31,6 @@ void InstallGameplayServices() {
         return int(Global::RemoteConfig().ShowFixFingerGuideRepeat);
     };
     GameplayServices::ShowGraffitiSlider = [] { return Global::RemoteConfig().showGraffitiSlider; };
-    GameplayServices::SkipCutNail = [] { return Global::SkipCutNail; };
     // The splash hands over to the lobby once the launch is through.
     SplashView::loadLobbyHook = [] { GameContoller::Instance().LoadLobby(); };
     ScreensHooks::getSimpleNumber = [](int number) { return Global::GetSimpleNumber(number); };
