@@ -5,6 +5,7 @@
 #include "analytics/EventLogger.h"
 #include "data/GameData.h"
 #include "data/UserData.h"
+#include "decor/NailPoints.h"
 #include "decor/StickerWidget.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -170,20 +171,7 @@ void StickerProxy::UpdatePointSizeRot(float sizeDelta, float z) {
 }
 
 Vector3 StickerProxy::GetNailCenter() {
-    GameObject* plate = nailPlateObject.Get();
-    if (!plate) return Vector3::zero;
-    Vector3 p = plate->transform()->position();
-    std::vector<Transform*> live;
-    for (const auto& t : points)
-        if (t) live.push_back(t.Get());
-    if (!live.empty()) {
-        const int n = int(Datas.size()) - 1;
-        const int count = int(live.size());
-        p = live[size_t(((n % count) + count) % count)]->position();
-    }
-    p = p + Random::insideUnitSphere() * 0.2f;
-    if (MeshCollider* c = collider.Get()) p = c->bounds().ClosestPoint(p);
-    return p;
+    return NextNailPoint(nailPlateObject.Get(), points, int(Datas.size()) - 1, 0.2f, collider.Get());
 }
 
 void StickerProxy::checkSticker(Vector3 point) {
