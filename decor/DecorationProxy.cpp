@@ -151,7 +151,8 @@ void DecorationProxy::UpdatePointSizeRot(float sizeDelta, float z) {
 }
 
 Vector3 DecorationProxy::GetNailCenter() {
-    return NextNailPoint(nailPlateObject.Get(), points, int(Datas.size()) - 1, 0.01f, collider.Get());
+    return NextNailPoint(nailPlateObject.Get(), points, int(Datas.size()) - 1, 0.01f,
+                         collider.Get());
 }
 
 Vector3 DecorationProxy::GetSamplePos(Vector3 point) const {

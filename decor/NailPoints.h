@@ -12,5 +12,5 @@
 // item's index (the plate's own position when it has none), nudged at random by up to `jitter`
 // and kept inside the nail collider's bounds.
 engine::Vector3 NextNailPoint(engine::GameObject* plate,
-                              const std::vector<engine::Ref<engine::Transform>>& points,
-                              int index, float jitter, engine::MeshCollider* collider);
+                              const std::vector<engine::Ref<engine::Transform>>& points, int index,
+                              float jitter, engine::MeshCollider* collider);

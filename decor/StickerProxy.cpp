@@ -171,7 +171,8 @@ void StickerProxy::UpdatePointSizeRot(float sizeDelta, float z) {
 }
 
 Vector3 StickerProxy::GetNailCenter() {
-    return NextNailPoint(nailPlateObject.Get(), points, int(Datas.size()) - 1, 0.2f, collider.Get());
+    return NextNailPoint(nailPlateObject.Get(), points, int(Datas.size()) - 1, 0.2f,
+                         collider.Get());
 }
 
 void StickerProxy::checkSticker(Vector3 point) {
