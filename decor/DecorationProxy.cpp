@@ -163,15 +163,12 @@ Vector3 DecorationProxy::GetSamplePos(Vector3 point) const {
 void DecorationProxy::checkDecoration(Vector3 point) {
     if (Datas.empty()) return;
     topOrder = getMaxOrder();
-    for (const auto& d : Datas) {
-        if (d->isSave || d.get() == CurrentData) continue;
-        if ((d->LastHitPos - point).sqrMagnitude() > 0.25f) continue;
-        CurrentData = d.get();
-        CurrentData->Focus(topOrder);
-        if (DecorationWidget* w = DecorationWidget::Instance)
-            w->SetTarget(CurrentData->Scale, CurrentData->Angle, CurrentData->LastHitPos);
-        return;
-    }
+    auto* picked = ItemNear(Datas, CurrentData, point);
+    if (!picked) return;
+    CurrentData = picked;
+    CurrentData->Focus(topOrder);
+    if (DecorationWidget* w = DecorationWidget::Instance)
+        w->SetTarget(CurrentData->Scale, CurrentData->Angle, CurrentData->LastHitPos);
 }
 
 void DecorationProxy::OnDoubleClicked() {

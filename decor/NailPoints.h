@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -14,3 +15,16 @@
 engine::Vector3 NextNailPoint(engine::GameObject* plate,
                               const std::vector<engine::Ref<engine::Transform>>& points, int index,
                               float jitter, engine::MeshCollider* collider);
+
+// The item a tap at `point` picks: the first one not yet saved, other than `current`, whose last
+// hit lies within 0.5 of the tap; null when there is none.
+template <class Data>
+Data* ItemNear(const std::vector<std::unique_ptr<Data>>& items, const Data* current,
+               engine::Vector3 point) {
+    for (const auto& d : items) {
+        if (d->isSave || d.get() == current) continue;
+        if ((d->LastHitPos - point).sqrMagnitude() > 0.25f) continue;
+        return d.get();
+    }
+    return nullptr;
+}

@@ -178,15 +178,12 @@ Vector3 StickerProxy::GetNailCenter() {
 void StickerProxy::checkSticker(Vector3 point) {
     if (Datas.empty()) return;
     topOrder = getMaxOrder();
-    for (const auto& d : Datas) {
-        if (d->isSave || d.get() == CurrentData) continue;
-        if ((d->LastHitPos - point).sqrMagnitude() > 0.25f) continue;
-        CurrentData = d.get();
-        CurrentData->Focus(topOrder);
-        if (StickerWidget* w = StickerWidget::Instance)
-            w->SetTarget(CurrentData->Scale, CurrentData->Angle, CurrentData->LastHitPos);
-        return;
-    }
+    auto* picked = ItemNear(Datas, CurrentData, point);
+    if (!picked) return;
+    CurrentData = picked;
+    CurrentData->Focus(topOrder);
+    if (StickerWidget* w = StickerWidget::Instance)
+        w->SetTarget(CurrentData->Scale, CurrentData->Angle, CurrentData->LastHitPos);
 }
 
 void StickerProxy::OnDoubleClicked() {
