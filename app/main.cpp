@@ -9,34 +9,14 @@
 #include <string_view>
 
 #include "PlaceholderScene.h"
-#include "ads/AdsTypes.h"
-#include "analytics/AnalyticsTypes.h"
-#include "debug/QorEventTest.h"
-#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/host/EngineSetup.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/WindowHost.h"
-#include "engine/plugins/AdNetworkMediationSdk.h"
-#include "events/AnalyticsHooks.h"
-#include "events/EventJavaClasses.h"
-#include "data/GameDataTypes.h"
-#include "debug/QorClientDebug.h"
-#include "tools/BrushToolTypes.h"
-#include "tools/PaperToolTypes.h"
-#include "foundation/FoundationTypes.h"
-#include "gameplay/GameplayTypes.h"
-#include "decor/DecorTypes.h"
-#include "gameplay/InstallGameplayServices.h"
-#include "scene/NailSceneTypes.h"
-#include "screens/InstallScreensServices.h"
-#include "screens/ScreensTypes.h"
+#include "startup/GameComposition.h"
 #include "startup/GameLauncher.h"
-#include "startup/GameSetup.h"
-#include "startup/Global.h"
-#include "tools/NailFixingTypes.h"
-#include "process/ProcessTypes.h"
 
 namespace {
 
@@ -160,37 +140,14 @@ engine::EngineSettings Settings(const Options& opt) {
 // After the engine's set-up (the host's construction): the game's own types, so content can
 // place them, then the first scene.
 const char* StartFirstScene() {
-    RegisterFoundationTypes();
-    RegisterGameDataTypes();
-    RegisterNailSceneTypes();
-    RegisterBrushToolTypes();
-    RegisterNailFixingTypes();
-    RegisterPaperToolTypes();
-    RegisterGameplayTypes();
-    RegisterScreensTypes();
-    RegisterProcessTypes();
-    RegisterAdsTypes();
-    RegisterAnalyticsTypes();
-    QorEventSystem::RegisterEventJavaClasses();
-    QorEventSystem::RegisterQorEventTestTypes();
-    InstallAnalyticsHooks();
-    InstallGameplayServices();
-    InstallScreensServices();
-    RegisterDecorTypes();
-    InstallDecorHooks();
-    RegisterDebugTypes();
-    engine::RegisterMediationSdkJavaClasses();
-    Global::InstallFoundationHooks();
-    RegisterStartupTypes();
-    GameSetup::InstallHooks();
+    ComposeGame();
     app::RegisterPlaceholderScene();
     const bool ownLaunchScene = engine::SceneManager::HasScene(kFirstScene);
     const char* first = ownLaunchScene ? kFirstScene : app::kPlaceholderScene;
     engine::SceneManager::LoadScene(first);
     // The placeholder has no launch component: the launch runs from one of our own, kept across
     // scene loads, and ends on the placeholder's title scene until the game flow opens the lobby.
-    if (!ownLaunchScene)
-        engine::GameObject::Create("GameLauncher")->AddComponent<GameLauncher>();
+    if (!ownLaunchScene) engine::GameObject::Create("GameLauncher")->AddComponent<GameLauncher>();
     return first;
 }
 

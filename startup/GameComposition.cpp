@@ -1,0 +1,50 @@
+#include "startup/GameComposition.h"
+
+#include "ads/AdsTypes.h"
+#include "analytics/AnalyticsTypes.h"
+#include "data/GameDataTypes.h"
+#include "debug/QorClientDebug.h"
+#include "debug/QorEventTest.h"
+#include "decor/DecorTypes.h"
+#include "engine/plugins/AdNetworkMediationSdk.h"
+#include "events/AnalyticsHooks.h"
+#include "events/EventJavaClasses.h"
+#include "foundation/FoundationTypes.h"
+#include "gameplay/GameplayTypes.h"
+#include "gameplay/InstallGameplayServices.h"
+#include "process/ProcessTypes.h"
+#include "scene/NailSceneTypes.h"
+#include "screens/InstallScreensServices.h"
+#include "screens/ScreensTypes.h"
+#include "startup/GameLauncher.h"
+#include "startup/GameSetup.h"
+#include "startup/Global.h"
+#include "tools/BrushToolTypes.h"
+#include "tools/NailFixingTypes.h"
+#include "tools/PaperToolTypes.h"
+
+void ComposeGame() {
+    RegisterFoundationTypes();
+    RegisterGameDataTypes();
+    RegisterNailSceneTypes();
+    RegisterBrushToolTypes();
+    RegisterNailFixingTypes();
+    RegisterPaperToolTypes();
+    RegisterGameplayTypes();
+    RegisterScreensTypes();
+    RegisterProcessTypes();
+    RegisterAdsTypes();
+    RegisterAnalyticsTypes();
+    QorEventSystem::RegisterEventJavaClasses();
+    QorEventSystem::RegisterQorEventTestTypes();
+    InstallAnalyticsHooks();
+    InstallGameplayServices();
+    InstallScreensServices();
+    RegisterDecorTypes();
+    InstallDecorHooks();
+    RegisterDebugTypes();
+    engine::RegisterMediationSdkJavaClasses();
+    Global::InstallFoundationHooks();
+    RegisterStartupTypes();
+    GameSetup::InstallHooks();
+}
