@@ -20,6 +20,8 @@ struct LogState {
     std::atomic<bool> console{true};
     std::atomic<bool> print{true};
     std::atomic<int> level{static_cast<int>(LogLevel::Debug)};
+    std::atomic<size_t> errors{0};
+    std::vector<std::string> firstErrors;  // under mutex
 };
 
 LogState& State() {
@@ -100,9 +102,13 @@ void Log::SetCaptureHook(CaptureHook hook) {
 void Log::Dispatch(LogRecord record) {
     LogState& s = State();
     std::shared_ptr<CaptureHook> hook;
+    const bool error = record.level >= LogLevel::Error;
+    if (error) s.errors.fetch_add(1, std::memory_order_relaxed);
     {
         std::lock_guard lock(s.mutex);
         hook = s.hook;
+        if (error && s.firstErrors.size() < kKeptErrors)
+            s.firstErrors.push_back("[" + record.source + "] " + record.message);
     }
     if (s.print) {
         if (record.console)
@@ -111,6 +117,16 @@ void Log::Dispatch(LogRecord record) {
             s.out->log(ToSpd(record.level), "[{}] {}", record.source, record.message);
     }
     if (hook) (*hook)(record);
+}
+
+size_t Log::ErrorCount() {
+    return State().errors.load(std::memory_order_relaxed);
+}
+
+std::vector<std::string> Log::FirstErrors() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.firstErrors;
 }
 
 void Debug::Log(std::string_view message) {

@@ -86,6 +86,12 @@ public:
     // When false, records still reach the capture hook but are not printed (quiet tests).
     static void SetPrintEnabled(bool print);
 
+    // Every error and fatal record since the program started, whether printed or not (the game's
+    // --strict), and the first kKeptErrors of them as "[source] message".
+    static constexpr size_t kKeptErrors = 20;
+    static size_t ErrorCount();
+    static std::vector<std::string> FirstErrors();
+
     // Internal: the shared path both loggers and the console write through.
     static void Dispatch(LogRecord record);
 };
