@@ -2,6 +2,7 @@
 
 #include "ads/AdsTypes.h"
 #include "analytics/AnalyticsTypes.h"
+#include "backend/BackendJavaClasses.h"
 #include "data/GameDataTypes.h"
 #include "debug/QorClientDebug.h"
 #include "debug/QorEventTest.h"
@@ -44,6 +45,7 @@ void ComposeGame() {
     InstallDecorHooks();
     RegisterDebugTypes();
     engine::RegisterMediationSdkJavaClasses();
+    RegisterBackendJavaClasses();
     Global::InstallFoundationHooks();
     RegisterStartupTypes();
     GameSetup::InstallHooks();

@@ -52,6 +52,15 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
     return spdlog::level::info;
 }
 
+void CountError(const LogRecord& record) {
+    if (record.level < LogLevel::Error) return;
+    LogState& s = State();
+    s.errors.fetch_add(1, std::memory_order_relaxed);
+    std::lock_guard lock(s.mutex);
+    if (s.firstErrors.size() < Log::kKeptErrors)
+        s.firstErrors.push_back("[" + record.source + "] " + record.message);
+}
+
 }  // namespace
 
 Logger::Logger(std::string name) : name_(std::move(name)) {}
@@ -102,13 +111,10 @@ void Log::SetCaptureHook(CaptureHook hook) {
 void Log::Dispatch(LogRecord record) {
     LogState& s = State();
     std::shared_ptr<CaptureHook> hook;
-    const bool error = record.level >= LogLevel::Error;
-    if (error) s.errors.fetch_add(1, std::memory_order_relaxed);
+    CountError(record);
     {
         std::lock_guard lock(s.mutex);
         hook = s.hook;
-        if (error && s.firstErrors.size() < kKeptErrors)
-            s.firstErrors.push_back("[" + record.source + "] " + record.message);
     }
     if (s.print) {
         if (record.console)
@@ -140,6 +146,8 @@ void Debug::LogWarning(std::string_view message) {
 void Debug::LogError(std::string_view message) {
     if (IsConsoleEnabled())
         engine::Log::Dispatch(LogRecord{"Console", LogLevel::Error, std::string(message), true});
+    else
+        CountError(LogRecord{"Console", LogLevel::Error, std::string(message), true});
 }
 void Debug::SetConsoleEnabled(bool enabled) {
     State().console = enabled;
