@@ -471,8 +471,7 @@ std::string GameContoller::FreeModeGame::EndFixFingerTimeString(int interval) co
     return SecondFromStartGameToString(startFixFingerTime, interval);
 }
 
-void GameContoller::FreeModeGame::LogEvent(const std::string& name,
-                                           std::map<std::string, std::string> params) {
+void GameContoller::FreeModeGame::LogEvent(const std::string& name, LogEventParams params) {
     OrvaneMainThreadDispatcher::Instance()->Enqueue(
         [name, params = std::move(params)] {
             GameplayServices::Call(GameplayServices::LogEvent, name, params, std::string());
