@@ -2,6 +2,7 @@
 
 #include "ads/AdsTypes.h"
 #include "analytics/AnalyticsTypes.h"
+#include "backend/BackendJavaClasses.h"
 #include "data/GameDataTypes.h"
 #include "debug/QorClientDebug.h"
 #include "debug/QorEventTest.h"
@@ -36,6 +37,7 @@ void ComposeGame() {
     RegisterAdsTypes();
     RegisterAnalyticsTypes();
     QorEventSystem::RegisterEventJavaClasses();
+    RegisterBackendJavaClasses();
     QorEventSystem::RegisterQorEventTestTypes();
     InstallAnalyticsHooks();
     InstallGameplayServices();
