@@ -13,6 +13,8 @@
 #include "engine/host/EngineSetup.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/WindowHost.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DataFolderLock.h"
 #include "startup/GameComposition.h"
 
 namespace {
@@ -181,6 +183,17 @@ int main(int argc, char** argv) {
         }
     }
     engine::ApplyEngineSettings(Settings(opt));
+    // One game per data folder: a second one would break the first one's saves.
+    std::string lockError;
+    bool busy = false;
+    const auto dataLock = engine::DataFolderLock::Acquire(engine::Application::persistentDataPath(),
+                                                          &lockError, &busy);
+    if (!dataLock) {
+        std::fprintf(stderr, "lacquerly: %s%s\n", lockError.c_str(),
+                     busy ? "; close it first" : "");
+        log.error("{}", lockError);
+        return busy ? 3 : 2;
+    }
 
     if (!opt.headless) {
         if (!engine::WindowHost::DisplayPresent()) {
