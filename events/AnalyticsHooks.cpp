@@ -14,8 +14,7 @@
 void InstallAnalyticsHooks() {
     using MonetizationAppsFlyer::MonetizationAppsFlyerManager;
 
-    GameplayServices::LogEvent = [](const std::string& name,
-                                    const std::map<std::string, std::string>& parameters,
+    GameplayServices::LogEvent = [](const std::string& name, const LogEventParams& parameters,
                                     const std::string& onceKey) {
         EventParams p;
         for (const auto& [k, v] : parameters) p.SetValue(k, v);

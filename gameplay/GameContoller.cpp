@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageConversion.h"
@@ -105,16 +106,15 @@ void WriteFingerImage(OrvaneMainThreadDispatcher* dispatcher, std::string folder
     std::string failure;
     try {
         std::error_code ec;
+        std::string error;
         if (std::filesystem::exists(folder, ec))
             Log().info("CreateFolder failed: folder is exists");
-        else
-            std::filesystem::create_directories(folder, ec);
-        if (ec) throw std::runtime_error(ec.message());
+        else if (!engine::AtomicFile::CreateFolders(folder, &error))
+            throw std::runtime_error(error);
         if (bytes.empty()) throw std::runtime_error("the image could not be encoded");
-        std::ofstream out(folder + record->FinalMap, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        out.close();
-        if (!out) throw std::runtime_error("cannot write " + folder + record->FinalMap);
+        // Replaced whole and durable before the record names it: a crash keeps the old picture.
+        if (!engine::AtomicFile::Write(folder + record->FinalMap, bytes, &error))
+            throw std::runtime_error(error);
         ok = true;
     } catch (const std::exception& e) {
         failure = e.what();
@@ -496,8 +496,7 @@ std::string GameContoller::FreeModeGame::EndFixFingerTimeString(int interval) co
     return SecondFromStartGameToString(startFixFingerTime, interval);
 }
 
-void GameContoller::FreeModeGame::LogEvent(const std::string& name,
-                                           std::map<std::string, std::string> params) {
+void GameContoller::FreeModeGame::LogEvent(const std::string& name, LogEventParams params) {
     OrvaneMainThreadDispatcher::Instance()->Enqueue(
         [name, params = std::move(params)] {
             GameplayServices::Call(GameplayServices::LogEvent, name, params, std::string());

@@ -14,6 +14,7 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Color32.h"
 #include "foundation/SingletonClass.h"
+#include "nail/LogEventParams.h"
 
 namespace engine {
 class GameObject;
@@ -122,7 +123,7 @@ public:
     private:
         engine::GameObject* CurrentFingerBone() const;
         // Posts an analytics event to the delayed lane of the main-thread dispatcher.
-        static void LogEvent(const std::string& name, std::map<std::string, std::string> params);
+        static void LogEvent(const std::string& name, LogEventParams params);
     };
 
     // The guided nail-book game, played by the guided step controller of the main root.

@@ -89,8 +89,7 @@ std::string PorcessController::Bucket(float start, int k) {
     return std::to_string(secs / (k + 1) + 1);
 }
 
-void PorcessController::PostEvent(const std::string& name,
-                                  std::map<std::string, std::string> params) {
+void PorcessController::PostEvent(const std::string& name, LogEventParams params) {
     OrvaneMainThreadDispatcher::Instance()->Enqueue(
         std::function<void()>([name, params = std::move(params)] {
             GameplayServices::Call(GameplayServices::LogEvent, name, params, std::string());
@@ -849,7 +848,7 @@ void PorcessController::GraffitiUndoAction() {
 }
 
 void PorcessController::FinishGraffitiPaintAction() {
-    std::map<std::string, std::string> params{{"time", Bucket(startGraffitiTime, 5)}};
+    LogEventParams params{{"time", Bucket(startGraffitiTime, 5)}};
     if (auto* g = ComponentOf<GraffitiController>(graffitiController)) {
         g->DetachTouchHandlers();
         std::vector<std::string> names;

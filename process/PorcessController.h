@@ -184,7 +184,7 @@ public:
                                                     engine::Color color, const std::string& name);
 
     // Posts an analytics event to the dispatcher's delayed lane.
-    static void PostEvent(const std::string& name, std::map<std::string, std::string> params = {});
+    static void PostEvent(const std::string& name, LogEventParams params = {});
 
     // Takes the router's guided reports and the nail book's entry (done when it starts, and
     // again when the nail book hands it a design).

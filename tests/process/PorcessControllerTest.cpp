@@ -141,8 +141,7 @@ protected:
     void SetUp() override {
         ProcessTestScene::SetUp();
         InstallGameplayServices();
-        GameplayServices::LogEvent = [this](const std::string& n,
-                                            const std::map<std::string, std::string>& p,
+        GameplayServices::LogEvent = [this](const std::string& n, const LogEventParams& p,
                                             const std::string&) {
             events.push_back({n, p});
         };
