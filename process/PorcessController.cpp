@@ -13,6 +13,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/TextAsset.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "foundation/ColorUtil.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
@@ -499,7 +503,17 @@ void PorcessController::LoadNailShape(const GameData::ProductData& data) {
 }
 
 void PorcessController::FinishViewNoThanksBtnAction() {
-    auto model = Resources::Load<Template>(kNakedNailModel);
+    // The hand's bones get their bare nails back: child 0 to be cut and filed, child 1 the
+    // trimmed one, hidden until the fixing shows it (the generated hand's own layout).
+    struct Model {
+        const char* name;
+        const char* path;
+        bool active;
+    };
+    const Model models[] = {{"luojiadanmian", kNakedNailModel, true},
+                            {"luojiaxiujian", kTrimmedNailModel, false}};
+    auto material = ResourcesManager::Load<Material>(kNakedNailMaterial);
+    if (!material) log().error("bare-nail material \"{}\" is missing", kNakedNailMaterial);
     for (auto& boneRef : fingerBones) {
         if (!boneRef) continue;
         Transform* bone = boneRef->transform();
@@ -512,11 +526,18 @@ void PorcessController::FinishViewNoThanksBtnAction() {
         }
         std::vector<Transform*> kids = bone->children();
         for (Transform* c : kids) Object::DestroyImmediate(c->gameObject());
-        GameObject* nail =
-            model ? Instantiate(model, bone) : GameObject::Create("luojiadanmian", bone);
-        nail->transform()->SetLocalPosition(pos);
-        nail->transform()->SetLocalEulerAngles(euler);
-        nail->transform()->SetLocalScale(scale);
+        for (const Model& m : models) {
+            GameObject* nail = GameObject::Create(m.name, bone);
+            nail->transform()->SetLocalPosition(pos);
+            nail->transform()->SetLocalEulerAngles(euler);
+            nail->transform()->SetLocalScale(scale);
+            auto mesh = ResourcesManager::Load<Mesh>(m.path);
+            if (!mesh) log().error("bare-nail model \"{}\" is missing", m.path);
+            nail->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+            auto* r = nail->AddComponent<MeshRenderer>();
+            if (material) r->SetSharedMaterial(std::make_shared<Material>(*material));
+            nail->SetActive(m.active);
+        }
     }
     fingerSortIndex = 0;
     currentFingerNumber = fingerSort[0];

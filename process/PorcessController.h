@@ -50,7 +50,8 @@ public:
         "Other/Prefabs/Controller/StickerController.prefab";
     static constexpr const char* kStickerProxyPrefab = "Prefab/Object/StickerProxy.prefab";
     static constexpr const char* kNieZiPrefab = "Prefab/Object/NieZi.prefab";
-    static constexpr const char* kNakedNailModel = "Other/luojiadanmian.fbx";
+    static constexpr const char* kNakedNailModel = "Other/luojiadanmian.mesh.json";
+    static constexpr const char* kTrimmedNailModel = "Other/LuoJiaXiuJian/luojiaxiujian.mesh.json";
     static constexpr const char* kNakedNailMaterial = "Other/NakedNail.mat";
 
     // --- scene references ---

@@ -91,7 +91,7 @@ TEST_F(CanvasScriptTest, FinishClaimsEndTheGameOfTheMode) {
         EXPECT_FALSE(ctrl->gameObject()->activeSelf());
         EXPECT_TRUE(ProcessSingleton::Instance().isFreeModel);
         EXPECT_EQ(ProcessSingleton::Instance().processController.Get(), nullptr);
-        for (auto* bone : bones) EXPECT_EQ(bone->transform()->childCount(), 1);
+        for (auto* bone : bones) EXPECT_EQ(bone->transform()->childCount(), 2);
     }
 }
 
