@@ -8,19 +8,18 @@
 #include <string>
 #include <string_view>
 
-#include "PlaceholderScene.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/host/EngineSetup.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/WindowHost.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DataFolderLock.h"
 #include "startup/GameComposition.h"
-#include "startup/GameLauncher.h"
 
 namespace {
 
-// The first scene the game loads from content; the placeholder stands in while it is absent.
+// The first scene the game loads from content; it carries the launch component.
 constexpr const char* kFirstScene = "Launch";
 constexpr int kDefaultHeadlessFrames = 600;
 constexpr int kDefaultWidth = 540;
@@ -141,14 +140,8 @@ engine::EngineSettings Settings(const Options& opt) {
 // place them, then the first scene.
 const char* StartFirstScene() {
     ComposeGame();
-    app::RegisterPlaceholderScene();
-    const bool ownLaunchScene = engine::SceneManager::HasScene(kFirstScene);
-    const char* first = ownLaunchScene ? kFirstScene : app::kPlaceholderScene;
-    engine::SceneManager::LoadScene(first);
-    // The placeholder has no launch component: the launch runs from one of our own, kept across
-    // scene loads, and ends on the placeholder's title scene until the game flow opens the lobby.
-    if (!ownLaunchScene) engine::GameObject::Create("GameLauncher")->AddComponent<GameLauncher>();
-    return first;
+    engine::SceneManager::LoadScene(kFirstScene);
+    return kFirstScene;
 }
 
 // Runs whichever host, then writes the screenshot asked for and shuts the game down.
@@ -190,6 +183,17 @@ int main(int argc, char** argv) {
         }
     }
     engine::ApplyEngineSettings(Settings(opt));
+    // One game per data folder: a second one would break the first one's saves.
+    std::string lockError;
+    bool busy = false;
+    const auto dataLock = engine::DataFolderLock::Acquire(engine::Application::persistentDataPath(),
+                                                          &lockError, &busy);
+    if (!dataLock) {
+        std::fprintf(stderr, "lacquerly: %s%s\n", lockError.c_str(),
+                     busy ? "; close it first" : "");
+        log.error("{}", lockError);
+        return busy ? 3 : 2;
+    }
 
     if (!opt.headless) {
         if (!engine::WindowHost::DisplayPresent()) {

@@ -47,6 +47,7 @@ Logger& log() {
 
 constexpr const char* kFreeModeView = "FreeModeView";
 constexpr const char* kFixFingerGuide = "FixFingerGuide";
+constexpr const char* kFinishView = "FreeModeFinishView";
 
 FreeModeView* OpenFreeModeView() {
     return ViewController::GetView<FreeModeView>(kFreeModeView);
@@ -154,22 +155,34 @@ void PorcessController::PutObjectToPool(GameObject* obj) {
 
 // ---------------------------------------------------------------- finger loop
 
-void PorcessController::Awake() {
-    Ref<PorcessController> self(this);
-    using Book = GameContoller::BookModeGame;
-    Book::LoadNailShape = [self](const GameData::ProductData& data) {
-        if (!self) {
-            log().error("the guided step controller is gone; the design is not played");
-            return;
-        }
-        self->SetEnabled(true);
-        if (!self->gameObject()->activeSelf()) self->gameObject()->SetActive(true);
-        self->RegisterWithGame();
-        self->LoadNailShape(data);
-    };
-    Book::CurrentFingerNextStepAction = [self] {
-        if (self) self->CurrentFingerNextStepAction();
-    };
+void PorcessController::Awake() {}
+
+void PorcessController::BeginGuidedGame(const GameData::ProductData& data) {
+    RegisterWithGame();
+    if (auto* c = Canvas()) {
+        c->isFreeMode = false;
+        c->SetNextButtonAction(false);
+    } else {
+        log().error("no button hub (mainCanvas) for the guided game");
+    }
+    fingerSortIndex = 0;
+    LoadNailShape(data);
+    ShowGameNext(true);
+}
+
+void PorcessController::ShowGameNext(bool show) const {
+    if (auto* c = Canvas()) c->SetGameNextButtonAction(show);
+}
+
+void PorcessController::EndGuidedGame() {
+    ShowGameNext(false);
+    if (auto* c = Canvas()) c->SetNextButtonAction(false);
+    if (NieZiProxy) Object::Destroy(NieZiProxy->gameObject());  // off the hand with the game
+    auto& router = ProcessSingleton::Instance();
+    if (router.processController.Get() == gameObject()) router.processController.Reset();
+    router.isFreeModel = true;
+    gameObject()->SetActive(false);
+    GameContoller::bookModeGame().Close();
 }
 
 void PorcessController::OnDestroy() {
@@ -396,12 +409,19 @@ void PorcessController::FinishCurrentFingerAnimationAction() {
         std::vector<Transform*> parked = objectPool->transform()->children();
         for (Transform* c : parked) Object::Destroy(c->gameObject());
     }
+    // Without the free-design screen (the book's first finger) the hub's own buttons carry on.
+    ShowGameNext(false);
     if (fingerSortIndex == 4) {
         log().info("手指全部完成");
-        if (auto* view = OpenFreeModeView()) view->ShowScreenShotBtn();
+        if (auto* view = OpenFreeModeView())
+            view->ShowScreenShotBtn();
+        else
+            ViewController::ShowView(kFinishView, false);  // straight to the coin reward
     } else if (auto* view = OpenFreeModeView()) {
         view->SetStep(FreeModeView::FreeModeStep::下一个手指);
         view->ShowNextFingerBtn(currentFingerNumber + 1);
+    } else if (auto* c = Canvas()) {
+        c->SetNextButtonAction(true);
     }
     PostEvent("FingerComplete", {{"time", GameContoller::freeModeGame().EndFixFingerTimeString(15)},
                                  {"finger", std::to_string(currentFingerNumber)}});
@@ -413,6 +433,7 @@ void PorcessController::StartNextFingerAction() {
     if (fingerSortIndex >= int(fingerBones.size()) || fingerSortIndex >= 5) return;
     nailPlateObject = nullptr;
     currentFingerNumber = fingerSort[size_t(fingerSortIndex)];
+    ShowGameNext(true);
     if (auto* hand = Hand())
         hand->DoFinishFingerAnimationBakcWards();
     else
@@ -499,8 +520,9 @@ void PorcessController::FinishViewNoThanksBtnAction() {
     }
     fingerSortIndex = 0;
     currentFingerNumber = fingerSort[0];
-    ViewController::ShowView("MainView");
     if (auto* hand = Hand()) hand->ResetHandMode();
+    // The lobby's return opens "MainView" (once) and shows the lobby behind it.
+    EndGuidedGame();
 }
 
 void PorcessController::FinishViewClamBtnAction() {

@@ -130,6 +130,11 @@ public:
     void BackToLastStepForBaseMap();
 
     // --- finger loop, fixing, plate, decorations ---
+    // The nail book's start: takes the router and the hub, then plays `data` from the thumb.
+    void BeginGuidedGame(const GameData::ProductData& data);
+    // After the finish screen's claim: back to the free-design router, this object off, the
+    // guided game closed (to the lobby).
+    void EndGuidedGame();
     void LoadNailShape(const GameData::ProductData& data);
     void StartFixNailAction();
     void FinishFixNailAction();
@@ -203,6 +208,8 @@ private:
     class ModelController* Hand() const;
     class CanvasScript* Canvas() const;
     void HideBottomScrollView() const;
+    // The hub's game Next: the guided steps' Next when no free-design screen has its own.
+    void ShowGameNext(bool show) const;
     void SetBgCollider(bool on) const;
     void SpongeLayoutByName(const std::string& name);
     // The counter read-and-bump of the numbered one-off events.
