@@ -9,8 +9,6 @@
 #include <string_view>
 #include <type_traits>
 
-#include "PlaceholderScene.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/host/EngineSetup.h"
@@ -19,13 +17,13 @@
 #include "engine/host/WindowHost.h"
 #include "engine/input/TouchScriptText.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/ui/EventSystem.h"
 #include "startup/GameComposition.h"
-#include "startup/GameLauncher.h"
 
 namespace {
 
-// The first scene the game loads from content; the placeholder stands in while it is absent.
+// The first scene the game loads from content; it carries the launch component.
 constexpr const char* kFirstScene = "Launch";
 constexpr int kDefaultHeadlessFrames = 600;
 // A replay runs this many frames past the script's last one unless --frames says otherwise.
@@ -33,6 +31,7 @@ constexpr int kDefaultFramesAfterScript = 60;
 // Exit codes beside 0 and 1 (a screenshot at the end could not be written).
 constexpr int kExitUsage = 2;
 constexpr int kExitStrict = 3;
+constexpr int kExitBusy = 4;  // another game runs on the same data folder
 constexpr int kDefaultWidth = 540;
 constexpr int kDefaultHeight = 1080;
 constexpr int kMaxSide = 8192;
@@ -184,14 +183,8 @@ void CreateEventSystem() {
 const char* StartFirstScene() {
     ComposeGame();
     CreateEventSystem();
-    app::RegisterPlaceholderScene();
-    const bool ownLaunchScene = engine::SceneManager::HasScene(kFirstScene);
-    const char* first = ownLaunchScene ? kFirstScene : app::kPlaceholderScene;
-    engine::SceneManager::LoadScene(first);
-    // The placeholder has no launch component: the launch runs from one of our own, kept across
-    // scene loads, and ends on the placeholder's title scene until the game flow opens the lobby.
-    if (!ownLaunchScene) engine::GameObject::Create("GameLauncher")->AddComponent<GameLauncher>();
-    return first;
+    engine::SceneManager::LoadScene(kFirstScene);
+    return kFirstScene;
 }
 
 // With --strict: how many error lines the run logged, and the first of them.
@@ -270,6 +263,17 @@ int main(int argc, char** argv) {
         }
     }
     engine::ApplyEngineSettings(Settings(opt));
+    // One game per data folder: a second one would break the first one's saves.
+    std::string lockError;
+    bool busy = false;
+    const auto dataLock = engine::DataFolderLock::Acquire(engine::Application::persistentDataPath(),
+                                                          &lockError, &busy);
+    if (!dataLock) {
+        std::fprintf(stderr, "lacquerly: %s%s\n", lockError.c_str(),
+                     busy ? "; close it first" : "");
+        log.error("{}", lockError);
+        return busy ? kExitBusy : kExitUsage;
+    }
 
     if (!opt.headless) {
         const bool recording = !opt.record.empty();

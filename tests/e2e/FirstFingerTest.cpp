@@ -18,6 +18,8 @@
 #include "freemode/FreeModeView.h"
 #include "gameplay/GameplayTypes.h"
 #include "gameplay/InstallGameplayServices.h"
+#include "process/CanvasScript.h"
+#include "process/ContentScrollView.h"
 #include "process/ProcessTypes.h"
 #include "scene/ModelController.h"
 #include "screens/ScreensTypes.h"
@@ -107,6 +109,15 @@ protected:
             controller->fingerBones.push_back(bone->gameObject());
         }
         model->processControllerFreeMode = root;
+        // The process canvas's button hub takes the screen's presses, as in the game scene.
+        auto* hub = root->AddComponent<CanvasScript>();
+        hub->processControllerFreeMode = root;
+        hub->modelController = model->gameObject();
+        engine::GameObject* steps =
+            engine::GameObject::Create("ContentScrollview", root->transform());
+        steps->AddComponent<ContentScrollView>()->Content =
+            engine::GameObject::Create("Content", steps->transform());
+        hub->contentScrollview = steps;
     }
 
     void Down(engine::Vector2 at) {

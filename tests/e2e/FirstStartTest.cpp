@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GameRun.h"
+#include "GameProcess.h"
 
 namespace {
 
@@ -14,11 +14,11 @@ const e2e::Pixel kStartPink{255, 90, 140};
 }  // namespace
 
 TEST(FirstStart, AFreshDataFolderReachesTheLobbyWithoutAnErrorLine) {
-    e2e::GameRun run;
+    e2e::GameProcess run;
     run.name = "first-start";
     run.frames = 600;
     run.extraArgs = {"--screenshot", (e2e::FreshFolder("first-start-shot") / "lobby.png").string()};
-    const e2e::GameResult r = e2e::RunGame(run);
+    const e2e::GameExit r = e2e::RunGameProcess(run);
     EXPECT_TRUE(r.Clean()) << r.Summary();
     auto lobby = e2e::Screenshot::Load(run.extraArgs[1]);
     ASSERT_TRUE(lobby);
@@ -30,11 +30,11 @@ TEST(FirstStart, AFreshDataFolderReachesTheLobbyWithoutAnErrorLine) {
 }
 
 TEST(FirstStart, StartInTheLobbyIsPressedByATouch) {
-    e2e::GameRun run;
+    e2e::GameProcess run;
     run.name = "lobby-start";
     run.script = e2e::ScriptPath("lobby-start.touches");
     run.strict = false;  // what START opens is checked by the game's flow tests
-    const e2e::GameResult r = e2e::RunGame(run);
+    const e2e::GameExit r = e2e::RunGameProcess(run);
     ASSERT_EQ(r.exitCode, 0) << r.Summary();
     auto before = e2e::Screenshot::Load(r.dataDir / "lobby.png");
     auto after = e2e::Screenshot::Load(r.dataDir / "started.png");

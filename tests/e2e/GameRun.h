@@ -1,111 +1,174 @@
 #pragma once
 
-// Runs the built game executable as a player's machine would, headless, and reads what it left:
-// its exit, its log, its screenshots and the files in its data folder. End-to-end tests drive the
-// game only through touch scripts (tests/e2e/scripts/) and check the results with these helpers.
-//
-//   e2e::GameRun run;
-//   run.script = e2e::ScriptPath("free-design-hand.touches");
-//   e2e::GameResult r = e2e::RunGame(run);
-//   EXPECT_TRUE(r.Clean()) << r.Summary();
-//   EXPECT_TRUE(e2e::Screenshot::Load(r.dataDir / "hand.png")->At(270, 500).IsPainted());
+// The game as it ships, in this process: the same engine settings and composition as the
+// executable, the "Launch" scene, a private data folder, and only touches at screen positions
+// (top-left pixel coordinates, as the touch scripts write them). Controls are found by name and
+// touched at the middle of their screen rect.
 
-#include <cstdint>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <map>
-#include <optional>
-#include <ostream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/host/EngineSetup.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/input/Input.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/WorkerPool.h"
+#include "startup/GameComposition.h"
 
 namespace e2e {
 
-// A fresh, empty folder under the test's temporary folder (removed first if it exists).
-std::filesystem::path FreshFolder(const std::string& name);
-
-// A script kept with the tests: tests/e2e/scripts/<name>.
-std::filesystem::path ScriptPath(const std::string& name);
-
-struct GameRun {
-    // The touch script to replay (--replay); or its text, written beside the data folder.
-    std::filesystem::path script;
-    std::string scriptText;
-    // The player's data folder; empty: a fresh one named after `name`. Reusing one continues a
-    // player's game (a second start).
-    std::filesystem::path dataDir;
-    std::string name = "run";
-    int width = 540;
-    int height = 1080;
-    // --frames: with a script, frames after its last (-1: the game's default of 60); without, the
-    // whole run (-1: the game's headless default).
-    int frames = -1;
-    bool strict = true;
-    std::vector<std::string> extraArgs;
-    // Variables set for the game on top of the test's environment, from which every LACQUERLY_*
-    // variable and the display are removed (a first start knows no settings, and runs headless).
-    std::map<std::string, std::string> environment;
-    // Past this the game is taken as hung and killed (a guard, not a measure of speed).
-    int hangSeconds = 900;
-};
-
-struct GameResult {
-    int exitCode = -1;  // -1 when it did not exit by itself
-    int signal = 0;     // the signal that ended it (a crash), or 0
-    bool hung = false;  // killed by the hang guard
-    std::string log;    // what it wrote to stdout and stderr
-    std::filesystem::path dataDir;
-    std::filesystem::path logFile;
-
-    // Lines of the log at error or critical level.
-    std::vector<std::string> ErrorLines() const;
-    std::vector<std::string> LinesContaining(const std::string& text) const;
-    // Exited by itself with 0 and logged no error line.
-    bool Clean() const;
-    // Exit, signal and the first error lines, for failure messages.
-    std::string Summary() const;
-};
-
-GameResult RunGame(const GameRun& run);
-
-struct Pixel {
-    uint8_t r = 0, g = 0, b = 0;
-    friend bool operator==(const Pixel&, const Pixel&) = default;
-    // The largest difference of one channel.
-    int DistanceTo(const Pixel& other) const;
-};
-std::ostream& operator<<(std::ostream& out, const Pixel& p);
-
-// A screenshot the game wrote, read with the engine's PNG reader.
-class Screenshot {
+class GameRun : public ::testing::Test {
 public:
-    // Nothing when the file is missing or not a PNG (the reason goes to the test's output).
-    static std::optional<Screenshot> Load(const std::filesystem::path& file);
+    static constexpr int kWidth = 540;
+    static constexpr int kHeight = 1080;
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    // The pixel at (x, y) counted from the top-left, as touch scripts count.
-    Pixel At(int x, int y) const;
-    // The average of the square of side 2 * radius + 1 around (x, y), clipped to the image.
-    Pixel Average(int x, int y, int radius) const;
+protected:
+    void SetUp() override {
+        data_ = std::filesystem::temp_directory_path() /
+                ("lq_e2e_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(data_);
+        std::filesystem::create_directories(data_);
+        PrepareData(data_);
+        engine::EngineSettings s;
+        s.contentDir = LQ_CONTENT_DIR;
+        s.generatedContentDir = LQ_GENERATED_CONTENT_DIR;
+        s.dataDir = data_;
+        s.version = "1.0.0";
+        engine::ApplyEngineSettings(s);
+        engine::HeadlessHost::Options o;
+        o.width = kWidth;
+        o.height = kHeight;
+        host_ = std::make_unique<engine::HeadlessHost>(o);
+        engine::Log::SetCaptureHook([this](const engine::LogRecord& r) {
+            if (watchErrors_ && r.level >= engine::LogLevel::Error)
+                errors.push_back(r.source + ": " + r.message);
+        });
+        ComposeGame();
+        ASSERT_TRUE(engine::SceneManager::LoadScene("Launch"));
+        Frames(1);
+        // Until the host brings the run's own event system, the run gets one here.
+        if (!engine::EventSystem::current()) {
+            engine::GameObject* es = engine::GameObject::Create("EventSystem");
+            es->AddComponent<engine::EventSystem>();
+            engine::DontDestroyOnLoad(es);
+        }
+    }
+    void TearDown() override {
+        WorkerPool::WaitIdle();
+        engine::Input::ResetForTests();
+        if (host_) host_->Shutdown();
+        host_.reset();
+        engine::Log::SetCaptureHook(nullptr);
+        std::filesystem::remove_all(data_);
+    }
+
+    // Files a test puts in the data folder before the launch (a previous session's leftovers).
+    virtual void PrepareData(const std::filesystem::path&) {}
+
+    // Errors count from here on (the launch's own lines belong to the clean-start checks).
+    void WatchErrors() { watchErrors_ = true; }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            host_->RunFrame();
+            WorkerPool::WaitIdle();
+        }
+    }
+    void Seconds(float s) { Frames(int(s * 60.0f + 0.5f)); }
+    bool RunUntil(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+
+    // Touches in top-left pixel coordinates.
+    static engine::Vector2 Flip(engine::Vector2 p) { return {p.x, float(kHeight) - p.y}; }
+    void Down(engine::Vector2 p) {
+        engine::Input::FeedTouchDown(1, Flip(p));
+        Frames(1);
+    }
+    void Move(engine::Vector2 p) {
+        engine::Input::FeedTouchMove(1, Flip(p));
+        Frames(1);
+    }
+    void Up(engine::Vector2 p) {
+        engine::Input::FeedTouchUp(1, Flip(p));
+        Frames(1);
+    }
+    void Tap(engine::Vector2 p) {
+        Down(p);
+        Up(p);
+        Frames(2);
+    }
+    engine::Vector2 Middle() const { return {kWidth / 2.0f, kHeight / 2.0f}; }
+
+    // The active object of that name (or path ending, "Parent/Child"), or null.
+    static engine::GameObject* Active(const std::string& name) {
+        for (engine::GameObject* go : engine::GameObject::All()) {
+            if (!go->activeInHierarchy()) continue;
+            if (go->name == name || PathEndsWith(go, name)) return go;
+        }
+        return nullptr;
+    }
+    // The middle of a UI control's rect on the screen, top-left coordinates.
+    static engine::Vector2 ScreenMiddle(engine::GameObject* go) {
+        auto* rect = go ? go->GetComponent<engine::RectTransform>() : nullptr;
+        if (!rect) return {-1, -1};
+        const auto c = rect->GetWorldCorners();
+        const float x = (c[0].x + c[2].x) / 2, y = (c[0].y + c[2].y) / 2;
+        return {x, float(kHeight) - y};
+    }
+    // Touches the named control once it is on screen and can take touches.
+    bool TapControl(const std::string& name, int waitFrames = 600) {
+        engine::GameObject* go = nullptr;
+        const bool ready = RunUntil(
+            [&] {
+                go = Active(name);
+                return go && Touchable(go);
+            },
+            waitFrames);
+        if (!ready) {
+            ADD_FAILURE() << "control '" << name << "' never became touchable";
+            return false;
+        }
+        Tap(ScreenMiddle(go));
+        return true;
+    }
+    static bool Touchable(engine::GameObject* go) {
+        for (engine::Transform* t = go->transform(); t; t = t->parent())
+            if (auto* g = t->gameObject()->GetComponent<engine::CanvasGroup>())
+                if (!g->interactable || !g->blocksRaycasts || g->alpha <= 0.0f) return false;
+        return true;
+    }
+
+    std::vector<std::string> errors;
+    std::filesystem::path data_;
+    std::unique_ptr<engine::HeadlessHost> host_;
 
 private:
-    int width_ = 0;
-    int height_ = 0;
-    int channels_ = 3;
-    std::vector<uint8_t> topFirst_;
+    static bool PathEndsWith(engine::GameObject* go, const std::string& path) {
+        const size_t slash = path.rfind('/');
+        if (slash == std::string::npos || go->name != path.substr(slash + 1)) return false;
+        engine::Transform* p = go->transform()->parent();
+        return p && (p->gameObject()->name == path.substr(0, slash) ||
+                     PathEndsWith(p->gameObject(), path.substr(0, slash)));
+    }
+    bool watchErrors_ = false;
 };
-
-// The player's preferences the game saved ("playerprefs.json"), or an empty object.
-nlohmann::json ReadPlayerPrefs(const std::filesystem::path& dataDir);
-// The game's preference store ("preferences.json"), or an empty object.
-nlohmann::json ReadPreferences(const std::filesystem::path& dataDir);
-// Any JSON file under the data folder, or nothing when missing or not JSON.
-std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file);
-
-// Files under `folder` (recursively) whose name ends with `suffix`.
-std::vector<std::filesystem::path> FilesEndingWith(const std::filesystem::path& folder,
-                                                   const std::string& suffix);
 
 }  // namespace e2e

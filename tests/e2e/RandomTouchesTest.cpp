@@ -14,7 +14,7 @@
 #include <sstream>
 #include <string>
 
-#include "GameRun.h"
+#include "GameProcess.h"
 
 namespace {
 
@@ -99,13 +99,13 @@ class RandomTouches : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomTouches, NoCrashNoHangNoErrorLine) {
     const int seed = GetParam();
-    e2e::GameRun run;
+    e2e::GameProcess run;
     run.name = "random-" + std::to_string(seed);
     run.width = kWidth;
     run.height = kHeight;
     run.scriptText = RandomScript(uint64_t(seed), Frames());
     run.frames = 120;  // time for what the last touches started
-    const e2e::GameResult r = e2e::RunGame(run);
+    const e2e::GameExit r = e2e::RunGameProcess(run);
     EXPECT_EQ(r.signal, 0) << r.Summary();
     EXPECT_FALSE(r.hung) << r.Summary();
     EXPECT_TRUE(r.Clean()) << "seed " << seed << ": " << r.Summary();

@@ -1,4 +1,4 @@
-#include "GameRun.h"
+#include "GameProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -65,8 +65,8 @@ std::filesystem::path ScriptPath(const std::string& name) {
     return std::filesystem::path(LQ_E2E_SCRIPTS_DIR) / name;
 }
 
-GameResult RunGame(const GameRun& run) {
-    GameResult result;
+GameExit RunGameProcess(const GameProcess& run) {
+    GameExit result;
     const std::filesystem::path base = FreshFolder(run.name + "-run");
     result.dataDir = run.dataDir.empty() ? base / "data" : run.dataDir;
     result.logFile = base / "game.log";
@@ -143,7 +143,7 @@ GameResult RunGame(const GameRun& run) {
     return result;
 }
 
-std::vector<std::string> GameResult::ErrorLines() const {
+std::vector<std::string> GameExit::ErrorLines() const {
     std::vector<std::string> out;
     for (const std::string& line : Lines(log))
         if (line.find("] [error] ") != std::string::npos ||
@@ -152,18 +152,18 @@ std::vector<std::string> GameResult::ErrorLines() const {
     return out;
 }
 
-std::vector<std::string> GameResult::LinesContaining(const std::string& text) const {
+std::vector<std::string> GameExit::LinesContaining(const std::string& text) const {
     std::vector<std::string> out;
     for (const std::string& line : Lines(log))
         if (line.find(text) != std::string::npos) out.push_back(line);
     return out;
 }
 
-bool GameResult::Clean() const {
+bool GameExit::Clean() const {
     return exitCode == 0 && signal == 0 && !hung && ErrorLines().empty();
 }
 
-std::string GameResult::Summary() const {
+std::string GameExit::Summary() const {
     std::ostringstream s;
     s << "exit " << exitCode;
     if (signal) s << ", ended by signal " << signal << " (" << strsignal(signal) << ")";
