@@ -49,7 +49,6 @@ void ComposeGame() {
     InstallDecorHooks();
     RegisterDebugTypes();
     engine::RegisterMediationSdkJavaClasses();
-    RegisterBackendJavaClasses();
     Global::InstallFoundationHooks();
     RegisterStartupTypes();
     GameSetup::InstallHooks();

@@ -229,9 +229,10 @@ void GameSetup::configMediationSDK() {
             MivraMediation::MediationRewardedVideoHelper::Instance().AddAdStatsChangedListener(
                 [d](GameMediation::Scripts::Platform::MediationAdBase::AdState state,
                     GameMediation::Scripts::Platform::AdInfoPtr info) {
-                    Log().info("[MediationDemo] AddAdStatsChangedListener : state -> {}, info -> {}",
-                               GameMediation::Scripts::Platform::ToString(state),
-                               info ? info->AdUnitIdentifier : std::string("null"));
+                    Log().info(
+                        "[MediationDemo] AddAdStatsChangedListener : state -> {}, info -> {}",
+                        GameMediation::Scripts::Platform::ToString(state),
+                        info ? info->AdUnitIdentifier : std::string("null"));
                     if (d) MivraMediation::MediationSdk::Instance().ShowMediationDebugger();
                 });
         });
@@ -240,9 +241,8 @@ void GameSetup::configMediationSDK() {
 void GameSetup::configEventLoggers() {
     const auto& c = appConfig();
     if (c.OrvaneUmengEventLoggerType) {
-        UmengEventLogger::ConfigUmeng(c.UmengAppKey,
-                                      MonetizationAppsFlyerManager::Instance()->MediaSource(),
-                                      InDebugMode());
+        UmengEventLogger::ConfigUmeng(
+            c.UmengAppKey, MonetizationAppsFlyerManager::Instance()->MediaSource(), InDebugMode());
         EventLogger::Instance()->AddEventLogger<UmengEventLogger>();
     }
     auto& tracker = QorEventSystem::QorEventTracker::Instance();
@@ -253,7 +253,11 @@ void GameSetup::configEventLoggers() {
 void GameSetup::startOrvaneLaunchProcess() {
     const auto& c = appConfig();
     try {
-        facebook = std::make_unique<FacebookInit>(c.FacebookId);
+        // The social app id is an optional setting: a machine without it plays on the
+        // placeholder id, which is no fault there.
+        if (c.FacebookId.empty()) Log().debug("no social app id is set: the placeholder is used");
+        facebook = std::make_unique<FacebookInit>(c.FacebookId.empty() ? FacebookInit::PlaceholderId
+                                                                       : c.FacebookId);
         Log().info("fbinit create : FacebookInit");
     } catch (const std::exception& e) {
         Log().error("the social SDK did not start: {}", e.what());
