@@ -36,13 +36,14 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // The test's environment without the game's settings variables and the display.
-std::vector<std::string> ChildEnvironment(const std::map<std::string, std::string>& extra) {
+std::vector<std::string> ChildEnvironment(const std::map<std::string, std::string>& extra,
+                                          bool keepDisplay) {
     std::vector<std::string> env;
     for (char** e = environ; e && *e; ++e) {
         const std::string entry(*e);
         const std::string key = entry.substr(0, entry.find('='));
-        if (key.rfind("LACQUERLY_", 0) == 0 || key == "DISPLAY" || key == "WAYLAND_DISPLAY")
-            continue;
+        if (key.rfind("LACQUERLY_", 0) == 0) continue;
+        if (!keepDisplay && (key == "DISPLAY" || key == "WAYLAND_DISPLAY")) continue;
         if (extra.count(key)) continue;
         env.push_back(entry);
     }
@@ -51,6 +52,16 @@ std::vector<std::string> ChildEnvironment(const std::map<std::string, std::strin
 }
 
 }  // namespace
+
+bool DisplayPresent() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+std::string ReadFileBytes(const std::filesystem::path& file) {
+    return ReadText(file);
+}
 
 std::filesystem::path FreshFolder(const std::string& name) {
     const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "lacquerly-e2e" /
@@ -72,10 +83,10 @@ GameExit RunGameProcess(const GameProcess& run) {
     result.logFile = base / "game.log";
     std::filesystem::create_directories(result.dataDir);
 
-    std::vector<std::string> args = {
-        LQ_GAME_EXECUTABLE, "--headless",
-        "--data-dir",       result.dataDir.string(),
-        "--size",           std::to_string(run.width) + "x" + std::to_string(run.height)};
+    std::vector<std::string> args = {LQ_GAME_EXECUTABLE, "--data-dir", result.dataDir.string(),
+                                     "--size",
+                                     std::to_string(run.width) + "x" + std::to_string(run.height)};
+    if (!run.window) args.insert(args.begin() + 1, "--headless");
     std::filesystem::path script = run.script;
     if (!run.scriptText.empty()) {
         script = base / "script.touches";
@@ -92,7 +103,7 @@ GameExit RunGameProcess(const GameProcess& run) {
     if (run.strict) args.push_back("--strict");
     args.insert(args.end(), run.extraArgs.begin(), run.extraArgs.end());
 
-    std::vector<std::string> env = ChildEnvironment(run.environment);
+    std::vector<std::string> env = ChildEnvironment(run.environment, run.window);
     std::vector<char*> argv, envp;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -44,8 +44,10 @@ struct GameProcess {
     bool strict = true;
     std::vector<std::string> extraArgs;
     // Variables set for the game on top of the test's environment, from which every LACQUERLY_*
-    // variable and the display are removed (a first start knows no settings, and runs headless).
+    // variable is removed (a first start knows no settings), and the display unless `window`.
     std::map<std::string, std::string> environment;
+    // In a window on the test's display instead of headless (tests skip it without one).
+    bool window = false;
     // Past this the game is taken as hung and killed (a guard, not a measure of speed).
     int hangSeconds = 900;
 };
@@ -68,6 +70,12 @@ struct GameExit {
 };
 
 GameExit RunGameProcess(const GameProcess& run);
+
+// Whether the tests have a display for window runs.
+bool DisplayPresent();
+
+// The bytes of a file (empty when missing).
+std::string ReadFileBytes(const std::filesystem::path& file);
 
 struct Pixel {
     uint8_t r = 0, g = 0, b = 0;
