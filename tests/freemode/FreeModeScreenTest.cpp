@@ -29,6 +29,7 @@
 #include "gameplay/InstallGameplayServices.h"
 #include "process/CanvasScript.h"
 #include "process/ContentScrollView.h"
+#include "process/PorcessController.h"
 #include "process/ProcessTypes.h"
 #include "scene/ModelController.h"
 #include "screens/ChooseOptionView.h"
@@ -341,4 +342,42 @@ TEST_F(FreeModeScreenTest, AFingerByTouchesFromThePlateToTheNextFinger) {
     Tap(On("NextFingerBtn"));
     ASSERT_TRUE(RunUntil([&] { return controller->currentFingerNumber != before; }, 300));
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// In the guided game the screen's Next and next-finger presses go through the button hub to the
+// guided step controller; the free-design one gets none of them.
+TEST_F(FreeModeScreenTest, GuidedGameSendsNextAndNextFingerToTheGuidedController) {
+    engine::GameObject* root = engine::GameObject::Create("Main");
+    engine::GameObject* guidedObject = engine::GameObject::Create("Guided", root->transform());
+    engine::GameObject* freeObject = engine::GameObject::Create("Free", root->transform());
+    auto* guided = guidedObject->AddComponent<PorcessController>();
+    auto* free = freeObject->AddComponent<PorcessControllerFreeMode>();
+    for (int f = 0; f < 5; ++f)
+        guided->fingerBones.push_back(
+            engine::GameObject::Create("Finger" + std::to_string(f), guidedObject->transform()));
+    auto* hub = root->AddComponent<CanvasScript>();
+    hub->processController = guidedObject;
+    hub->processControllerFreeMode = freeObject;
+    hub->isFreeMode = false;
+    ViewController::ShowView("FreeModeView", false, ViewData{std::any(false)});
+    Frames(2);
+    ProcessSingleton::Instance().isFreeModel = false;  // as the guided game's start sets it
+    FreeModeView* v = View();
+    ASSERT_TRUE(v);
+
+    guided->bigStepType = PorcessController::StepEnum::FreeModeSelectNailPlate;
+    v->ShowNext();
+    Frames(40);
+    Tap(On("NextBtn"));
+    EXPECT_NE(guided->bigStepType, PorcessController::StepEnum::FreeModeSelectNailPlate);
+    EXPECT_FALSE(v->nextBtnIsShow);
+
+    v->ShowNextFingerBtn(2);
+    Frames(2);
+    const int guidedIndex = guided->fingerSortIndex, freeIndex = free->fingerSortIndex;
+    Tap(On("NextFingerBtn"));
+    Frames(2);
+    EXPECT_EQ(guided->fingerSortIndex, guidedIndex + 1);
+    EXPECT_EQ(free->fingerSortIndex, freeIndex);
+    EXPECT_FALSE(View());  // the screen closed itself
 }
