@@ -473,10 +473,9 @@ std::string FreeModeView::IsWatchAd(const ResPtr& item) const {
 }
 
 void FreeModeView::LogChoice(const std::string& event, const std::string& nameKey, bool where) {
-    std::map<std::string, std::string> p{
-        {"isWatchAd", IsWatchAd(currentBaseRes)},
-        {nameKey, currentBaseRes ? currentBaseRes->Name : ""},
-        {"order", std::to_string(currentBaseRes ? currentBaseRes->Order : 0)}};
+    LogEventParams p{{"isWatchAd", IsWatchAd(currentBaseRes)},
+                     {nameKey, currentBaseRes ? currentBaseRes->Name : ""},
+                     {"order", std::to_string(currentBaseRes ? currentBaseRes->Order : 0)}};
     if (nameKey == "shape_name") {
         p.erase("order");
         p["trynum"] = std::to_string(tryNum);
@@ -540,7 +539,7 @@ void FreeModeView::finishStep() {
                            : nullptr;
             if (gc) {
                 for (const auto& stamp : gc->everyTouchList) {
-                    std::map<std::string, std::string> p(stamp.begin(), stamp.end());
+                    LogEventParams p(stamp.begin(), stamp.end());
                     const std::string name = p["graffiti_name"];
                     std::string watched = "no";
                     for (const auto& r : Game().baseResList)
