@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/ui/ViewController.h"
+#include "gameplay/GameConfig.h"
 #include "gameplay/GameContoller.h"
 #include "scene/NailSceneTypes.h"
 #include "screens/FreeModeFinishView.h"
@@ -175,6 +176,32 @@ TEST_F(InGameAdsTest, PickerEntryUnlocksThroughTheVideoWithOrWithoutTheDialog) {
                   k.unlocked ? std::vector<std::string>{locked->Name} : std::vector<std::string>{});
         engine::Object::Destroy(canvas);
         Run(1.5f);  // the ad reloads
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The main screen places the banner placeholder and shows it with the banner: at once when the
+// banner has loaded before the screen opens, or as soon as it loads later.
+TEST_F(InGameAdsTest, MainScreenPlacesTheBannerPlaceholder) {
+    for (bool loadedBefore : {true, false}) {
+        SCOPED_TRACE(loadedBefore ? "loaded before" : "loaded later");
+        Global::SetIsBannerActive(loadedBefore);
+        ViewController::ShowView("MainView");
+        Frames(2);
+        Banner* b = Banner::Instance();
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->gameObject()->activeSelf(), loadedBefore);
+        EXPECT_FLOAT_EQ(b->banner->rectTransform()->sizeDelta().y, GameConfig::BannerHeight());
+        if (!loadedBefore) {
+            Global::SetIsBannerActive(true);
+            EXPECT_TRUE(b->gameObject()->activeSelf());
+        }
+        EXPECT_TRUE(AdNetwork::IsBannerCreated(kBannerUnit));
+        ViewController::CloseView(ViewController::GetView<View>("MainView")->gameObject());
+        Frames(2);
     }
 }
 
