@@ -120,16 +120,18 @@ TEST_F(InGameAdsTest, FinishScreenVideoShowsTheAdScreenAndTriplesTheReward) {
 }
 
 // A locked pose is unlocked by a watched video: at once, or after the unlock dialog's button
-// when the prompt switch is on. A video closed early unlocks nothing.
+// when the prompt switch is on. A video closed early, or the dialog closed, unlocks nothing.
 TEST_F(InGameAdsTest, PickerEntryUnlocksThroughTheVideoWithOrWithoutTheDialog) {
     struct Case {
         const char* name;
         bool prompt;
         bool closeEarly;
         bool unlocked;
+        bool closeDialog = false;
     };
     for (const Case& k : {Case{"straight", false, false, true}, Case{"dialog", true, false, true},
-                          Case{"closed early", false, true, false}}) {
+                          Case{"closed early", false, true, false},
+                          Case{"dialog closed", true, false, false, true}}) {
         SCOPED_TRACE(k.name);
         QorSwitcherConfig config;
         config.showRewardedPrompt = k.prompt;
@@ -162,9 +164,10 @@ TEST_F(InGameAdsTest, PickerEntryUnlocksThroughTheVideoWithOrWithoutTheDialog) {
             EXPECT_FALSE(AdNetwork::IsAdShowing());
             GameObject* form = GameObject::Find("UnlockItemForm");
             ASSERT_NE(form, nullptr);
-            Tap(Find(form, "Panel/ButtonGroup3/ConfirmButton"));
+            Tap(Find(form, k.closeDialog ? "Panel/ButtonGroup3/CloseButton"
+                                         : "Panel/ButtonGroup3/ConfirmButton"));
         }
-        ASSERT_TRUE(AdNetwork::IsAdShowing());
+        ASSERT_EQ(AdNetwork::IsAdShowing(), !k.closeDialog);
         Run(0.5f);
         if (k.closeEarly) AdNetwork::CloseAd();
         Run(2.5f);
