@@ -126,7 +126,7 @@ engine::Routine SimpleAssetUpdater::DoLoadCDNFiles() {
             request->SetTimeout(kDownloadTimeoutSeconds);
             request->Send();
             while (!request->isDone()) {
-                UpdateProgress(i, 0.0f);
+                UpdateProgress(i, request->downloadProgress());
                 engine::MessageBus::Broadcast("UpdateDownloadState", *updateInfo_);
                 co_await engine::NextFrame();
             }
@@ -163,7 +163,8 @@ void SimpleAssetUpdater::UpdateVersion(const std::string& gameName) {
 }
 
 void SimpleAssetUpdater::OnUpdateComplete(bool success) {
-    updateInfo_->state = success ? UpdateInfo::UpdateState::SUCCESS : UpdateInfo::UpdateState::FAILED;
+    updateInfo_->state =
+        success ? UpdateInfo::UpdateState::SUCCESS : UpdateInfo::UpdateState::FAILED;
     engine::MessageBus::Broadcast("UpdateDownloadState", *updateInfo_);
 }
 

@@ -28,8 +28,10 @@
 #include "gameplay/GameplayHooks.h"
 #include "gameplay/ProcessSingleton.h"
 #include "nail/GameplayServices.h"
+#include "process/PorcessController.h"
 #include "scene/ModelController.h"
 #include "scene/NailDataProxy.h"
+#include "screens/MainProxy.h"
 #include "tools/HaiMianFreeModeBushTool.h"
 #include "tools/PaperBrushTool.h"
 #include "tools/SvgShapeBrushTool.h"
@@ -198,20 +200,43 @@ void GameContoller::ModeGame::Close() {
 
 void GameContoller::BookModeGame::Start() {
     ModeGame::Start();
-    ProcessSingleton::Instance().isFreeModel = false;
+    // The controller sits inactive on the main root until a guided game starts.
+    MainProxy* main = MainProxy::Instance.Get();
+    engine::GameObject* obj = main ? main->PorcessController.Get() : nullptr;
+    controller = obj ? obj->GetComponent<::PorcessController>() : nullptr;
+    gameStartTime = Now();
     currentData = GameData::LoadProductData("RAINBOW2");
     if (!currentData) {
         Log().error("the guided design 'RAINBOW2' cannot be read; the guided game does not start");
         return;
     }
-    GameplayHooks::Call(LoadNailShape, *currentData);
+    if (::PorcessController* c = controller.Get()) {
+        obj->SetActive(true);
+        c->SetEnabled(true);
+        c->BeginGuidedGame(*currentData);
+        return;
+    }
+    if (LoadNailShape) {
+        ProcessSingleton::Instance().isFreeModel = false;
+        LoadNailShape(*currentData);
+        return;
+    }
+    Log().error(
+        "no guided step controller (MainProxy.PorcessController); the guided game does "
+        "not start");
+}
+
+void GameContoller::BookModeGame::NextStep() {
+    if (::PorcessController* c = controller.Get()) return c->CurrentFingerNextStepAction();
+    if (CurrentFingerNextStepAction) return CurrentFingerNextStepAction();
+    Log().error("no guided step controller to take the finished step");
 }
 
 void GameContoller::BookModeGame::OnFinishBaseMap() {
-    GameplayHooks::Call(CurrentFingerNextStepAction);
+    NextStep();
 }
 void GameContoller::BookModeGame::OnFinishMask() {
-    GameplayHooks::Call(CurrentFingerNextStepAction);
+    NextStep();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -471,8 +496,7 @@ std::string GameContoller::FreeModeGame::EndFixFingerTimeString(int interval) co
     return SecondFromStartGameToString(startFixFingerTime, interval);
 }
 
-void GameContoller::FreeModeGame::LogEvent(const std::string& name,
-                                           std::map<std::string, std::string> params) {
+void GameContoller::FreeModeGame::LogEvent(const std::string& name, LogEventParams params) {
     OrvaneMainThreadDispatcher::Instance()->Enqueue(
         [name, params = std::move(params)] {
             GameplayServices::Call(GameplayServices::LogEvent, name, params, std::string());
