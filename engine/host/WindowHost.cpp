@@ -66,6 +66,8 @@ KeyCode KeyFor(SDL_Keycode key) {
             return KeyCode::UpArrow;
         case SDLK_DOWN:
             return KeyCode::DownArrow;
+        case SDLK_F1:
+            return KeyCode::F1;
         default:
             return KeyCode::None;
     }
@@ -144,7 +146,8 @@ std::unique_ptr<WindowHost> WindowHost::Open(const Options& options, std::string
     }
     // Links the game opens (already limited to http and https) go to the desktop's browser.
     UrlOpener::SetSystemOpener([](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0) log().warning("could not open a link: {}", SDL_GetError());
+        if (SDL_OpenURL(url.c_str()) != 0)
+            log().warning("could not open a link: {}", SDL_GetError());
     });
     host->startSeconds_ = Seconds();
     const double start = host->startSeconds_;
@@ -244,6 +247,10 @@ void WindowHost::HandleEvent(const SDL_Event& e) {
             if (key != KeyCode::None) Input::FeedKey(key, down);
             break;
         }
+        case SDL_TEXTINPUT:
+            // Typed text, as the keyboard layout makes it (SDL starts text input on desktops).
+            if (e.text.windowID == windowId_ || e.text.windowID == 0) Input::FeedText(e.text.text);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
