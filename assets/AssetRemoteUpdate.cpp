@@ -69,6 +69,7 @@ engine::Routine AssetUpdateManager::RequestGameUpdataInfo() {
     OrvaneSetting::SetString(std::string(Global::ORVANE_KEY_HOTSERVERURL), Env::RemoteAssetsUrl());
     co_await AssetConfigHandle::ReadAPPVersion();
     auto request = engine::WebRequest::Get(HotupdateGameInfoUrl());
+    request->SetKind(engine::WebRequestKind::Api);
     request->SetTimeout(Global::NET_TIME_OUT);
     request->Send();
     {
@@ -234,6 +235,7 @@ engine::Routine AssetUpdater::DoLoadCDNFiles(std::map<std::string, AssetFileInfo
         const auto target = AssetFilePath(Env::StorePath(), file.fileName);
         if (!target) continue;  // never put into the map
         auto request = engine::WebRequest::Get(url);
+        request->SetKind(engine::WebRequestKind::Download);
         request->SetTimeout(kDownloadTimeoutSeconds);
         request->Send();
         loadInfo.sizeProgress = 0.0f;

@@ -122,6 +122,7 @@ engine::Routine SimpleAssetUpdater::DoLoadCDNFiles() {
         std::shared_ptr<engine::WebRequest> request;
         if (ok) {
             request = engine::WebRequest::Get(url);
+            request->SetKind(engine::WebRequestKind::Download);
             request->SetTimeout(kDownloadTimeoutSeconds);
             request->Send();
             while (!request->isDone()) {

@@ -8,6 +8,7 @@
 #include "debug/QorEventTest.h"
 #include "decor/DecorTypes.h"
 #include "engine/plugins/AdNetworkMediationSdk.h"
+#include "engine/render/SortingLayer.h"
 #include "events/AnalyticsHooks.h"
 #include "events/EventJavaClasses.h"
 #include "foundation/FoundationTypes.h"
@@ -25,6 +26,8 @@
 #include "tools/PaperToolTypes.h"
 
 void ComposeGame() {
+    // The sorting layers the templates name, in drawing order.
+    engine::SortingLayer::SetLayers({"Default", "UI"});
     RegisterFoundationTypes();
     RegisterGameDataTypes();
     RegisterNailSceneTypes();
@@ -46,6 +49,7 @@ void ComposeGame() {
     InstallDecorHooks();
     RegisterDebugTypes();
     engine::RegisterMediationSdkJavaClasses();
+    RegisterBackendJavaClasses();
     Global::InstallFoundationHooks();
     RegisterStartupTypes();
     GameSetup::InstallHooks();

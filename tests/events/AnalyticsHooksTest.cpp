@@ -45,6 +45,14 @@ TEST_F(AnalyticsHooksTest, LowerAndUpperLayersReachTheFanOutAndTheTracker) {
               (std::vector<std::string>{"s:2:FinishCutNail:time=2", "s:2:FinishCutNail1:null",
                                         "s:2:SkipWatchVideo:reason=inverval"}));
 
+    // The gameplay layer's parameters reach the sinks in the order they were added.
+    lines.clear();
+    GameplayServices::LogEvent(
+        "SelectSponge", {{"isWatchAd", "no"}, {"type_name", "vertical"}, {"order", "3"}}, "");
+    EXPECT_EQ(
+        lines,
+        (std::vector<std::string>{"s:2:SelectSponge:isWatchAd=no,type_name=vertical,order=3"}));
+
     Init();
     AdsSettings::configSdkVersion("2.9.11.0");
     AdsSettings::setAdInternalEventEnable(true);

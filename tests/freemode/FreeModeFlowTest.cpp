@@ -147,7 +147,22 @@ TEST_F(FreeModeFlowTest, OneFingerThroughItsStepsIsSavedAndTheScreenOffersTheNex
         EXPECT_EQ(Count(n), 1) << n;
     EXPECT_LT(at("SelectNailShape"), at("SelectTexture"));
     EXPECT_LT(at("FinishSticker"), at("FinishDecors"));
+    auto keys = [](const LogEventParams& p) {
+        std::vector<std::string> k;
+        for (const auto& item : p) k.push_back(item.first);
+        return k;
+    };
     for (const auto& e : events) {
+        // Parameters go out in the order the screen adds them, not sorted by key.
+        if (e.name == "SelectNailShape")
+            EXPECT_EQ(keys(e.params),
+                      (std::vector<std::string>{"isWatchAd", "shape_name", "trynum"}));
+        if (e.name == "SelectTexture")
+            EXPECT_EQ(keys(e.params),
+                      (std::vector<std::string>{"isWatchAd", "texture_name", "order"}));
+        if (e.name == "SelectColor")
+            EXPECT_EQ(keys(e.params),
+                      (std::vector<std::string>{"isWatchAd", "color_name", "order", "where"}));
         if (e.name == "SelectNailShape") {
             EXPECT_EQ(e.params.at("trynum"), "2");
         }
