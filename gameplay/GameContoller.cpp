@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "data/UserData.h"
+#include "decor/DecorationData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -24,11 +25,16 @@
 #include "foundation/WorkerPool.h"
 #include "foundation/ui/ViewController.h"
 #include "freemode/PorcessControllerFreeMode.h"
-#include "gameplay/GameplayHooks.h"
 #include "gameplay/ProcessSingleton.h"
 #include "nail/GameplayServices.h"
+#include "process/CanvasScript.h"
+#include "process/PorcessController.h"
 #include "scene/ModelController.h"
 #include "scene/NailDataProxy.h"
+#include "screens/LobbyProxy.h"
+#include "screens/MainProxy.h"
+#include "screens/MainView.h"
+#include "screens/ScreenShotProxy.h"
 #include "tools/HaiMianFreeModeBushTool.h"
 #include "tools/PaperBrushTool.h"
 #include "tools/SvgShapeBrushTool.h"
@@ -154,30 +160,48 @@ GameContoller::BookModeGame& GameContoller::bookModeGame() {
     return game;
 }
 
+namespace {
+
+void ShowStartButton() {
+    if (auto* v = ViewController::GetView<MainView>("MainView")) v->ShowStartBtn();
+}
+
+// The lobby root, or null (logged: it is preloaded from "Prefab/Object/Lobby.prefab").
+LobbyProxy* Lobby() {
+    LobbyProxy* l = LobbyProxy::Instance.Get();
+    if (!l) Log().error("no lobby root: Prefab/Object/Lobby.prefab was not loaded");
+    return l;
+}
+
+}  // namespace
+
 void GameContoller::ResetGame() {
-    GameplayHooks::Call(GameplayHooks::ResetFakeBG);
+    if (MainProxy* m = MainProxy::Instance.Get())
+        m->ResetFakeBG();
+    else
+        Log().error("no manicure scene root: Prefab/Object/Main.prefab was not loaded");
 }
 
 void GameContoller::LoadLobby() {
     ResetGame();
-    GameplayHooks::Call(GameplayHooks::LobbyShow);
-    GameplayHooks::Call(GameplayHooks::LobbyLoadMoveIn, std::string("Character_1"),
-                        std::function<void()>([] {
-                            if (ViewController::GetView<View>("MainView"))
-                                GameplayHooks::Call(GameplayHooks::MainViewShowStartBtn);
-                        }));
+    LobbyProxy* lobby = Lobby();
+    if (lobby) {
+        lobby->Show();
+        lobby->LoadMoveIn("Character_1", [] {
+            if (ViewController::GetView<View>("MainView")) ShowStartButton();
+        });
+    }
     ViewController::ShowView("MainView", false);
-    if (GameplayHooks::UnloadUnusedAssets)
-        GameplayHooks::UnloadUnusedAssets();
-    else
-        engine::Resources::UnloadUnusedAssets();
+    // Without a lobby no customer walks in to bring the start button: it shows at once.
+    if (!lobby) ShowStartButton();
+    engine::Resources::UnloadUnusedAssets();
 }
 
 void GameContoller::BackLobby() {
     ResetGame();
-    GameplayHooks::Call(GameplayHooks::LobbyShow);
+    if (LobbyProxy* lobby = Lobby()) lobby->Show();
     ViewController::ShowView("MainView", false);
-    GameplayHooks::Call(GameplayHooks::MainViewShowStartBtn);
+    ShowStartButton();
     engine::Resources::UnloadUnusedAssets();
 }
 
@@ -198,20 +222,37 @@ void GameContoller::ModeGame::Close() {
 
 void GameContoller::BookModeGame::Start() {
     ModeGame::Start();
-    ProcessSingleton::Instance().isFreeModel = false;
+    MainProxy* main = MainProxy::Instance.Get();
+    GameObject* object = main ? main->PorcessController.Get() : nullptr;
+    if (object) object->SetActive(true);
+    controller = object ? object->GetComponent<PorcessController>() : nullptr;
+    if (!controller) {
+        Log().error(
+            "no guided step controller in the manicure scene; the guided game does not "
+            "start");
+        return;
+    }
+    controller->SetEnabled(true);
+    controller->RegisterWithGame();
     currentData = GameData::LoadProductData("RAINBOW2");
     if (!currentData) {
         Log().error("the guided design 'RAINBOW2' cannot be read; the guided game does not start");
         return;
     }
-    GameplayHooks::Call(LoadNailShape, *currentData);
+    controller->LoadNailShape(*currentData);
 }
 
 void GameContoller::BookModeGame::OnFinishBaseMap() {
-    GameplayHooks::Call(CurrentFingerNextStepAction);
+    if (PorcessController* c = controller.Get())
+        c->CurrentFingerNextStepAction();
+    else
+        Log().error("OnFinishBaseMap: no guided game is running");
 }
 void GameContoller::BookModeGame::OnFinishMask() {
-    GameplayHooks::Call(CurrentFingerNextStepAction);
+    if (PorcessController* c = controller.Get())
+        c->CurrentFingerNextStepAction();
+    else
+        Log().error("OnFinishMask: no guided game is running");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -229,10 +270,12 @@ void GameContoller::FreeModeGame::Start() {
     LoadProcess();
     ModelController* model = controller ? controller->GetModelControllerComponent() : nullptr;
     if (model) model->ResetHandMode();
-    if (GameplayHooks::StartButtonAction)
-        GameplayHooks::StartButtonAction();
-    else if (model)
-        model->DoOpenHandlAnimation(true);
+    if (CanvasScript* hub = CanvasScript::Existing()) {
+        hub->StartButtonAction();
+    } else {
+        Log().error("no process button hub (CanvasScript) in the manicure scene");
+        if (model) model->DoOpenHandlAnimation(true);
+    }
 }
 
 void GameContoller::FreeModeGame::Close() {
@@ -439,8 +482,9 @@ void GameContoller::FreeModeGame::RecordFingeTex(int32_t fingerNumber) {
         Log().error("RecordFingeTex: finger {} is not 0 to 4", fingerNumber);
         return;
     }
-    FingersTex[size_t(fingerNumber)] =
-        GameplayHooks::GetDecorationTex ? GameplayHooks::GetDecorationTex(fingerNumber) : nullptr;
+    ScreenShotProxy* rig = ScreenShotProxy::Instance.Get();
+    if (!rig) Log().error("no capture rig (ScreenShotProxy) for finger {}'s preview", fingerNumber);
+    FingersTex[size_t(fingerNumber)] = rig ? rig->GetDecorationTex(fingerNumber) : nullptr;
 }
 
 std::shared_ptr<engine::Texture2D> GameContoller::FreeModeGame::GetPosTex(int32_t v) const {
@@ -564,7 +608,16 @@ void GameContoller::FreeModeGame::SaveDecorations(int32_t fingerNumber,
 void GameContoller::FreeModeGame::LoadDecorations(int32_t, engine::Transform* root,
                                                   const std::vector<DecorationSaveData>* list) {
     if (!list || list->empty() || !root) return;
-    for (const auto& d : *list) GameplayHooks::Call(GameplayHooks::RestoreDecoration, root, d);
+    auto decal = ResourcesManager::Load<engine::Template>("Prefab/Object/Decal.prefab");
+    if (!decal) {
+        Log().error("Prefab/Object/Decal.prefab is missing; finger {}'s decorations are not shown",
+                    root->gameObject()->name);
+        return;
+    }
+    // Each rebuilt decoration belongs to the finger's bone, which owns its object.
+    for (const auto& d : *list) {
+        DecorationData rebuilt(decal, root, d);
+    }
 }
 
 void GameContoller::FreeModeGame::LoadProcess() {

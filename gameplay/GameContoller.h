@@ -10,6 +10,7 @@
 #include "data/DecorationSaveData.h"
 #include "data/FingerNailData.h"
 #include "data/GameData.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Color32.h"
 #include "foundation/SingletonClass.h"
@@ -20,6 +21,7 @@ class Texture2D;
 class Transform;
 }  // namespace engine
 class IPorcessController;
+class PorcessController;
 
 // The game flow: the two ways of play (free design and the guided nail book) and the way back to
 // the lobby. The two play-mode objects are created once and serve every game of the run.
@@ -123,17 +125,15 @@ public:
         static void LogEvent(const std::string& name, std::map<std::string, std::string> params);
     };
 
-    // The guided nail-book game; its step controller is another part's (reached through hooks).
+    // The guided nail-book game, played by the guided step controller of the manicure scene.
     class BookModeGame : public ModeGame {
     public:
+        engine::Ref<PorcessController> controller;
         std::shared_ptr<GameData::ProductData> currentData;
         const char* ClassName() const override { return "BookModeGame"; }
         void Start() override;
         void OnFinishBaseMap();
         void OnFinishMask();
-        // The guided controller's game-next and design start; its part installs them.
-        static inline std::function<void()> CurrentFingerNextStepAction;
-        static inline std::function<void(const GameData::ProductData&)> LoadNailShape;
     };
 
     static FreeModeGame& freeModeGame();

@@ -155,44 +155,15 @@ void PorcessController::PutObjectToPool(GameObject* obj) {
 
 // ---------------------------------------------------------------- finger loop
 
-void PorcessController::Awake() {
-    Ref<PorcessController> self(this);
-    using Book = GameContoller::BookModeGame;
-    Book::LoadNailShape = [self](const GameData::ProductData& data) {
-        if (!self) {
-            log().error("the guided step controller is gone; the design is not played");
-            return;
-        }
-        self->SetEnabled(true);
-        if (!self->gameObject()->activeSelf()) self->gameObject()->SetActive(true);
-        self->RegisterWithGame();
-        self->LoadNailShape(data);
-    };
-    Book::CurrentFingerNextStepAction = [self] {
-        if (self) self->CurrentFingerNextStepAction();
-    };
-}
-
 void PorcessController::OnDestroy() {
     auto& router = ProcessSingleton::Instance();
-    if (router.processController.Get() == gameObject()) {
-        router.processController.Reset();
-        ProcessSingleton::GuidedFinishFixNailAction = {};
-        ProcessSingleton::GuidedFinishPaperDrawColorPaintingAction = {};
-    }
+    if (router.processController.Get() == gameObject()) router.processController.Reset();
 }
 
 void PorcessController::RegisterWithGame() {
     auto& router = ProcessSingleton::Instance();
     router.processController = gameObject();
     router.isFreeModel = false;
-    Ref<PorcessController> self(this);
-    ProcessSingleton::GuidedFinishFixNailAction = [self] {
-        if (self) self->FinishFixNailAction();
-    };
-    ProcessSingleton::GuidedFinishPaperDrawColorPaintingAction = [self] {
-        if (self) self->FinishPaperDrawColorPaintingAction();
-    };
 }
 
 void PorcessController::Start() {

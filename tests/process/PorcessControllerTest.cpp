@@ -1,4 +1,5 @@
 #include "ProcessTestScene.h"
+#include "screens/MainProxy.h"
 
 #include "gameplay/GameContoller.h"
 #include "gameplay/InstallGameplayServices.h"
@@ -194,6 +195,8 @@ TEST_F(GuidedRoutingTest, NailBookStartPlaysTheDesignWithoutFixing) {
         "PaperMaskName": "m1", "PaperMaskColor": "#FF0000"})");
     ctrl->gameObject()->SetActive(true);
     ctrl->SetEnabled(false);
+    // The manicure scene root holds the guided controller.
+    GameObject::Create("Main")->AddComponent<MainProxy>()->PorcessController = ctrl->gameObject();
     GameContoller::bookModeGame().Start();
     EXPECT_TRUE(ctrl->enabled());
     EXPECT_EQ(ProcessSingleton::Instance().processController.Get(), ctrl->gameObject());
