@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageConversion.h"
@@ -50,6 +51,22 @@ engine::Logger& Log() {
 
 float Now() {
     return engine::Time::realtimeSinceStartup();
+}
+
+// The capture rig of the finger previews under the main camera, made when the scene has none.
+ScreenShotProxy* CaptureRig() {
+    if (!GameObject::Find("ScreenShotProxy")) {
+        auto* cam = engine::Camera::main();
+        if (auto tpl =
+                ResourcesManager::Load<engine::Template>("Prefab/Object/ScreenShotProxy.prefab")) {
+            GameObject* rig = engine::Instantiate(tpl, cam ? cam->transform() : nullptr);
+            rig->name = "ScreenShotProxy";
+            rig->transform()->SetLocalPosition({0, 0, 0});
+            rig->transform()->SetLocalEulerAngles({0, 0, 0});
+            rig->SetActive(true);
+        }
+    }
+    return ScreenShotProxy::Instance.Get();
 }
 
 std::shared_ptr<engine::Texture2D> CopyLayer(GameObject* bone, const char* object,
@@ -109,16 +126,15 @@ void WriteFingerImage(OrvaneMainThreadDispatcher* dispatcher, std::string folder
     std::string failure;
     try {
         std::error_code ec;
+        std::string error;
         if (std::filesystem::exists(folder, ec))
             Log().info("CreateFolder failed: folder is exists");
-        else
-            std::filesystem::create_directories(folder, ec);
-        if (ec) throw std::runtime_error(ec.message());
+        else if (!engine::AtomicFile::CreateFolders(folder, &error))
+            throw std::runtime_error(error);
         if (bytes.empty()) throw std::runtime_error("the image could not be encoded");
-        std::ofstream out(folder + record->FinalMap, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        out.close();
-        if (!out) throw std::runtime_error("cannot write " + folder + record->FinalMap);
+        // Replaced whole and durable before the record names it: a crash keeps the old picture.
+        if (!engine::AtomicFile::Write(folder + record->FinalMap, bytes, &error))
+            throw std::runtime_error(error);
         ok = true;
     } catch (const std::exception& e) {
         failure = e.what();
@@ -222,37 +238,43 @@ void GameContoller::ModeGame::Close() {
 
 void GameContoller::BookModeGame::Start() {
     ModeGame::Start();
+    // The controller sits inactive on the main root until a guided game starts.
     MainProxy* main = MainProxy::Instance.Get();
-    GameObject* object = main ? main->PorcessController.Get() : nullptr;
-    if (object) object->SetActive(true);
-    controller = object ? object->GetComponent<PorcessController>() : nullptr;
-    if (!controller) {
-        Log().error(
-            "no guided step controller in the manicure scene; the guided game does not "
-            "start");
-        return;
-    }
-    controller->SetEnabled(true);
-    controller->RegisterWithGame();
+    engine::GameObject* obj = main ? main->PorcessController.Get() : nullptr;
+    controller = obj ? obj->GetComponent<::PorcessController>() : nullptr;
+    gameStartTime = Now();
     currentData = GameData::LoadProductData("RAINBOW2");
     if (!currentData) {
         Log().error("the guided design 'RAINBOW2' cannot be read; the guided game does not start");
         return;
     }
-    controller->LoadNailShape(*currentData);
+    if (::PorcessController* c = controller.Get()) {
+        obj->SetActive(true);
+        c->SetEnabled(true);
+        c->BeginGuidedGame(*currentData);
+        return;
+    }
+    if (LoadNailShape) {
+        ProcessSingleton::Instance().isFreeModel = false;
+        LoadNailShape(*currentData);
+        return;
+    }
+    Log().error(
+        "no guided step controller (MainProxy.PorcessController); the guided game does "
+        "not start");
+}
+
+void GameContoller::BookModeGame::NextStep() {
+    if (::PorcessController* c = controller.Get()) return c->CurrentFingerNextStepAction();
+    if (CurrentFingerNextStepAction) return CurrentFingerNextStepAction();
+    Log().error("no guided step controller to take the finished step");
 }
 
 void GameContoller::BookModeGame::OnFinishBaseMap() {
-    if (PorcessController* c = controller.Get())
-        c->CurrentFingerNextStepAction();
-    else
-        Log().error("OnFinishBaseMap: no guided game is running");
+    NextStep();
 }
 void GameContoller::BookModeGame::OnFinishMask() {
-    if (PorcessController* c = controller.Get())
-        c->CurrentFingerNextStepAction();
-    else
-        Log().error("OnFinishMask: no guided game is running");
+    NextStep();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -446,17 +468,7 @@ void GameContoller::FreeModeGame::InitChooseSticker() {
 void GameContoller::FreeModeGame::InitChooseDecoration() {
     decorationStartTime = Now();
     ApplayDecorationCount = CancelDecorationCount = ClearAllDecorationCount = 0;
-    if (!GameObject::Find("ScreenShotProxy")) {
-        auto* cam = engine::Camera::main();
-        if (auto tpl =
-                ResourcesManager::Load<engine::Template>("Prefab/Object/ScreenShotProxy.prefab")) {
-            GameObject* rig = engine::Instantiate(tpl, cam ? cam->transform() : nullptr);
-            rig->name = "ScreenShotProxy";
-            rig->transform()->SetLocalPosition({0, 0, 0});
-            rig->transform()->SetLocalEulerAngles({0, 0, 0});
-            rig->SetActive(true);
-        }
-    }
+    CaptureRig();
 }
 
 void GameContoller::FreeModeGame::FinishChooseSticker() {
@@ -482,7 +494,7 @@ void GameContoller::FreeModeGame::RecordFingeTex(int32_t fingerNumber) {
         Log().error("RecordFingeTex: finger {} is not 0 to 4", fingerNumber);
         return;
     }
-    ScreenShotProxy* rig = ScreenShotProxy::Instance.Get();
+    ScreenShotProxy* rig = CaptureRig();
     if (!rig) Log().error("no capture rig (ScreenShotProxy) for finger {}'s preview", fingerNumber);
     FingersTex[size_t(fingerNumber)] = rig ? rig->GetDecorationTex(fingerNumber) : nullptr;
 }
@@ -515,8 +527,7 @@ std::string GameContoller::FreeModeGame::EndFixFingerTimeString(int interval) co
     return SecondFromStartGameToString(startFixFingerTime, interval);
 }
 
-void GameContoller::FreeModeGame::LogEvent(const std::string& name,
-                                           std::map<std::string, std::string> params) {
+void GameContoller::FreeModeGame::LogEvent(const std::string& name, LogEventParams params) {
     OrvaneMainThreadDispatcher::Instance()->Enqueue(
         [name, params = std::move(params)] {
             GameplayServices::Call(GameplayServices::LogEvent, name, params, std::string());
@@ -626,17 +637,7 @@ void GameContoller::FreeModeGame::LoadProcess() {
         Log().error("LoadProcess: no free-design step controller");
         return;
     }
-    if (!GameObject::Find("ScreenShotProxy")) {
-        auto* cam = engine::Camera::main();
-        if (auto tpl =
-                ResourcesManager::Load<engine::Template>("Prefab/Object/ScreenShotProxy.prefab")) {
-            GameObject* rig = engine::Instantiate(tpl, cam ? cam->transform() : nullptr);
-            rig->name = "ScreenShotProxy";
-            rig->transform()->SetLocalPosition({0, 0, 0});
-            rig->transform()->SetLocalEulerAngles({0, 0, 0});
-            rig->SetActive(true);
-        }
-    }
+    CaptureRig();
     auto nailData = ResourcesManager::Load<engine::Template>("Prefab/Object/NailData.prefab");
     ModelController* model = controller->GetModelControllerComponent();
     const int bones = int(controller->fingerBones.size());

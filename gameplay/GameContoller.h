@@ -14,6 +14,7 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Color32.h"
 #include "foundation/SingletonClass.h"
+#include "nail/LogEventParams.h"
 
 namespace engine {
 class GameObject;
@@ -122,18 +123,26 @@ public:
     private:
         engine::GameObject* CurrentFingerBone() const;
         // Posts an analytics event to the delayed lane of the main-thread dispatcher.
-        static void LogEvent(const std::string& name, std::map<std::string, std::string> params);
+        static void LogEvent(const std::string& name, LogEventParams params);
     };
 
-    // The guided nail-book game, played by the guided step controller of the manicure scene.
+    // The guided nail-book game, played by the guided step controller of the main root.
     class BookModeGame : public ModeGame {
     public:
-        engine::Ref<PorcessController> controller;
+        engine::Ref<::PorcessController> controller;
         std::shared_ptr<GameData::ProductData> currentData;
+        float gameStartTime = 0;  // real seconds since start-up (kept, read by nothing)
         const char* ClassName() const override { return "BookModeGame"; }
         void Start() override;
         void OnFinishBaseMap();
         void OnFinishMask();
+        // Stand-ins for the controller's game-next and design start (tests without a main
+        // root); the controller itself is used when there is one.
+        static inline std::function<void()> CurrentFingerNextStepAction;
+        static inline std::function<void(const GameData::ProductData&)> LoadNailShape;
+
+    private:
+        void NextStep();
     };
 
     static FreeModeGame& freeModeGame();

@@ -5,6 +5,7 @@
 
 #include "ads/AdsTypes.h"
 #include "analytics/AnalyticsTypes.h"
+#include "backend/BackendJavaClasses.h"
 #include "data/GameDataTypes.h"
 #include "debug/DebugOptions.h"
 #include "debug/QorClientDebug.h"
@@ -99,6 +100,7 @@ void ComposeGame() {
     RegisterAdsTypes();
     RegisterAnalyticsTypes();
     QorEventSystem::RegisterEventJavaClasses();
+    RegisterBackendJavaClasses();
     QorEventSystem::RegisterQorEventTestTypes();
     InstallAnalyticsHooks();
     InstallGameplayServices();
@@ -113,6 +115,7 @@ void ComposeGame() {
         if (SoundMgr* sound = SoundMgr::Instance.Get()) sound->PlayNormalButtom();
     };
     engine::RegisterMediationSdkJavaClasses();
+    RegisterBackendJavaClasses();
     Global::InstallFoundationHooks();
     RegisterStartupTypes();
     GameSetup::InstallHooks();

@@ -4,6 +4,7 @@
 
 #include "engine/core/AssetResolver.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/JsonLimits.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/core/Serialization.h"
@@ -24,7 +25,12 @@ struct ParseError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-Template::Node ParseNode(const json& j, const std::string& where);
+// Templates come from content and downloaded packages: bounded so that a hostile one cannot
+// overflow the stack while it is read or built. Real object trees are a few tens deep.
+constexpr JsonLimits kTemplateLimits{64u << 20, 512};
+constexpr int kMaxNodeDepth = 200;
+
+Template::Node ParseNode(const json& j, const std::string& where, int depth = 1);
 
 // The node under `base` at a path of child names ("" is `base`), or null.
 Template::Node* FindNode(Template::Node& base, std::string_view path) {
@@ -111,7 +117,10 @@ Template::Node ParseIncluded(const json& j, const std::string& where) {
     return n;
 }
 
-Template::Node ParseNode(const json& j, const std::string& where) {
+Template::Node ParseNode(const json& j, const std::string& where, int depth) {
+    if (depth > kMaxNodeDepth)
+        throw ParseError(where + ": objects are nested more than " + std::to_string(kMaxNodeDepth) +
+                         " deep");
     if (!j.is_object()) throw ParseError(where + ": a node is an object");
     if (j.contains("template")) return ParseIncluded(j, where);
     Template::Node n;
@@ -146,7 +155,7 @@ Template::Node ParseNode(const json& j, const std::string& where) {
     }
     if (j.contains("children")) {
         if (!j["children"].is_array()) throw ParseError(here + ": children is a list");
-        for (const auto& c : j["children"]) n.children.push_back(ParseNode(c, here));
+        for (const auto& c : j["children"]) n.children.push_back(ParseNode(c, here, depth + 1));
     }
     return n;
 }
@@ -392,9 +401,10 @@ std::shared_ptr<Template> Template::FromJson(const json& doc, std::string name) 
 }
 
 std::shared_ptr<Template> Template::Parse(std::string_view text, std::string name) {
-    json doc = json::parse(text.begin(), text.end(), nullptr, false);
+    std::string why;
+    json doc = ParseJsonWithin(text, kTemplateLimits, &why);
     if (doc.is_discarded()) {
-        log().error("template '{}' is not valid JSON", name);
+        log().error("template '{}' is refused: {}", name, why);
         return nullptr;
     }
     return FromJson(doc, std::move(name));

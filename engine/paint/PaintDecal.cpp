@@ -34,7 +34,11 @@ std::shared_ptr<Texture> PaintDecal::PickTexture(int seed) {
 
 void PaintDecal::HandleHitPoint(bool preview, int priority, float pressure, int seed,
                                 Vector3 position, Quaternion rotation) {
-    if (preview) return;
+    // A preview shows this frame only and leaves the layer's content as it was.
+    if (preview) {
+        Draw(position, rotation, pressure, seed, true);
+        return;
+    }
     Stamp(position, rotation, pressure, seed);
 }
 
@@ -44,9 +48,18 @@ int PaintDecal::StampHere(float pressure) {
 }
 
 int PaintDecal::Stamp(Vector3 position, Quaternion rotation, float pressure, int seed) {
-    std::shared_ptr<Texture> shape = PickTexture(seed);
-    ++stamps_;
-    lastTexture_ = shape;
+    return Draw(position, rotation, pressure, seed, false);
+}
+
+int PaintDecal::Draw(Vector3 position, Quaternion rotation, float pressure, int seed,
+                     bool preview) {
+    // A preview keeps the shape of the last stamp rather than drawing a new random pick.
+    std::shared_ptr<Texture> shape =
+        preview ? (lastTexture_ ? lastTexture_ : PickTexture(seed)) : PickTexture(seed);
+    if (!preview) {
+        ++stamps_;
+        lastTexture_ = shape;
+    }
     PaintStamp::Decal d;
     d.position = position;
     d.rotation = rotation;
@@ -71,7 +84,7 @@ int PaintDecal::Stamp(Vector3 position, Quaternion rotation, float pressure, int
             Vector3 q = Vector3::Max(b.min(), Vector3::Min(position, b.max()));
             if ((q - position).sqrMagnitude() > reach * reach) continue;
         }
-        if (PaintStamp::Apply(*layer, d)) ++changed;
+        if (preview ? PaintStamp::Preview(*layer, d) : PaintStamp::Apply(*layer, d)) ++changed;
     }
     return changed;
 }

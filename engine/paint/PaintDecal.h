@@ -19,7 +19,8 @@ class Texture;
 // texture's aspect makes it, turned by `angle` degrees about the projection axis (the hit
 // rotation's forward axis); it reaches `depth` along that axis (0: as deep as it is high).
 // With `randomTextures` non-empty each stamp takes one of them, picked by the hit's seed and a
-// per-decal counter, instead of `texture`.
+// per-decal counter, instead of `texture`. Preview hits draw into the layers' previews of the
+// current frame (PaintableTexture::PreviewCanvas) and change no content.
 class PaintDecal : public Behaviour, public IHitPoint {
 public:
     std::shared_ptr<Texture> texture;
@@ -45,6 +46,7 @@ public:
 
 private:
     std::shared_ptr<Texture> PickTexture(int seed);
+    int Draw(Vector3 position, Quaternion rotation, float pressure, int seed, bool preview);
 
     std::shared_ptr<Texture> lastTexture_;
     uint32_t stamps_ = 0;

@@ -52,9 +52,9 @@ struct Target {
     MaskSampler mask;
 };
 
-bool Prepare(PaintableTexture& layer, Target& t) {
+bool Prepare(PaintableTexture& layer, Target& t, bool preview = false) {
     t.map = layer.surfaceMap();
-    const auto& content = layer.current();
+    const auto& content = preview ? layer.PreviewCanvas() : layer.current();
     if (!t.map || !content || !layer.transform()) return false;
     t.px = content->GetRawTextureData().data();
     t.width = layer.contentWidth();
@@ -143,9 +143,17 @@ bool PaintStamp::Apply(PaintableTexture& layer, const Sphere& s) {
 }
 
 bool PaintStamp::Apply(PaintableTexture& layer, const Decal& dc) {
+    return ApplyDecal(layer, dc, false);
+}
+
+bool PaintStamp::Preview(PaintableTexture& layer, const Decal& dc) {
+    return ApplyDecal(layer, dc, true);
+}
+
+bool PaintStamp::ApplyDecal(PaintableTexture& layer, const Decal& dc, bool preview) {
     if (!(dc.size.x > 0) || !(dc.size.y > 0) || !(dc.depth > 0) || !(dc.opacity > 0)) return false;
     Target t;
-    if (!Prepare(layer, t)) return false;
+    if (!Prepare(layer, t, preview)) return false;
     TexelView shape = dc.shape ? dc.shape->GetTexelView() : TexelView{};
     const FilterMode filter = dc.shape ? dc.shape->filterMode : FilterMode::Point;
 
@@ -185,7 +193,10 @@ bool PaintStamp::Apply(PaintableTexture& layer, const Decal& dc) {
         Blend(d, c, k, dc.blend);
         if (d[0] != b0 || d[1] != b1 || d[2] != b2 || d[3] != b3) changed.Add(x, y);
     });
-    layer.NotifyPainted(changed);
+    if (preview)
+        layer.NotifyPreviewPainted();
+    else
+        layer.NotifyPainted(changed);
     return !changed.empty();
 }
 

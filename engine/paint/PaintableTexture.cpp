@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/math/Color32.h"
 #include "engine/paint/SurfaceMap.h"
 #include "engine/render/Material.h"
@@ -75,6 +76,8 @@ bool PaintableTexture::Activate() {
 
 void PaintableTexture::Deactivate() {
     if (!IsActivated()) return;
+    EndPreview();
+    preview_.reset();
     Unbind();
     std::erase(activeList(), this);
     current_.reset();
@@ -161,9 +164,11 @@ void PaintableTexture::Bind() {
         previousTexture_ = boundMaterial_->GetTexture(textureName);
     }
     boundMaterial_->SetTexture(textureName, current_);
+    previewFrame_ = -1;
 }
 
 void PaintableTexture::Unbind() {
+    EndPreview();
     if (boundMaterial_ && boundMaterial_->GetTexture(textureName) == current_)
         boundMaterial_->SetTexture(textureName, previousTexture_);
     boundMaterial_.reset();
@@ -259,10 +264,51 @@ std::shared_ptr<const SurfaceMap> PaintableTexture::surfaceMap() {
 
 void PaintableTexture::NotifyPainted(const PaintRect& rect) {
     if (rect.empty() || !current_) return;
+    // A preview copied before this paint would hide it.
+    EndPreview();
     painted_ = true;
     current_->Apply(false);
     ++contentVersion_;
     for (size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->OnPaintableChanged(rect);
+}
+
+const std::shared_ptr<Texture2D>& PaintableTexture::PreviewCanvas() {
+    static const std::shared_ptr<Texture2D> none;
+    if (!EnsureActivated() || !current_) return none;
+    if (previewFrame_ != Time::frameCount()) {
+        if (!preview_ || preview_->width() != current_->width() ||
+            preview_->height() != current_->height())
+            preview_ = std::make_shared<Texture2D>(current_->width(), current_->height());
+        const auto& from = current_->GetRawTextureData();
+        auto to = preview_->GetRawTextureData();
+        if (to.size() != from.size()) return none;
+        std::copy(from.begin(), from.end(), to.begin());
+        preview_->Apply(false);
+        previewFrame_ = Time::frameCount();
+        if (boundMaterial_ && boundMaterial_->GetTexture(textureName) == current_)
+            boundMaterial_->SetTexture(textureName, preview_);
+    }
+    return preview_;
+}
+
+void PaintableTexture::NotifyPreviewPainted() {
+    if (preview_ && previewFrame_ == Time::frameCount()) preview_->Apply(false);
+}
+
+bool PaintableTexture::showingPreview() const {
+    return preview_ && previewFrame_ == Time::frameCount() && boundMaterial_ &&
+           boundMaterial_->GetTexture(textureName) == preview_;
+}
+
+void PaintableTexture::EndPreview() {
+    previewFrame_ = -1;
+    if (preview_ && boundMaterial_ && boundMaterial_->GetTexture(textureName) == preview_)
+        boundMaterial_->SetTexture(textureName, current_);
+}
+
+void PaintableTexture::Update() {
+    // Last frame's preview goes unless it is drawn again.
+    if (previewFrame_ >= 0 && previewFrame_ != Time::frameCount()) EndPreview();
 }
 
 void PaintableTexture::NotifyReset() {

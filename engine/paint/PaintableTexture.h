@@ -38,6 +38,10 @@ class Texture2D;
 //
 // Undo: StoreState() keeps a copy of the content; at most kMaxStates copies per layer (4 MB each
 // at 1024 x 1024), the oldest is dropped beyond that.
+//
+// Previews (a sticker while it is being placed): PreviewCanvas() gives a copy of the content that
+// the renderer shows instead of it for the current frame only; painting into the copy leaves the
+// content, its counters and undo states untouched. A frame without a preview shows the content.
 class PaintableTexture : public Behaviour {
 public:
     PaintableTexture();
@@ -104,6 +108,13 @@ public:
     // Painters call this after writing texels of current() in `rect`.
     void NotifyPainted(const PaintRect& rect);
 
+    // This frame's preview copy of the content, shown in its place (null when the layer cannot
+    // activate). Painters write into it and call NotifyPreviewPainted.
+    const std::shared_ptr<Texture2D>& PreviewCanvas();
+    void NotifyPreviewPainted();
+    // A preview is shown this frame.
+    bool showingPreview() const;
+
     void AddListener(PaintListener* listener);
     void RemoveListener(PaintListener* listener);
 
@@ -114,8 +125,10 @@ protected:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
+    void EndPreview();
     bool MakeContent(const std::shared_ptr<Texture>& from, Color tint);
     void Bind();
     void Unbind();
@@ -135,6 +148,8 @@ private:
     std::shared_ptr<Material> boundMaterial_;
     std::shared_ptr<Texture> previousTexture_;
     std::vector<PaintListener*> listeners_;
+    std::shared_ptr<Texture2D> preview_;
+    int previewFrame_ = -1;
     int mapFailedMeshId_ = 0;
     uint32_t mapFailedVersion_ = 0;
 };

@@ -21,7 +21,9 @@ namespace engine {
 
 namespace {
 
-Logger& log() { return Log::Get("RenderPipeline"); }
+Logger& log() {
+    return Log::Get("RenderPipeline");
+}
 
 struct Hook {
     int id;
@@ -87,7 +89,9 @@ uint8_t ToByte(float f) {
     return static_cast<uint8_t>(c);
 }
 
-uint32_t Pack(Color c) { return PackRGBA(ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)); }
+uint32_t Pack(Color c) {
+    return PackRGBA(ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+}
 
 // Screen-facing directional light: direction of travel and colour times intensity.
 void SceneLight(Vector3& direction, Color& color) {
@@ -194,7 +198,8 @@ RasterState RenderContext::StateFor(const Material* material, const Texture* tex
                 const size_t n = static_cast<size_t>(view.width) * view.height;
                 converted_.resize(n);
                 const uint8_t* p = view.data;
-                for (size_t i = 0; i < n; ++i, p += 3) converted_[i] = PackRGBA(p[0], p[1], p[2], 255);
+                for (size_t i = 0; i < n; ++i, p += 3)
+                    converted_[i] = PackRGBA(p[0], p[1], p[2], 255);
                 storage.texels = converted_.data();
             }
             st.texture = &storage;
@@ -299,8 +304,10 @@ void DrawCamera(Camera& camera, RenderContext& ctx, std::vector<DrawItem>& items
     const float rx1 = std::clamp(camera.rect.xMax(), 0.0f, 1.0f);
     const float ry0 = std::clamp(camera.rect.yMin(), 0.0f, 1.0f);
     const float ry1 = std::clamp(camera.rect.yMax(), 0.0f, 1.0f);
-    const int x0 = static_cast<int>(std::lround(rx0 * W)), x1 = static_cast<int>(std::lround(rx1 * W));
-    const int y0 = static_cast<int>(std::lround(ry0 * H)), y1 = static_cast<int>(std::lround(ry1 * H));
+    const int x0 = static_cast<int>(std::lround(rx0 * W)),
+              x1 = static_cast<int>(std::lround(rx1 * W));
+    const int y0 = static_cast<int>(std::lround(ry0 * H)),
+              y1 = static_cast<int>(std::lround(ry1 * H));
     if (x1 <= x0 || y1 <= y0) return;
     ctx.SetViewport(x0, y0, x1 - x0, y1 - y0);
     const Matrix4x4 view = camera.worldToCameraMatrix();
@@ -309,9 +316,14 @@ void DrawCamera(Camera& camera, RenderContext& ctx, std::vector<DrawItem>& items
     Rasterizer& r = ctx.rasterizer();
     switch (camera.clearFlags) {
         case CameraClearFlags::Skybox:
-        case CameraClearFlags::SolidColor: r.Clear(true, true, Pack(camera.backgroundColor)); break;
-        case CameraClearFlags::Depth: r.Clear(false, true, 0); break;
-        case CameraClearFlags::Nothing: break;
+        case CameraClearFlags::SolidColor:
+            r.Clear(true, true, Pack(camera.backgroundColor));
+            break;
+        case CameraClearFlags::Depth:
+            r.Clear(false, true, 0);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
     }
 
     items.clear();
@@ -389,7 +401,8 @@ void DrawCamera(Camera& camera, RenderContext& ctx, std::vector<DrawItem>& items
 }  // namespace
 
 void RenderPipeline::RenderCamera(Camera& camera) {
-    RenderTexture* target = camera.targetTexture ? camera.targetTexture.get() : Graphics::GetBackBuffer();
+    RenderTexture* target =
+        camera.targetTexture ? camera.targetTexture.get() : Graphics::GetBackBuffer();
     if (!target) {
         if (!state().warnedNoBackBuffer) {
             log().warning("camera \"{}\" draws to the screen but no back buffer is installed",
@@ -411,6 +424,22 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     target->IncrementUpdateCount();
 }
 
+namespace {
+
+bool SameTarget(const Camera& a, const Camera& b) {
+    return a.targetTexture.get() == b.targetTexture.get();
+}
+
+// Colour and depth cleared over the full viewport: nothing drawn before survives.
+bool ClearsWholeTarget(const Camera& c) {
+    const bool clearsAll =
+        c.clearFlags == CameraClearFlags::SolidColor || c.clearFlags == CameraClearFlags::Skybox;
+    return clearsAll && c.rect.xMin() <= 0.0f && c.rect.yMin() <= 0.0f && c.rect.xMax() >= 1.0f &&
+           c.rect.yMax() >= 1.0f;
+}
+
+}  // namespace
+
 void RenderPipeline::RenderFrame() {
     ResetStats();
     std::vector<Camera*> cameras = Camera::allCameras();
@@ -419,7 +448,13 @@ void RenderPipeline::RenderFrame() {
         if (at != bt) return at;  // render-texture cameras first
         return a->depth < b->depth;
     });
-    for (Camera* c : cameras) RenderCamera(*c);
+    // A camera whose whole output a later camera on the same target clears away is not drawn.
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        bool hidden = false;
+        for (size_t j = i + 1; j < cameras.size() && !hidden; ++j)
+            hidden = SameTarget(*cameras[i], *cameras[j]) && ClearsWholeTarget(*cameras[j]);
+        if (!hidden) RenderCamera(*cameras[i]);
+    }
 
     RenderTexture* back = Graphics::GetBackBuffer();
     const std::vector<Hook> hooks = state().hooks;
@@ -453,7 +488,8 @@ int RenderPipeline::AddOverlayHook(OverlayHook hook) {
 
 void RenderPipeline::RemoveHook(int id) {
     auto& h = state().hooks;
-    h.erase(std::remove_if(h.begin(), h.end(), [id](const Hook& x) { return x.id == id; }), h.end());
+    h.erase(std::remove_if(h.begin(), h.end(), [id](const Hook& x) { return x.id == id; }),
+            h.end());
 }
 
 void RenderPipeline::DrawMeshNow(RenderTexture* target, const Mesh& mesh, const Material& material,
@@ -472,8 +508,14 @@ void RenderPipeline::DrawMeshNow(RenderTexture* target, const Mesh& mesh, const 
     target->IncrementUpdateCount();
 }
 
-Camera* RenderPipeline::currentCamera() { return state().current; }
-const RasterStats& RenderPipeline::stats() { return state().stats; }
-void RenderPipeline::ResetStats() { state().stats = {}; }
+Camera* RenderPipeline::currentCamera() {
+    return state().current;
+}
+const RasterStats& RenderPipeline::stats() {
+    return state().stats;
+}
+void RenderPipeline::ResetStats() {
+    state().stats = {};
+}
 
 }  // namespace engine

@@ -22,6 +22,7 @@
 #include "screens/MainView.h"
 #include "screens/ScreenShotProxy.h"
 #include "screens/ScreensTypes.h"
+#include "ads/AdsTypes.h"
 
 using namespace flowtest;
 using engine::Color32;
@@ -278,6 +279,7 @@ TEST_F(FreeModeGameTest, StartTakesTheReportsBackFromAGuidedGameAndPreviewsEvery
 TEST_F(FreeModeGameTest, EveryReturnToTheLobbyResetsShowsWalksInOpensTheMenuAndFreesMemory) {
     engine::Resources::SetRoots({LQ_CONTENT_DIR, LQ_GENERATED_CONTENT_DIR});
     RegisterScreensTypes();
+    RegisterAdsTypes();  // the menu places the banner
     AddSceneRoots();
     MainProxy* main = MainProxy::Instance.Get();
     auto backdrop = std::make_shared<engine::Material>(engine::Shader::Find("Unlit/Transparent"));
@@ -313,7 +315,7 @@ TEST_F(FreeModeGameTest, GuidedBrushesAdvanceTheGuidedGameAndAreLoggedWithoutOne
     auto& book = GameContoller::bookModeGame();
     book.controller = nullptr;
     book.OnFinishBaseMap();
-    EXPECT_TRUE(Logged("no guided game is running"));
+    EXPECT_TRUE(Logged("no guided step controller to take the finished step"));
     auto* guided = engine::GameObject::Create("Guided")->AddComponent<PorcessController>();
     Frames(1);
     guided->bigStepType = BigStepModel::FreeModeStepEnum::FreeModeFixNail;

@@ -205,6 +205,38 @@ TEST_F(TemplateTest, BadInputIsLoggedNeverFatal) {
     EXPECT_EQ(Instantiate(std::shared_ptr<Template>()), nullptr);
 }
 
+// A chain of `depth` objects, each the only child of the one before.
+std::string Chain(size_t depth) {
+    std::string text = "{\"root\":";
+    for (size_t i = 1; i < depth; ++i) text += "{\"name\":\"n\",\"children\":[";
+    text += "{\"name\":\"leaf\"}";
+    for (size_t i = 1; i < depth; ++i) text += "]}";
+    return text + "}";
+}
+
+// Hostile or broken templates nested thousands deep are refused (logged) instead of
+// overflowing the stack; real trees, a few tens deep, are built.
+TEST_F(TemplateTest, DeeplyNestedTemplatesAreRefusedAndOrdinaryOnesBuilt) {
+    struct Case {
+        size_t depth;
+        bool accepted;
+    };
+    for (const Case c : {Case{40, true}, Case{200, true}, Case{201, false}, Case{250, false},
+                         Case{20000, false}}) {
+        SCOPED_TRACE(c.depth);
+        LogCapture cap;
+        auto tpl = Template::Parse(Chain(c.depth), "Deep");
+        EXPECT_EQ(bool(tpl), c.accepted);
+        EXPECT_EQ(cap.Contains("template 'Deep'", LogLevel::Error), !c.accepted);
+        if (!tpl) continue;
+        GameObject* go = Instantiate(tpl);
+        ASSERT_NE(go, nullptr);
+        size_t levels = 1;
+        for (Transform* t = go->transform(); t->childCount() > 0; t = t->GetChild(0)) ++levels;
+        EXPECT_EQ(levels, c.depth);
+    }
+}
+
 TEST_F(TemplateTest, SceneFromTemplateThroughTheResolver) {
     auto scene = Template::Parse(R"({"roots": [{"name": "Camera"}, {"name": "Canvas"}]})", "S");
     AssetResolver::Install([&](std::string_view path, std::type_index) -> std::shared_ptr<Object> {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/paint/GradualFade.h"
+#include "engine/core/Time.h"
 #include "engine/paint/PaintDecal.h"
 #include "engine/paint/PaintSphere.h"
 #include "engine/paint/PaintStamp.h"
@@ -288,6 +289,39 @@ TEST_F(PaintTest, DecalStampsItsShapeInsideItsBox) {
     ASSERT_TRUE(pt->Replace(nullptr, Color{0, 0, 0, 0}));
     decal->depth = 0.8f;  // too shallow to reach the quad
     EXPECT_EQ(decal->StampHere(), 0);
+}
+
+TEST_F(PaintTest, DecalPreviewShowsForItsFrameOnlyAndKeepsTheContent) {
+    PaintableTexture* pt = Layer(Quad(2, 2), 32, 32);
+    auto* renderer = pt->gameObject()->GetComponent<MeshRenderer>();
+    auto shown = [&] { return renderer->material()->GetTexture("_MainTex"); };
+    PaintDecal* decal = GameObject::Create("Decal")->AddComponent<PaintDecal>();
+    decal->texture = Solid(4, 4, {0, 255, 0, 255});
+    decal->radius = 0.5f;
+    const std::vector<uint8_t> before = Bytes(*pt);
+    Time::BeginFrame(1.0f / 60.0f);
+    decal->HandleHitPoint(true, 0, 1, 0, {0, 0, -0.2f}, Quaternion::identity);
+    // The renderer shows the sticker; the content, its paint flag and undo are untouched.
+    ASSERT_TRUE(pt->showingPreview());
+    ASSERT_NE(shown(), pt->current());
+    auto* preview = dynamic_cast<Texture2D*>(shown().get());
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(Color32(preview->GetPixel(16, 16)), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(Bytes(*pt), before);
+    EXPECT_FALSE(pt->painted());
+    // Drawn again the next frame it stays; a frame without it shows the content again.
+    Time::BeginFrame(1.0f / 60.0f);
+    Lifecycle::Update();
+    decal->HandleHitPoint(true, 0, 1, 0, {0, 0, -0.2f}, Quaternion::identity);
+    EXPECT_TRUE(pt->showingPreview());
+    Time::BeginFrame(1.0f / 60.0f);
+    Lifecycle::Update();
+    EXPECT_FALSE(pt->showingPreview());
+    EXPECT_EQ(shown(), pt->current());
+    // A stamp for good lands in the content.
+    EXPECT_EQ(decal->Stamp({0, 0, -0.2f}, Quaternion::identity), 1);
+    EXPECT_TRUE(pt->painted());
+    EXPECT_EQ(Color32(pt->current()->GetPixel(16, 16)), (Color32{0, 255, 0, 255}));
 }
 
 TEST_F(PaintTest, GradualFadeArrivesAndThenCostsNothing) {

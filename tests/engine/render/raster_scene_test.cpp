@@ -37,9 +37,9 @@ TEST_F(SceneTest, TexturedQuadLandsOnExpectedPixels) {
         int x, y;
         Color32 expected;
     };
-    const Probe probes[] = {{4, 4, kRed},    {7, 7, kRed},    {8, 4, kGreen},  {11, 7, kGreen},
-                            {4, 8, kBlue},   {7, 11, kBlue},  {8, 8, kWhite},  {11, 11, kWhite},
-                            {3, 4, kBlack},  {12, 8, kBlack}, {8, 3, kBlack},  {8, 12, kBlack}};
+    const Probe probes[] = {{4, 4, kRed},   {7, 7, kRed},    {8, 4, kGreen}, {11, 7, kGreen},
+                            {4, 8, kBlue},  {7, 11, kBlue},  {8, 8, kWhite}, {11, 11, kWhite},
+                            {3, 4, kBlack}, {12, 8, kBlack}, {8, 3, kBlack}, {8, 12, kBlack}};
     for (const Probe& p : probes) EXPECT_EQ(Pixel(p.x, p.y), p.expected) << p.x << "," << p.y;
 }
 
@@ -64,6 +64,49 @@ TEST_F(SceneTest, ViewportRectAndCameraDepthOrder) {
     second->depth = -1;  // now drawn first, then overdrawn by the full-screen camera
     RenderPipeline::RenderFrame();
     EXPECT_EQ(Pixel(2, 8), kRed);
+}
+
+TEST_F(SceneTest, CameraClearedOverByALaterFullScreenCameraIsNotDrawn) {
+    AddQuad("Quad", {0, 0, 0}, 16, 16, Unlit(Color::red));
+    GameObject* go = GameObject::Create("Later");
+    go->transform()->SetPosition({0, 0, -10});
+    Camera* later = go->AddComponent<Camera>();
+    later->orthographic = true;
+    later->orthographicSize = 8;
+    later->backgroundColor = Color::blue;
+    later->targetTexture = target;
+    later->depth = 1;
+    std::vector<std::string> drawn;
+    const int hook = RenderPipeline::AddCameraHook(
+        [&](Camera& c, RenderContext&) { drawn.push_back(c.gameObject()->name); });
+    struct Case {
+        CameraClearFlags clear;
+        Rect rect;
+        bool firstDrawn;
+    };
+    const Case cases[] = {
+        {CameraClearFlags::SolidColor, Rect{0, 0, 1, 1}, false},
+        {CameraClearFlags::Skybox, Rect{0, 0, 1, 1}, false},
+        {CameraClearFlags::Depth, Rect{0, 0, 1, 1}, true},
+        {CameraClearFlags::Nothing, Rect{0, 0, 1, 1}, true},
+        {CameraClearFlags::SolidColor, Rect{0, 0, 0.5f, 1}, true},
+    };
+    for (const Case& c : cases) {
+        later->clearFlags = c.clear;
+        later->rect = c.rect;
+        drawn.clear();
+        RenderPipeline::RenderFrame();
+        const bool firstDrawn = std::count(drawn.begin(), drawn.end(), camera->gameObject()->name);
+        EXPECT_EQ(firstDrawn, c.firstDrawn) << int(c.clear) << " " << c.rect.width;
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "Later"), 1);
+    }
+    // A camera on another target is never hidden by it.
+    later->targetTexture = nullptr;
+    later->clearFlags = CameraClearFlags::SolidColor;
+    later->rect = Rect{0, 0, 1, 1};
+    RenderPipeline::RenderFrame();
+    EXPECT_EQ(Pixel(8, 8), kRed);
+    RenderPipeline::RemoveHook(hook);
 }
 
 TEST_F(SceneTest, DepthOrderOfOverlappingQuads) {
