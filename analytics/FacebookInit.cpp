@@ -29,7 +29,8 @@ void FacebookInit::InitFB(const std::string& appId) {
     }
     engine::SocialSdk::Init(
         id, "en_US", [this](bool shown) { OnHideUnity(shown); }, [this] { OnInitComplete(); });
-    log().info("Init FB appid  : {}", id);
+    // The id is a credential shared with the social network: it is never logged.
+    log().info("Init FB");
 }
 
 void FacebookInit::OnInitComplete() {

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AndroidJavaException.h"
 #include "engine/platform/AndroidJavaObject.h"
+#include "engine/plugins/AdvertisingIdentifier.h"
 
 namespace {
 
@@ -34,8 +35,13 @@ engine::AndroidJavaObject* Bridge() {
 
 void DeviceCommonInfoAndroid::StartFetch(QorDeviceFetchResult resultHanlder) {
     log().info("QorDeviceInfo will start fetch device id");
-    // The engine offers no advertising-id request on this platform: report at once.
-    if (resultHanlder) resultHanlder(false);
+    // The answer comes on the main thread; the facade's binding lives for the process.
+    const bool accepted = engine::AdvertisingIdentifier::RequestAsync(
+        [this, resultHanlder](const std::string& id, bool, const std::string&) {
+            OnAdvertisingIdFetched(id);
+            if (resultHanlder) resultHanlder(true);
+        });
+    if (!accepted && resultHanlder) resultHanlder(false);
 }
 
 void DeviceCommonInfoAndroid::OnAdvertisingIdFetched(const std::string& id) {

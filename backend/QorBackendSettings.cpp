@@ -16,12 +16,13 @@ std::optional<QorBackendSettings::Values> current;
 
 QorBackendSettings::Values Load() {
     QorBackendSettings::Values v;
-    const nlohmann::json j = SecretSettingsFile::Load("LACQUERLY_BACKEND_SETTINGS",
-                                                      "backend_settings.json", "QorBackendSettings");
+    const nlohmann::json j = SecretSettingsFile::Load(
+        "LACQUERLY_BACKEND_SETTINGS", "backend_settings.json", "QorBackendSettings");
     SecretSettingsFile::ReadText(j, "qor_domain_development", v.qor_domain_development);
     SecretSettingsFile::ReadText(j, "qor_domain_production", v.qor_domain_production);
     if (auto salt = SecretSettingsFile::Text(j, "request_salt")) v.request_salt = salt;
-    if (auto salt = SecretSettingsFile::Environment("LACQUERLY_BACKEND_SALT")) v.request_salt = salt;
+    if (auto salt = SecretSettingsFile::Environment("LACQUERLY_BACKEND_SALT"))
+        v.request_salt = salt;
     if (!v.request_salt)
         log().error("no request salt is configured; the backend will refuse signed requests");
     else if (v.request_salt->size() != 3)

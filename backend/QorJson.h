@@ -10,6 +10,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/JsonLimits.h"
+
 // The JSON tree of the backend records: key order is the order in which fields are written.
 using QorJsonValue = nlohmann::ordered_json;
 
@@ -18,6 +20,10 @@ class QorJsonError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Bounds on a backend answer: far above any real one, low enough that a hostile answer cannot
+// exhaust memory or overflow the stack when the tree is copied.
+inline constexpr engine::JsonLimits kQorJsonLimits{8u << 20, 128};
 
 // Mapping of backend records to and from JSON by field name. Writers put fields in declaration
 // order; readers take keys by exact name, skip unknown keys, leave absent (or null) fields at
@@ -127,8 +133,9 @@ public:
     // object or does not fit the record.
     template <class T>
     static T Parse(const std::string& text) {
-        QorJsonValue j = QorJsonValue::parse(text, nullptr, false);
-        if (j.is_discarded()) throw QorJsonError("the answer is not JSON");
+        std::string why;
+        QorJsonValue j = engine::ParseJsonWithin<QorJsonValue>(text, kQorJsonLimits, &why);
+        if (j.is_discarded()) throw QorJsonError("the answer is refused: " + why);
         if (!j.is_object()) throw QorJsonError("the answer is not a JSON object");
         T out{};
         From(j, out);

@@ -179,7 +179,7 @@ public:
 
     // Reads a stored copy. Nothing (logged) for text that is not a JSON object.
     static std::optional<QorSwitcherConfig> FromJson(std::string_view json) {
-        QorJsonValue j = QorJsonValue::parse(json, nullptr, false);
+        QorJsonValue j = engine::ParseJsonWithin<QorJsonValue>(json, kQorJsonLimits);
         if (j.is_discarded() || !j.is_object()) {
             Log().error("remote configuration is not a JSON object; defaults are used");
             return std::nullopt;

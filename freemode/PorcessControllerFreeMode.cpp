@@ -125,8 +125,7 @@ void PorcessControllerFreeMode::SetBgCollider(bool enabled) {
 // ---------------------------------------------------------------------------------------------
 // Analytics
 
-void PorcessControllerFreeMode::LogEvent(const std::string& name,
-                                         std::map<std::string, std::string> params) {
+void PorcessControllerFreeMode::LogEvent(const std::string& name, LogEventParams params) {
     OrvaneMainThreadDispatcher::Instance()->Enqueue(
         [name, params = std::move(params)] {
             GameplayServices::Call(GameplayServices::LogEvent, name, params, std::string());

@@ -124,7 +124,7 @@ public:
     void ChooseResumePoint();
 
     // Posts an analytics event to the dispatcher's delayed lane; numbered first-times events.
-    static void LogEvent(const std::string& name, std::map<std::string, std::string> params = {});
+    static void LogEvent(const std::string& name, LogEventParams params = {});
     static void NumberedEvent(const std::string& name, int32_t (UserData::*get)() const,
                               void (UserData::*set)(int32_t), int32_t limit = 5);
 

@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageConversion.h"
@@ -27,8 +28,10 @@
 #include "gameplay/GameplayHooks.h"
 #include "gameplay/ProcessSingleton.h"
 #include "nail/GameplayServices.h"
+#include "process/PorcessController.h"
 #include "scene/ModelController.h"
 #include "scene/NailDataProxy.h"
+#include "screens/MainProxy.h"
 #include "tools/HaiMianFreeModeBushTool.h"
 #include "tools/PaperBrushTool.h"
 #include "tools/SvgShapeBrushTool.h"
@@ -103,16 +106,15 @@ void WriteFingerImage(OrvaneMainThreadDispatcher* dispatcher, std::string folder
     std::string failure;
     try {
         std::error_code ec;
+        std::string error;
         if (std::filesystem::exists(folder, ec))
             Log().info("CreateFolder failed: folder is exists");
-        else
-            std::filesystem::create_directories(folder, ec);
-        if (ec) throw std::runtime_error(ec.message());
+        else if (!engine::AtomicFile::CreateFolders(folder, &error))
+            throw std::runtime_error(error);
         if (bytes.empty()) throw std::runtime_error("the image could not be encoded");
-        std::ofstream out(folder + record->FinalMap, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        out.close();
-        if (!out) throw std::runtime_error("cannot write " + folder + record->FinalMap);
+        // Replaced whole and durable before the record names it: a crash keeps the old picture.
+        if (!engine::AtomicFile::Write(folder + record->FinalMap, bytes, &error))
+            throw std::runtime_error(error);
         ok = true;
     } catch (const std::exception& e) {
         failure = e.what();
@@ -198,20 +200,43 @@ void GameContoller::ModeGame::Close() {
 
 void GameContoller::BookModeGame::Start() {
     ModeGame::Start();
-    ProcessSingleton::Instance().isFreeModel = false;
+    // The controller sits inactive on the main root until a guided game starts.
+    MainProxy* main = MainProxy::Instance.Get();
+    engine::GameObject* obj = main ? main->PorcessController.Get() : nullptr;
+    controller = obj ? obj->GetComponent<::PorcessController>() : nullptr;
+    gameStartTime = Now();
     currentData = GameData::LoadProductData("RAINBOW2");
     if (!currentData) {
         Log().error("the guided design 'RAINBOW2' cannot be read; the guided game does not start");
         return;
     }
-    GameplayHooks::Call(LoadNailShape, *currentData);
+    if (::PorcessController* c = controller.Get()) {
+        obj->SetActive(true);
+        c->SetEnabled(true);
+        c->BeginGuidedGame(*currentData);
+        return;
+    }
+    if (LoadNailShape) {
+        ProcessSingleton::Instance().isFreeModel = false;
+        LoadNailShape(*currentData);
+        return;
+    }
+    Log().error(
+        "no guided step controller (MainProxy.PorcessController); the guided game does "
+        "not start");
+}
+
+void GameContoller::BookModeGame::NextStep() {
+    if (::PorcessController* c = controller.Get()) return c->CurrentFingerNextStepAction();
+    if (CurrentFingerNextStepAction) return CurrentFingerNextStepAction();
+    Log().error("no guided step controller to take the finished step");
 }
 
 void GameContoller::BookModeGame::OnFinishBaseMap() {
-    GameplayHooks::Call(CurrentFingerNextStepAction);
+    NextStep();
 }
 void GameContoller::BookModeGame::OnFinishMask() {
-    GameplayHooks::Call(CurrentFingerNextStepAction);
+    NextStep();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -471,8 +496,7 @@ std::string GameContoller::FreeModeGame::EndFixFingerTimeString(int interval) co
     return SecondFromStartGameToString(startFixFingerTime, interval);
 }
 
-void GameContoller::FreeModeGame::LogEvent(const std::string& name,
-                                           std::map<std::string, std::string> params) {
+void GameContoller::FreeModeGame::LogEvent(const std::string& name, LogEventParams params) {
     OrvaneMainThreadDispatcher::Instance()->Enqueue(
         [name, params = std::move(params)] {
             GameplayServices::Call(GameplayServices::LogEvent, name, params, std::string());

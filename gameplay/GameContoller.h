@@ -10,9 +10,11 @@
 #include "data/DecorationSaveData.h"
 #include "data/FingerNailData.h"
 #include "data/GameData.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Color32.h"
 #include "foundation/SingletonClass.h"
+#include "nail/LogEventParams.h"
 
 namespace engine {
 class GameObject;
@@ -20,6 +22,7 @@ class Texture2D;
 class Transform;
 }  // namespace engine
 class IPorcessController;
+class PorcessController;
 
 // The game flow: the two ways of play (free design and the guided nail book) and the way back to
 // the lobby. The two play-mode objects are created once and serve every game of the run.
@@ -120,20 +123,26 @@ public:
     private:
         engine::GameObject* CurrentFingerBone() const;
         // Posts an analytics event to the delayed lane of the main-thread dispatcher.
-        static void LogEvent(const std::string& name, std::map<std::string, std::string> params);
+        static void LogEvent(const std::string& name, LogEventParams params);
     };
 
-    // The guided nail-book game; its step controller is another part's (reached through hooks).
+    // The guided nail-book game, played by the guided step controller of the main root.
     class BookModeGame : public ModeGame {
     public:
+        engine::Ref<::PorcessController> controller;
         std::shared_ptr<GameData::ProductData> currentData;
+        float gameStartTime = 0;  // real seconds since start-up (kept, read by nothing)
         const char* ClassName() const override { return "BookModeGame"; }
         void Start() override;
         void OnFinishBaseMap();
         void OnFinishMask();
-        // The guided controller's game-next and design start; its part installs them.
+        // Stand-ins for the controller's game-next and design start (tests without a main
+        // root); the controller itself is used when there is one.
         static inline std::function<void()> CurrentFingerNextStepAction;
         static inline std::function<void(const GameData::ProductData&)> LoadNailShape;
+
+    private:
+        void NextStep();
     };
 
     static FreeModeGame& freeModeGame();

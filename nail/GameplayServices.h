@@ -1,9 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 #include <utility>
+
+#include "nail/LogEventParams.h"
 
 // What the nail scene and its tools ask of the game above them: the game flow, its screens and
 // step controllers (which create the tools), the launch-wide state, the remote switches and the
@@ -64,8 +65,7 @@ struct GameplayServices {
     static inline std::function<bool()> ShowGraffitiSlider;
 
     // EventLogger.LogEvent(name, parameters, onceKey); an empty onceKey means none.
-    static inline std::function<void(const std::string&, const std::map<std::string, std::string>&,
-                                     const std::string&)>
+    static inline std::function<void(const std::string&, const LogEventParams&, const std::string&)>
         LogEvent;
 
     // Readers with the defaults the game starts with.

@@ -112,7 +112,6 @@ void CanvasScript::GameNextButtonAction() {
 void CanvasScript::SelectNailPlateAction(int nailPlateNum) {
     LQ_FORWARD(SelectNailPlatePrefabsAction(nailPlateNum));
 }
-#undef LQ_FORWARD
 
 void CanvasScript::SvgNextButtonAction() {
     // The SVG Next belongs to the free design in both modes.
@@ -126,14 +125,15 @@ void CanvasScript::GraffitiUndoAction() {
     if (!isFreeMode) return;
     if (auto* c = FreeMode()) c->GraffitiUndoAction();
 }
+// After a guided game the claim ends it too; dropping it would leave the player on an empty
+// screen.
 void CanvasScript::FreeModeFinishViewNoThanksBtnAction() {
-    if (!isFreeMode) return;
-    if (auto* c = FreeMode()) c->FinishViewNoThanksBtnAction();
+    LQ_FORWARD(FinishViewNoThanksBtnAction());
 }
 void CanvasScript::FreeModeFinishViewClamBtnAction() {
-    if (!isFreeMode) return;
-    if (auto* c = FreeMode()) c->FinishViewClamBtnAction();
+    LQ_FORWARD(FinishViewClamBtnAction());
 }
+#undef LQ_FORWARD
 void CanvasScript::BackToLastStepSelectPlate() {
     if (auto* c = FreeMode()) c->BackToLastStepSelectPlate();
 }

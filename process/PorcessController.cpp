@@ -13,6 +13,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/TextAsset.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "foundation/ColorUtil.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
@@ -47,6 +51,7 @@ Logger& log() {
 
 constexpr const char* kFreeModeView = "FreeModeView";
 constexpr const char* kFixFingerGuide = "FixFingerGuide";
+constexpr const char* kFinishView = "FreeModeFinishView";
 
 FreeModeView* OpenFreeModeView() {
     return ViewController::GetView<FreeModeView>(kFreeModeView);
@@ -84,8 +89,7 @@ std::string PorcessController::Bucket(float start, int k) {
     return std::to_string(secs / (k + 1) + 1);
 }
 
-void PorcessController::PostEvent(const std::string& name,
-                                  std::map<std::string, std::string> params) {
+void PorcessController::PostEvent(const std::string& name, LogEventParams params) {
     OrvaneMainThreadDispatcher::Instance()->Enqueue(
         std::function<void()>([name, params = std::move(params)] {
             GameplayServices::Call(GameplayServices::LogEvent, name, params, std::string());
@@ -155,22 +159,40 @@ void PorcessController::PutObjectToPool(GameObject* obj) {
 
 // ---------------------------------------------------------------- finger loop
 
-void PorcessController::Awake() {
-    Ref<PorcessController> self(this);
-    using Book = GameContoller::BookModeGame;
-    Book::LoadNailShape = [self](const GameData::ProductData& data) {
-        if (!self) {
-            log().error("the guided step controller is gone; the design is not played");
-            return;
-        }
-        self->SetEnabled(true);
-        if (!self->gameObject()->activeSelf()) self->gameObject()->SetActive(true);
-        self->RegisterWithGame();
-        self->LoadNailShape(data);
-    };
-    Book::CurrentFingerNextStepAction = [self] {
-        if (self) self->CurrentFingerNextStepAction();
-    };
+void PorcessController::Awake() {}
+
+void PorcessController::BeginGuidedGame(const GameData::ProductData& data) {
+    RegisterWithGame();
+    if (auto* c = Canvas()) {
+        c->isFreeMode = false;
+        c->SetNextButtonAction(false);
+    } else {
+        log().error("no button hub (mainCanvas) for the guided game");
+    }
+    // The hand reports its animations to the guided controller from now on (the free design
+    // that ran before switched it to itself).
+    if (auto* hand = Hand())
+        hand->isFreeMode = false;
+    else
+        log().error("no hand (modelController) for the guided game");
+    fingerSortIndex = 0;
+    LoadNailShape(data);
+    ShowGameNext(true);
+}
+
+void PorcessController::ShowGameNext(bool show) const {
+    if (auto* c = Canvas()) c->SetGameNextButtonAction(show);
+}
+
+void PorcessController::EndGuidedGame() {
+    ShowGameNext(false);
+    if (auto* c = Canvas()) c->SetNextButtonAction(false);
+    if (NieZiProxy) Object::Destroy(NieZiProxy->gameObject());  // off the hand with the game
+    auto& router = ProcessSingleton::Instance();
+    if (router.processController.Get() == gameObject()) router.processController.Reset();
+    router.isFreeModel = true;
+    gameObject()->SetActive(false);
+    GameContoller::bookModeGame().Close();
 }
 
 void PorcessController::OnDestroy() {
@@ -397,12 +419,19 @@ void PorcessController::FinishCurrentFingerAnimationAction() {
         std::vector<Transform*> parked = objectPool->transform()->children();
         for (Transform* c : parked) Object::Destroy(c->gameObject());
     }
+    // Without the free-design screen (the book's first finger) the hub's own buttons carry on.
+    ShowGameNext(false);
     if (fingerSortIndex == 4) {
         log().info("手指全部完成");
-        if (auto* view = OpenFreeModeView()) view->ShowScreenShotBtn();
+        if (auto* view = OpenFreeModeView())
+            view->ShowScreenShotBtn();
+        else
+            ViewController::ShowView(kFinishView, false);  // straight to the coin reward
     } else if (auto* view = OpenFreeModeView()) {
         view->SetStep(FreeModeView::FreeModeStep::下一个手指);
         view->ShowNextFingerBtn(currentFingerNumber + 1);
+    } else if (auto* c = Canvas()) {
+        c->SetNextButtonAction(true);
     }
     PostEvent("FingerComplete", {{"time", GameContoller::freeModeGame().EndFixFingerTimeString(15)},
                                  {"finger", std::to_string(currentFingerNumber)}});
@@ -414,6 +443,7 @@ void PorcessController::StartNextFingerAction() {
     if (fingerSortIndex >= int(fingerBones.size()) || fingerSortIndex >= 5) return;
     nailPlateObject = nullptr;
     currentFingerNumber = fingerSort[size_t(fingerSortIndex)];
+    ShowGameNext(true);
     if (auto* hand = Hand())
         hand->DoFinishFingerAnimationBakcWards();
     else
@@ -479,7 +509,17 @@ void PorcessController::LoadNailShape(const GameData::ProductData& data) {
 }
 
 void PorcessController::FinishViewNoThanksBtnAction() {
-    auto model = Resources::Load<Template>(kNakedNailModel);
+    // The hand's bones get their bare nails back: child 0 to be cut and filed, child 1 the
+    // trimmed one, hidden until the fixing shows it (the generated hand's own layout).
+    struct Model {
+        const char* name;
+        const char* path;
+        bool active;
+    };
+    const Model models[] = {{"luojiadanmian", kNakedNailModel, true},
+                            {"luojiaxiujian", kTrimmedNailModel, false}};
+    auto material = ResourcesManager::Load<Material>(kNakedNailMaterial);
+    if (!material) log().error("bare-nail material \"{}\" is missing", kNakedNailMaterial);
     for (auto& boneRef : fingerBones) {
         if (!boneRef) continue;
         Transform* bone = boneRef->transform();
@@ -492,16 +532,24 @@ void PorcessController::FinishViewNoThanksBtnAction() {
         }
         std::vector<Transform*> kids = bone->children();
         for (Transform* c : kids) Object::DestroyImmediate(c->gameObject());
-        GameObject* nail =
-            model ? Instantiate(model, bone) : GameObject::Create("luojiadanmian", bone);
-        nail->transform()->SetLocalPosition(pos);
-        nail->transform()->SetLocalEulerAngles(euler);
-        nail->transform()->SetLocalScale(scale);
+        for (const Model& m : models) {
+            GameObject* nail = GameObject::Create(m.name, bone);
+            nail->transform()->SetLocalPosition(pos);
+            nail->transform()->SetLocalEulerAngles(euler);
+            nail->transform()->SetLocalScale(scale);
+            auto mesh = ResourcesManager::Load<Mesh>(m.path);
+            if (!mesh) log().error("bare-nail model \"{}\" is missing", m.path);
+            nail->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+            auto* r = nail->AddComponent<MeshRenderer>();
+            if (material) r->SetSharedMaterial(std::make_shared<Material>(*material));
+            nail->SetActive(m.active);
+        }
     }
     fingerSortIndex = 0;
     currentFingerNumber = fingerSort[0];
-    ViewController::ShowView("MainView");
     if (auto* hand = Hand()) hand->ResetHandMode();
+    // The lobby's return opens "MainView" (once) and shows the lobby behind it.
+    EndGuidedGame();
 }
 
 void PorcessController::FinishViewClamBtnAction() {
@@ -806,7 +854,7 @@ void PorcessController::GraffitiUndoAction() {
 }
 
 void PorcessController::FinishGraffitiPaintAction() {
-    std::map<std::string, std::string> params{{"time", Bucket(startGraffitiTime, 5)}};
+    LogEventParams params{{"time", Bucket(startGraffitiTime, 5)}};
     if (auto* g = ComponentOf<GraffitiController>(graffitiController)) {
         g->DetachTouchHandlers();
         std::vector<std::string> names;

@@ -50,7 +50,8 @@ public:
         "Other/Prefabs/Controller/StickerController.prefab";
     static constexpr const char* kStickerProxyPrefab = "Prefab/Object/StickerProxy.prefab";
     static constexpr const char* kNieZiPrefab = "Prefab/Object/NieZi.prefab";
-    static constexpr const char* kNakedNailModel = "Other/luojiadanmian.fbx";
+    static constexpr const char* kNakedNailModel = "Other/luojiadanmian.mesh.json";
+    static constexpr const char* kTrimmedNailModel = "Other/LuoJiaXiuJian/luojiaxiujian.mesh.json";
     static constexpr const char* kNakedNailMaterial = "Other/NakedNail.mat";
 
     // --- scene references ---
@@ -130,6 +131,11 @@ public:
     void BackToLastStepForBaseMap();
 
     // --- finger loop, fixing, plate, decorations ---
+    // The nail book's start: takes the router and the hub, then plays `data` from the thumb.
+    void BeginGuidedGame(const GameData::ProductData& data);
+    // After the finish screen's claim: back to the free-design router, this object off, the
+    // guided game closed (to the lobby).
+    void EndGuidedGame();
     void LoadNailShape(const GameData::ProductData& data);
     void StartFixNailAction();
     void FinishFixNailAction();
@@ -178,7 +184,7 @@ public:
                                                     engine::Color color, const std::string& name);
 
     // Posts an analytics event to the dispatcher's delayed lane.
-    static void PostEvent(const std::string& name, std::map<std::string, std::string> params = {});
+    static void PostEvent(const std::string& name, LogEventParams params = {});
 
     // Takes the router's guided reports and the nail book's entry (done when it starts, and
     // again when the nail book hands it a design).
@@ -203,6 +209,8 @@ private:
     class ModelController* Hand() const;
     class CanvasScript* Canvas() const;
     void HideBottomScrollView() const;
+    // The hub's game Next: the guided steps' Next when no free-design screen has its own.
+    void ShowGameNext(bool show) const;
     void SetBgCollider(bool on) const;
     void SpongeLayoutByName(const std::string& name);
     // The counter read-and-bump of the numbered one-off events.

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
@@ -46,13 +47,19 @@ void CaptureManager::SaveRenderTextureToPNG(const std::shared_ptr<RenderTexture>
     // The active target goes back before any error leaves, so a failed write does not leave
     // later reads pointed at this texture.
     RenderTexture::active = previous;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out) out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-    if (out) out.close();
-    if (!out) {
-        const std::error_code ec = errno ? std::error_code(errno, std::generic_category())
-                                         : std::make_error_code(std::errc::io_error);
-        Log::Get("CaptureManager").error("cannot write '{}': {}", path, ec.message());
+    // The folder is the caller's: a missing one is an error, as for any file open.
+    std::error_code ec;
+    std::string error;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+        ec = std::make_error_code(std::errc::no_such_file_or_directory);
+    else if (png.empty())
+        ec = std::make_error_code(std::errc::io_error);
+    else if (!AtomicFile::Write(path, png, &error))
+        ec = std::make_error_code(std::errc::io_error);
+    if (ec) {
+        Log::Get("CaptureManager")
+            .error("cannot write '{}': {}", path, error.empty() ? ec.message() : error);
         throw std::filesystem::filesystem_error("cannot write the PNG", path, ec);
     }
 }

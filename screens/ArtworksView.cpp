@@ -10,6 +10,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/plugins/ShareSheet.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -141,11 +142,15 @@ Routine ArtworksView::Share() {
         namespace fs = std::filesystem;
         const fs::path file = fs::path(Application::persistentDataPath()) / "Image.png";
         const std::vector<uint8_t> png = texture2Ds[size_t(currentIndex)]->EncodeToPNG();
-        std::ofstream(file, std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-        const fs::path copy = ShareSheet::ShareFile("Share This Picture", file);
-        log().info("Share result: {}, selected app: {}", copy.empty() ? "failed" : "shared",
-                   copy.empty() ? "none" : "ShareSheet");
+        std::string error = png.empty() ? "the image could not be encoded" : "";
+        if (png.empty() || !AtomicFile::Write(file, png, &error)) {
+            // Nothing whole to hand over: the share sheet is not opened on a cut-off picture.
+            log().error("the share image {} could not be written: {}", file.string(), error);
+        } else {
+            const fs::path copy = ShareSheet::ShareFile("Share This Picture", file);
+            log().info("Share result: {}, selected app: {}", copy.empty() ? "failed" : "shared",
+                       copy.empty() ? "none" : "ShareSheet");
+        }
     }
     auto focused = WaitUntil([self = Ref<ArtworksView>(this)] {
         ArtworksView* v = self.Get();

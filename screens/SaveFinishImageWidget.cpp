@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Rect.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
@@ -59,19 +60,13 @@ Routine SaveFinishImageWidget::MaskImageScreenshot(Ref<Camera> cameraRef) {
     }
     namespace fs = std::filesystem;
     const fs::path folder = fs::path(Application::persistentDataPath()) / dicName;
-    std::error_code ec;
-    fs::create_directories(folder, ec);
     const fs::path file = folder / ("Screenshot" + std::to_string(n) + ".png");
     const std::vector<uint8_t> png = image->EncodeToPNG();
-    bool written = false;
-    if (!ec && !png.empty()) {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-        written = bool(out);
-    }
+    std::string error = png.empty() ? "the image could not be encoded" : "";
+    const bool written = !png.empty() && AtomicFile::Write(file, png, &error);
     if (!written) {
         // The counter stays, so the next design takes this number again.
-        log().error("the gallery image {} could not be written", file.string());
+        log().error("the gallery image {} could not be written: {}", file.string(), error);
         co_return;
     }
     user.SetFingerFinishCount(n + 1);

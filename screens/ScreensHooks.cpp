@@ -10,6 +10,7 @@
 #include "freemode/FreeModeView.h"
 #include "freemode/PorcessControllerFreeMode.h"
 #include "gameplay/GameContoller.h"
+#include "process/CanvasScript.h"
 #include "screens/MainProxy.h"
 #include "startup/Global.h"
 
@@ -43,13 +44,17 @@ void ScreensHooks::StartBookModeGame() {
     if (startBookModeGame) return startBookModeGame();
     GameContoller::bookModeGame().Start();
 }
+// The claims go through the button hub, which knows which game (free or guided) is ending.
 void ScreensHooks::FreeModeFinishViewClamBtnAction() {
     if (freeModeFinishViewClamBtnAction) return freeModeFinishViewClamBtnAction();
+    if (CanvasScript* hub = CanvasScript::Existing()) return hub->FreeModeFinishViewClamBtnAction();
     if (PorcessControllerFreeMode* c = FreeController()) return c->FinishViewClamBtnAction();
     Missing("freeModeFinishViewClamBtnAction");
 }
 void ScreensHooks::FreeModeFinishViewNoThanksBtnAction() {
     if (freeModeFinishViewNoThanksBtnAction) return freeModeFinishViewNoThanksBtnAction();
+    if (CanvasScript* hub = CanvasScript::Existing())
+        return hub->FreeModeFinishViewNoThanksBtnAction();
     if (PorcessControllerFreeMode* c = FreeController()) return c->FinishViewNoThanksBtnAction();
     Missing("freeModeFinishViewNoThanksBtnAction");
 }

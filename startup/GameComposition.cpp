@@ -2,11 +2,13 @@
 
 #include "ads/AdsTypes.h"
 #include "analytics/AnalyticsTypes.h"
+#include "backend/BackendJavaClasses.h"
 #include "data/GameDataTypes.h"
 #include "debug/QorClientDebug.h"
 #include "debug/QorEventTest.h"
 #include "decor/DecorTypes.h"
 #include "engine/plugins/AdNetworkMediationSdk.h"
+#include "engine/render/SortingLayer.h"
 #include "events/AnalyticsHooks.h"
 #include "events/EventJavaClasses.h"
 #include "foundation/FoundationTypes.h"
@@ -24,6 +26,8 @@
 #include "tools/PaperToolTypes.h"
 
 void ComposeGame() {
+    // The sorting layers the templates name, in drawing order.
+    engine::SortingLayer::SetLayers({"Default", "UI"});
     RegisterFoundationTypes();
     RegisterGameDataTypes();
     RegisterNailSceneTypes();
@@ -36,6 +40,7 @@ void ComposeGame() {
     RegisterAdsTypes();
     RegisterAnalyticsTypes();
     QorEventSystem::RegisterEventJavaClasses();
+    RegisterBackendJavaClasses();
     QorEventSystem::RegisterQorEventTestTypes();
     InstallAnalyticsHooks();
     InstallGameplayServices();
@@ -44,6 +49,7 @@ void ComposeGame() {
     InstallDecorHooks();
     RegisterDebugTypes();
     engine::RegisterMediationSdkJavaClasses();
+    RegisterBackendJavaClasses();
     Global::InstallFoundationHooks();
     RegisterStartupTypes();
     GameSetup::InstallHooks();

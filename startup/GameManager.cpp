@@ -12,6 +12,7 @@
 #include "foundation/SourceManager.h"
 #include "foundation/ThreadManager.h"
 #include "foundation/ui/ViewController.h"
+#include "gameplay/GameConfig.h"
 #include "startup/Env.h"
 #include "startup/Global.h"
 
@@ -47,7 +48,7 @@ void GameManager::OnShowAppLoading() {
     ResourcesManager::UnloadAll();
     SourceCacheManager::Instance()->ReSetSourceCacheManager();
     ViewController::Init();
-    ViewController::ShowView("SplashView", false, {});
+    ViewController::ShowView(GameConfig::UI::SPLASH_VIEW, false, {});
 }
 
 void GameManager::OnStartAppLoading() {
@@ -108,7 +109,8 @@ void GameManager::InitManagers() {
 engine::Routine GameManager::UpdateFromStreamingAssets() {
     co_await AssetConfigHandle::ReadAPPVersion();
     if (!AssetConfigHandle::AppVersion()) co_return;
-    const std::vector<AssetGameVersion> entries = AssetConfigHandle::AppVersion()->assetGameVersions;
+    const std::vector<AssetGameVersion> entries =
+        AssetConfigHandle::AppVersion()->assetGameVersions;
     for (const AssetGameVersion& entry : entries) {
         if (entry.gameName == Global::MainGameName || entry.isSplit) continue;
         const std::string file = entry.gameName + std::string(Global::BundleExtName);
@@ -136,8 +138,8 @@ engine::Routine GameManager::UpdateFromStreamingAssets() {
         temp += ".copying";
         std::filesystem::create_directories(target->parent_path(), ec);
         ec.clear();
-        std::filesystem::copy_file(*source, temp,
-                                   std::filesystem::copy_options::overwrite_existing, ec);
+        std::filesystem::copy_file(*source, temp, std::filesystem::copy_options::overwrite_existing,
+                                   ec);
         if (!ec) std::filesystem::rename(temp, *target, ec);
         if (ec) {
             std::error_code ignore;

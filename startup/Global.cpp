@@ -2,14 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/QorConfigCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
+#include "engine/platform/Screen.h"
 #include "foundation/OrvaneSetting.h"
 #include "foundation/TimeUtils.h"
 #include "foundation/ui/FoundationUiSettings.h"
 #include "gameplay/GameConfig.h"
-#include "backend/QorConfigCache.h"
-#include "engine/platform/Screen.h"
 #include "startup/Env.h"
 #include "startup/GameSetup.h"
 
@@ -28,7 +28,7 @@ std::string rejectedStoredText;
 
 void Global::SetIsBannerActive(bool active) {
     isBannerActive = active;
-    engine::MessageBus::Broadcast("ShowBanner", active);
+    engine::MessageBus::Broadcast(GameConfig::EVENT::SHOW_BANNER, active);
 }
 
 void Global::InstallFoundationHooks() {
@@ -91,9 +91,12 @@ Global::ScreenKind Global::ClassifyScreen(int width, int height) {
 
 float Global::BannerHeight() {
     switch (ClassifyScreen(engine::Screen::width(), engine::Screen::height())) {
-        case ScreenKind::Tall: return 260.0f;
-        case ScreenKind::Tablet: return 120.0f;
-        default: return 160.0f;
+        case ScreenKind::Tall:
+            return 260.0f;
+        case ScreenKind::Tablet:
+            return 120.0f;
+        default:
+            return 160.0f;
     }
 }
 

@@ -23,6 +23,7 @@
 #include "foundation/OrvaneSetting.h"
 #include "foundation/ResourcesManager.h"
 #include "foundation/ui/ViewController.h"
+#include "gameplay/GameConfig.h"
 #include "startup/Env.h"
 #include "startup/GameSetup.h"
 #include "startup/Global.h"
@@ -45,6 +46,11 @@ void Post(std::function<void()> action) {
 
 void LogEvent(const std::string& name) {
     EventLogger::Instance()->LogEvent(name, nullptr);
+}
+
+// Whole seconds (truncated) since the splash started, as every launch event reports them.
+float SecondsSince(float start) {
+    return static_cast<float>(static_cast<int>(engine::Time::time() - start));
 }
 
 const char* Flag(bool b) {
@@ -155,7 +161,7 @@ void SplashView::OnFinishedLoading() {
 }
 
 int SplashView::SecondsSinceStart() const {
-    return static_cast<int>(engine::Time::time() - splashStartTime);
+    return static_cast<int>(SecondsSince(splashStartTime));
 }
 
 void SplashView::AppLaunchLoginCompleteHandler() {
@@ -164,9 +170,11 @@ void SplashView::AppLaunchLoginCompleteHandler() {
     IsLoginComplete = isLoginSuccess = true;
     CheckEnterGameCondition();
     Log().info("================================= > Login Complete");
-    // Seconds until the answer, not until the delayed lane opens.
-    const float seconds = static_cast<float>(SecondsSinceStart());
-    Post([seconds] { DotEvent::ReceiveAppConfig(seconds, DotEvent::Result::success, ""); });
+    // The seconds are read when the delayed lane runs the action, which may be long after the
+    // answer; the view may be gone by then, so the action keeps the start time itself.
+    Post([start = splashStartTime] {
+        DotEvent::ReceiveAppConfig(SecondsSince(start), DotEvent::Result::success, "");
+    });
 }
 
 void SplashView::AppLaunchLoginFailedCompleteHandler(const std::string& errorMsg) {
@@ -175,10 +183,9 @@ void SplashView::AppLaunchLoginFailedCompleteHandler(const std::string& errorMsg
     IsLoginComplete = true;
     CheckEnterGameCondition();
     Log().info("================================= > Login Complete");
-    const float seconds = static_cast<float>(SecondsSinceStart());
-    Post([seconds, errorMsg] {
+    Post([start = splashStartTime, errorMsg] {
         LogEvent("AppLaunchLoginFailed");
-        DotEvent::ReceiveAppConfig(seconds, DotEvent::Result::failure, errorMsg);
+        DotEvent::ReceiveAppConfig(SecondsSince(start), DotEvent::Result::failure, errorMsg);
     });
 }
 
@@ -189,11 +196,10 @@ void SplashView::AppFlyerCategoryDidConfirmed(bool) {
     IsAppflyerComplete = true;
     CheckEnterGameCondition();
     Log().info("================================= > AppFlyer Complete");
-    const float seconds = static_cast<float>(SecondsSinceStart());
-    Post([seconds] {
+    Post([start = splashStartTime] {
         auto* m = MonetizationAppsFlyerManager::Instance();
         DotEvent::ReceiveAFCallback(m->MediaSource(), m->CampaignID(), m->AFSiteId(),
-                                    m->UserCategory(), seconds);
+                                    m->UserCategory(), SecondsSince(start));
     });
 }
 
@@ -202,8 +208,8 @@ void SplashView::PrepareGame() {
     StartCoroutine(StartGame());
     auto* attribution = MonetizationAppsFlyerManager::Instance();
     if (Global::IsFirstLaunch) {
-        DotEvent::FirstLaunchUserState(IsAppflyerComplete, attribution->IsADUser(),
-                                       IsLoginComplete, ReleaseModeTool::IsReleaseMode(),
+        DotEvent::FirstLaunchUserState(IsAppflyerComplete, attribution->IsADUser(), IsLoginComplete,
+                                       ReleaseModeTool::IsReleaseMode(),
                                        static_cast<float>(SecondsSinceStart()));
         if (!IsAppflyerComplete) LogEvent("AFStatusNotReady");
         if (attribution->IsADUser()) LogEvent("FirstLaunchAsAdUser");
@@ -253,10 +259,10 @@ engine::Routine SplashView::StartGame() {
 
 engine::Routine SplashView::preloadGameRes() {
     static constexpr std::pair<const char*, const char*> kRoots[] = {
-        {"Prefab/Object/Lobby.prefab", "Lobby"},
-        {"Prefab/Object/Main.prefab", "Main"},
+        {GameConfig::Prefab::LOBBY, "Lobby"},
+        {GameConfig::Prefab::MAIN, "Main"},
         {nullptr, nullptr},
-        {"Prefab/Object/Sound.prefab", "Sound"},
+        {GameConfig::Prefab::SOUND, "Sound"},
     };
     for (const auto& [path, name] : kRoots) {
         if (path) {

@@ -117,8 +117,7 @@ void NailController::LogCutNailEvents() {
     dispatcher->Enqueue(
         [bucket] {
             GameplayServices::Call(GameplayServices::LogEvent, std::string("FinishCutNail"),
-                                   std::map<std::string, std::string>{{"time", bucket}},
-                                   std::string());
+                                   LogEventParams{{"time", bucket}}, std::string());
         },
         true);
     UserData& user = UserData::Instance();
@@ -127,8 +126,8 @@ void NailController::LogCutNailEvents() {
         std::string name = "FinishCutNail" + std::to_string(n);
         dispatcher->Enqueue(
             [name] {
-                GameplayServices::Call(GameplayServices::LogEvent, name,
-                                       std::map<std::string, std::string>{}, std::string());
+                GameplayServices::Call(GameplayServices::LogEvent, name, LogEventParams{},
+                                       std::string());
             },
             true);
         user.SetFinishCutNailNumber(n + 1);

@@ -4,6 +4,7 @@
 
 #include "engine/core/AssetResolver.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/JsonLimits.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/core/Serialization.h"
@@ -24,8 +25,104 @@ struct ParseError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-Template::Node ParseNode(const json& j, const std::string& where) {
+// Templates come from content and downloaded packages: bounded so that a hostile one cannot
+// overflow the stack while it is read or built. Real object trees are a few tens deep.
+constexpr JsonLimits kTemplateLimits{64u << 20, 512};
+constexpr int kMaxNodeDepth = 200;
+
+Template::Node ParseNode(const json& j, const std::string& where, int depth = 1);
+
+// The node under `base` at a path of child names ("" is `base`), or null.
+Template::Node* FindNode(Template::Node& base, std::string_view path) {
+    Template::Node* at = &base;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        if (part.empty() || part == ".") continue;
+        Template::Node* next = nullptr;
+        for (auto& c : at->children)
+            if (c.name == part) {
+                next = &c;
+                break;
+            }
+        if (!next) return nullptr;
+        at = next;
+    }
+    return at;
+}
+
+// A node that stands for another template (see Template.h).
+Template::Node ParseIncluded(const json& j, const std::string& where) {
+    // Guards against templates that include each other.
+    static thread_local int depth = 0;
+    constexpr int kMaxDepth = 8;
+    if (!j["template"].is_string()) throw ParseError(where + ": template is a resource path");
+    const std::string path = j["template"].get<std::string>();
+    if (depth >= kMaxDepth)
+        throw ParseError(where + ": templates included deeper than " + std::to_string(kMaxDepth) +
+                         " levels at '" + path + "'");
+    ++depth;
+    std::shared_ptr<Template> inner;
+    try {
+        inner = AssetResolver::Load<Template>(path);
+    } catch (...) {
+        --depth;
+        throw;
+    }
+    --depth;
+    if (!inner || inner->roots().empty())
+        throw ParseError(where + ": included template '" + path + "' is missing");
+    Template::Node n = inner->roots()[0];
+    n.scope = true;
+    try {
+        n.name = j.value("name", n.name);
+        n.active = j.value("active", n.active);
+        n.tag = j.value("tag", n.tag);
+        if (j.contains("layer")) n.layer = j["layer"];
+        if (j.contains("position")) n.position = j["position"].get<Vector3>();
+        if (j.contains("rotation")) n.rotation = j["rotation"].get<Quaternion>();
+        if (j.contains("scale")) n.scale = j["scale"].get<Vector3>();
+    } catch (const json::exception& e) {
+        throw ParseError(where + ": " + e.what());
+    }
+    const std::string here = where + "/" + n.name;
+    if (j.contains("children"))
+        throw ParseError(here + ": an included template takes no children of its own");
+    if (j.contains("overrides")) {
+        if (!j["overrides"].is_array()) throw ParseError(here + ": overrides is a list");
+        for (const auto& o : j["overrides"]) {
+            if (!o.is_object() || !o.contains("component") || !o["component"].is_string())
+                throw ParseError(here + ": an override names a component");
+            const std::string at = o.value("path", std::string());
+            Template::Node* target = FindNode(n, at);
+            if (!target) throw ParseError(here + ": override path '" + at + "' is not in " + path);
+            Template::ComponentEntry e;
+            e.type = o["component"].get<std::string>();
+            e.fields = o.contains("fields") ? o["fields"] : json::object();
+            if (!e.fields.is_object()) throw ParseError(here + ": fields is an object");
+            e.patch = true;
+            e.outer = true;
+            target->components.push_back(std::move(e));
+        }
+    }
+    if (j.contains("components")) {
+        Template::Node added =
+            ParseNode(json{{"name", n.name}, {"components", j["components"]}}, where);
+        for (auto& e : added.components) {
+            e.outer = true;
+            n.components.push_back(std::move(e));
+        }
+    }
+    return n;
+}
+
+Template::Node ParseNode(const json& j, const std::string& where, int depth) {
+    if (depth > kMaxNodeDepth)
+        throw ParseError(where + ": objects are nested more than " + std::to_string(kMaxNodeDepth) +
+                         " deep");
     if (!j.is_object()) throw ParseError(where + ": a node is an object");
+    if (j.contains("template")) return ParseIncluded(j, where);
     Template::Node n;
     try {
         n.name = j.value("name", std::string("GameObject"));
@@ -58,7 +155,7 @@ Template::Node ParseNode(const json& j, const std::string& where) {
     }
     if (j.contains("children")) {
         if (!j["children"].is_array()) throw ParseError(here + ": children is a list");
-        for (const auto& c : j["children"]) n.children.push_back(ParseNode(c, here));
+        for (const auto& c : j["children"]) n.children.push_back(ParseNode(c, here, depth + 1));
     }
     return n;
 }
@@ -89,6 +186,7 @@ public:
             if (!c) continue;
             const TypeInfo* info = TypeRegistry::Find(p.entry->type);
             field_ = &p.entry->type;
+            scope_ = p.scope.Get();
             for (auto it = p.entry->fields.begin(); it != p.entry->fields.end(); ++it) {
                 const FieldInfo* f = info ? info->FindField(it.key()) : nullptr;
                 fieldName_ = it.key();
@@ -104,11 +202,13 @@ public:
                 }
             }
         }
+        scope_ = nullptr;
     }
 
     GameObject* ResolveObject(std::string_view path) override {
-        if (!root_) return nullptr;
-        Transform* t = root_->transform()->Find(path);
+        GameObject* from = scope_ ? scope_ : root_;
+        if (!from) return nullptr;
+        Transform* t = from->transform()->Find(path);
         return t ? t->gameObject() : nullptr;
     }
 
@@ -127,10 +227,15 @@ private:
     struct Pending {
         Ref<Component> component;
         const Template::ComponentEntry* entry;
+        Ref<GameObject> scope;
     };
 
     GameObject* Create(const Template::Node& n, Transform* parent) {
         GameObject* go = GameObject::Create(n.name);
+        if (scopes_.empty()) scopes_.push_back(go);
+        if (n.scope && parent) scopes_.push_back(go);
+        GameObject* own = scopes_.back();
+        GameObject* outer = scopes_.size() > 1 ? scopes_[scopes_.size() - 2] : own;
         if (!parent)
             go->SetActive(false);  // the root stays inactive until fields are in
         else
@@ -141,6 +246,17 @@ private:
         go->transform()->SetLocalPositionAndRotation(n.position, n.rotation);
         go->transform()->SetLocalScale(n.scale);
         for (const auto& e : n.components) {
+            GameObject* scope = e.outer ? outer : own;
+            if (e.patch) {
+                Component* c = go->GetComponent(e.type);
+                if (!c) {
+                    log().error("template '{}': override of '{}' on '{}' finds no such component",
+                                tplName_, e.type, n.name);
+                    continue;
+                }
+                pending_.push_back({Ref<Component>(c), &e, Ref<GameObject>(scope)});
+                continue;
+            }
             Component* c = TypeRegistry::AddComponent(go, e.type);
             if (!c) {
                 log().error("template '{}': component '{}' on '{}' skipped", tplName_, e.type,
@@ -148,15 +264,19 @@ private:
                 continue;
             }
             if (auto* b = dynamic_cast<Behaviour*>(c)) b->SetEnabled(e.enabled);
-            if (!e.fields.empty()) pending_.push_back({Ref<Component>(c), &e});
+            if (!e.fields.empty())
+                pending_.push_back({Ref<Component>(c), &e, Ref<GameObject>(scope)});
         }
         for (const auto& child : n.children) Create(child, go->transform());
+        if (n.scope && parent) scopes_.pop_back();
         return go;
     }
 
     std::string tplName_;
     GameObject* root_ = nullptr;
     std::vector<Pending> pending_;
+    std::vector<GameObject*> scopes_;  // roots of the templates being built, innermost last
+    GameObject* scope_ = nullptr;
     const std::string* field_ = nullptr;
     std::string fieldName_;
 };
@@ -281,9 +401,10 @@ std::shared_ptr<Template> Template::FromJson(const json& doc, std::string name) 
 }
 
 std::shared_ptr<Template> Template::Parse(std::string_view text, std::string name) {
-    json doc = json::parse(text.begin(), text.end(), nullptr, false);
+    std::string why;
+    json doc = ParseJsonWithin(text, kTemplateLimits, &why);
     if (doc.is_discarded()) {
-        log().error("template '{}' is not valid JSON", name);
+        log().error("template '{}' is refused: {}", name, why);
         return nullptr;
     }
     return FromJson(doc, std::move(name));

@@ -31,6 +31,12 @@ class Transform;
 //                                                   "operation": "OnClick", "arg": 1} ] } } ],
 //       "children": [ <node>, ... ] } }
 //
+// A node may stand for another template: { "name": "Stage", "template": "Prefab/Stage.prefab",
+// "position": [..], "overrides": [ {"path": "Rig/Arm", "component": "Spinner", "fields": {..}} ],
+// "components": [..] }. It becomes that template's root (name, active, tag, layer and pose as the
+// node gives them); paths written inside the included template stay relative to its own root,
+// while the node's overrides and added components resolve from the including template's root.
+//
 // Paths are relative to the instantiated root ("" is the root itself). Unknown component types
 // and fields are logged and skipped; a malformed document gives no template (logged).
 class Template : public Object {
@@ -39,6 +45,8 @@ public:
         std::string type;
         bool enabled = true;
         nlohmann::json fields;
+        bool patch = false;  // fields for the component of this type the node already has
+        bool outer = false;  // paths resolve from the including template's root
     };
     struct Node {
         std::string name = "GameObject";
@@ -50,6 +58,7 @@ public:
         Vector3 scale{1, 1, 1};
         std::vector<ComponentEntry> components;
         std::vector<Node> children;
+        bool scope = false;  // root of an included template: its own paths start here
     };
 
     // Null (logged with `name`) when the text is not a valid template.

@@ -43,6 +43,8 @@ std::string_view Trim(std::string_view s) {
 }
 
 std::optional<Color> ParseHex(std::string_view h) {
+    // Only the three lengths a colour has; anything longer would not fit the digits.
+    if (h.size() != 3 && h.size() != 6 && h.size() != 8) return std::nullopt;
     int d[8];
     for (size_t i = 0; i < h.size(); ++i)
         if ((d[i] = HexDigit(h[i])) < 0) return std::nullopt;

@@ -1,8 +1,10 @@
 #include "engine/platform/Application.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -78,8 +80,14 @@ std::string Application::persistentDataPath() {
     std::string path =
         s.v.persistentOverride.empty() ? DefaultPersistentDataPath() : s.v.persistentOverride;
     if (path != s.v.createdFolder) {
+        // The folder holds the player's pictures and records: usable by the owner only.
         std::error_code ec;
-        std::filesystem::create_directories(path, ec);
+        const std::filesystem::path folder(path);
+        if (folder.has_parent_path()) std::filesystem::create_directories(folder.parent_path(), ec);
+        if (!ec && ::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+            ec = std::error_code(errno, std::generic_category());
+        if (!ec && !std::filesystem::is_directory(folder, ec) && !ec)
+            ec = std::make_error_code(std::errc::not_a_directory);
         if (ec)
             Log::Get("Application").error("cannot create data folder {}: {}", path, ec.message());
         else

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace engine {
@@ -36,36 +37,63 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
-// Makes the rename itself durable; failure here is not worth failing the save.
-void SyncFolder(const fs::path& folder) {
+// Makes the rename itself durable: until the folder is flushed, a power cut may bring back the
+// old name. Folders that cannot be flushed at all (EINVAL: some file systems) are let be.
+bool SyncFolder(const fs::path& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return ok;
 }
 
 }  // namespace
 
-bool AtomicFile::Write(const fs::path& path, std::string_view data, std::string* error) {
+bool AtomicFile::CreateFolders(const fs::path& folder, std::string* error) {
+    if (folder.empty()) return true;
     std::error_code ec;
-    const fs::path folder = path.parent_path();
-    if (!folder.empty()) {
-        fs::create_directories(folder, ec);
-        if (ec) {
-            SetError(error, "cannot create folder " + folder.string() + ": " + ec.message());
-            return false;
-        }
-    }
-    const fs::path temp = path.string() + ".tmp";
-    // A temporary left by a crash is replaced, not reused: it may carry other
-    // permissions, or be a link to somewhere else.
-    ::unlink(temp.c_str());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        SetError(error, "cannot create " + temp.string() + ": " + std::strerror(errno));
+    if (fs::is_directory(folder, ec)) return true;
+    fs::path made;
+    for (const fs::path& part : folder) {
+        made /= part;
+        if (::mkdir(made.c_str(), 0700) == 0 || errno == EEXIST) continue;
+        SetError(error, "cannot create folder " + made.string() + ": " + std::strerror(errno));
         return false;
     }
+    if (!fs::is_directory(folder, ec)) {
+        SetError(error, "cannot create folder " + folder.string() + ": a file is in the way");
+        return false;
+    }
+    return true;
+}
+
+bool AtomicFile::IsTemporaryName(const std::string& name) {
+    const size_t at = name.rfind(".tmp-");
+    return at != std::string::npos && at > 0 && name.size() == at + 5 + 6;
+}
+
+bool AtomicFile::Write(const fs::path& path, const std::vector<uint8_t>& data, std::string* error) {
+    return Write(path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()),
+                 error);
+}
+
+bool AtomicFile::Write(const fs::path& path, std::string_view data, std::string* error) {
+    const fs::path folder = path.parent_path();
+    if (!CreateFolders(folder, error)) return false;
+    // What an older build left under its one fixed temporary name is never reused.
+    ::unlink((path.string() + ".tmp").c_str());
+    // A name of its own (created exclusively, 0600) for every write: a second writer of the same
+    // file cannot remove or replace this one's temporary.
+    std::string temp = path.string() + ".tmp-XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        SetError(error,
+                 "cannot create a temporary beside " + path.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    ::fchmod(fd, 0600);
     bool ok = WriteAll(fd, data);
     int saved = errno;
     if (ok && ::fsync(fd) != 0) {
@@ -78,7 +106,7 @@ bool AtomicFile::Write(const fs::path& path, std::string_view data, std::string*
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        SetError(error, "cannot write " + temp.string() + ": " + std::strerror(saved));
+        SetError(error, "cannot write " + temp + ": " + std::strerror(saved));
         return false;
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
@@ -87,14 +115,30 @@ bool AtomicFile::Write(const fs::path& path, std::string_view data, std::string*
         SetError(error, "cannot replace " + path.string() + ": " + std::strerror(saved));
         return false;
     }
-    SyncFolder(folder);
+    if (!SyncFolder(folder)) {
+        SetError(error, "cannot flush folder " + folder.string() + ": " + std::strerror(errno));
+        return false;
+    }
     return true;
 }
 
 std::optional<std::string> AtomicFile::Read(const fs::path& path, std::string* error) {
+    return Read(path, std::numeric_limits<size_t>::max(), error);
+}
+
+std::optional<std::string> AtomicFile::Read(const fs::path& path, size_t maxBytes,
+                                            std::string* error) {
     SetError(error, "");
     std::error_code ec;
     if (!fs::exists(path, ec)) return std::nullopt;
+    if (maxBytes != std::numeric_limits<size_t>::max()) {
+        const auto size = fs::file_size(path, ec);
+        if (!ec && size > maxBytes) {
+            SetError(error, path.string() + " is " + std::to_string(size) +
+                                " bytes, more than the " + std::to_string(maxBytes) + " allowed");
+            return std::nullopt;
+        }
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         SetError(error, "cannot open " + path.string() + ": " + std::strerror(errno));

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/AssetResolver.h"
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/platform/AtomicFile.h"
@@ -63,9 +64,11 @@ std::shared_ptr<Object> LoadText(const AssetSource& s) {
 }
 
 std::shared_ptr<Object> LoadJson(const AssetSource& s) {
-    auto json = nlohmann::ordered_json::parse(s.data, nullptr, /*allow_exceptions=*/false);
+    // Content may come from a downloaded package: bounded like any outside input.
+    std::string why;
+    auto json = ParseJsonWithin<nlohmann::ordered_json>(s.data, JsonLimits{64u << 20, 256}, &why);
     if (json.is_discarded()) {
-        log().error("{} is not valid JSON", s.path);
+        log().error("{} is not valid JSON ({})", s.path, why);
         return nullptr;
     }
     return std::make_shared<JsonAsset>(s.name, std::move(json));

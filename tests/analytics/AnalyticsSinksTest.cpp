@@ -162,4 +162,12 @@ TEST_F(AnalyticsSinksTest, AFailedSocialStartIsOnlyLogged) {
     EXPECT_EQ(SocialSdk::activateCount(), 0);
 }
 
+TEST_F(AnalyticsSinksTest, TheSocialSdkIdIsNeverLogged) {
+    engine::LogCapture capture;
+    FacebookInit init(std::string("7319046628801234"));
+    EXPECT_EQ(SocialSdk::initAppIds(), (std::vector<std::string>{"7319046628801234"}));
+    for (const auto& r : capture.Records())
+        EXPECT_EQ(r.message.find("7319046628801234"), std::string::npos) << r.message;
+}
+
 }  // namespace

@@ -9,9 +9,14 @@
 #include "backend/QorDeviceCommonInfoFetcher.h"
 #include "backend/QorUserInfoCache.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/plugins/AdvertisingIdentifier.h"
+#include "engine/plugins/SimulatedDevice.h"
+#include "events/EventJavaClasses.h"
+#include "events/QorEventDeviceCommonInfoFetcher.h"
 
 namespace {
 
@@ -27,6 +32,7 @@ protected:
         engine::PlayerPrefs::Reload();
         engine::PlayerPrefs::DeleteAll();
         RegisterBackendJavaClasses();
+        QorEventSystem::RegisterEventJavaClasses();
         QorUserInfoCache::Instance().ResetForTests();
     }
     void TearDown() override {
@@ -175,14 +181,54 @@ TEST_F(BackendCacheTest, CardCacheAlignsCurrenciesAndReplacesClaimedCodes) {
     cards.ResetForTests();
 }
 
-TEST_F(BackendCacheTest, DeviceFacadeAnswersNeutralValuesAndKeepsTheTestGroup) {
+TEST_F(BackendCacheTest, DeviceFacadeAnswersTheSimulatedDeviceAndKeepsTheTestGroup) {
+    const engine::SimulatedDevice& device = engine::SimulatedDevice::Get();
+    struct Case {
+        const char* name;
+        std::optional<std::string> got, want;
+    } cases[] = {
+        {"DeviceId", QorDeviceCommonInfoFetcher::DeviceId(), device.deviceId},
+        {"OriginalDeviceId", QorDeviceCommonInfoFetcher::OriginalDeviceId(), device.deviceId},
+        {"CountryCode", QorDeviceCommonInfoFetcher::CountryCode(), "US"},
+        {"DeviceModel", QorDeviceCommonInfoFetcher::DeviceModel(), "Lacquerly Desktop"},
+        {"OSTypeVersion", QorDeviceCommonInfoFetcher::OSTypeVersion(), "Android 13"},
+        {"Carrier", QorDeviceCommonInfoFetcher::Carrier(), "Lacquerly Mobile"},
+        {"IsVPN", QorDeviceCommonInfoFetcher::IsVPN(), "false"},
+        {"MCCMNC", QorDeviceCommonInfoFetcher::MCCMNC(), "310260"},
+        {"Platform", QorDeviceCommonInfoFetcher::Platform(), "Android"},
+        {"LocalizedModel", QorDeviceCommonInfoFetcher::LocalizedModel(), ""},
+        // The event system's bridge answers for the same phone.
+        {"event DeviceId", QorEventSystem::QorEventDeviceCommonInfoFetcher::DeviceId(),
+         device.deviceId},
+        {"event DeviceModel", QorEventSystem::QorEventDeviceCommonInfoFetcher::DeviceModel(),
+         device.model},
+    };
+    if (!device.deviceId.empty()) EXPECT_EQ(device.deviceId.size(), 16u);
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.name;
+    EXPECT_EQ(QorDeviceCommonInfoFetcher::TimeZone(), device.timeZone);
+    EXPECT_EQ(device.advertisingId.size(), 36u);
+    EXPECT_EQ(device.advertisingId[14], '4');
+
+    // The advertising id arrives through the engine's request, on the main thread.
+    engine::AdvertisingIdentifier::ResetForTests();
+    RegisterBackendJavaClasses();
     EXPECT_EQ(QorDeviceCommonInfoFetcher::AdvertiseId(), "");
-    EXPECT_EQ(QorDeviceCommonInfoFetcher::Platform(), "Android");
-    EXPECT_EQ(QorDeviceCommonInfoFetcher::LocalizedModel(), "");
-    EXPECT_EQ(QorDeviceCommonInfoFetcher::TimeZone(), 0);
     std::optional<bool> fetched;
     QorDeviceCommonInfoFetcher::StartFetch([&](bool ok) { fetched = ok; });
-    EXPECT_EQ(fetched, false);  // no advertising-id service here: reported at once
+    EXPECT_EQ(engine::AdvertisingIdentifier::requestCount(), 1);
+    EXPECT_FALSE(fetched);
+    engine::MainThread::Drain();
+    EXPECT_EQ(fetched, true);
+    EXPECT_EQ(QorDeviceCommonInfoFetcher::AdvertiseId(), device.advertisingId);
+    EXPECT_EQ(QorDeviceCommonInfoFetcher::OriginalAdvertiseId(), device.advertisingId);
+
+    // Without advertising-id support the fetch reports at once and keeps the last id.
+    engine::AdvertisingIdentifier::SetSupported(false);
+    fetched.reset();
+    QorDeviceCommonInfoFetcher::StartFetch([&](bool ok) { fetched = ok; });
+    EXPECT_EQ(fetched, false);
+    EXPECT_EQ(QorDeviceCommonInfoFetcher::AdvertiseId(), device.advertisingId);
+    engine::AdvertisingIdentifier::ResetForTests();
 
     // An id whose MD5 ends in the hex digits a3f (2623 mod 4 = 3) belongs to group 4.
     std::string id;
@@ -193,8 +239,9 @@ TEST_F(BackendCacheTest, DeviceFacadeAnswersNeutralValuesAndKeepsTheTestGroup) {
     EXPECT_EQ(QorDeviceCommonInfoFetcher::ChannelNumberFor(id), 4);
 
     std::string computed = QorDeviceCommonInfoFetcher::UmengChannelString();
-    EXPECT_EQ(computed,
-              "group_" + std::to_string(QorDeviceCommonInfoFetcher::ChannelNumberFor("")));
+    EXPECT_EQ(
+        computed,
+        "group_" + std::to_string(QorDeviceCommonInfoFetcher::ChannelNumberFor(device.deviceId)));
     QorDeviceCommonInfoFetcher::SetUmengChannelString("group_2");
     EXPECT_EQ(QorDeviceCommonInfoFetcher::UmengChannelString(), "group_2");
 }

@@ -13,6 +13,7 @@
 #include "backend/QorAPIBaseHelper.h"
 #include "backend/QorBackendSettings.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/WebRequest.h"
 #include "support/LocalServer.h"
@@ -45,12 +46,14 @@ protected:
         engine::Log::SetPrintEnabled(true);
     }
 
-    // Polls the engine's web requests until `done` or 5 s have passed.
+    // Polls the engine's web requests and runs the main thread's work until `done` or 5 s have
+    // passed.
     static bool PumpUntil(const std::function<bool()>& done) {
         auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (!done()) {
             if (std::chrono::steady_clock::now() > until) return false;
             engine::WebRequest::Poll(10);
+            engine::MainThread::Drain();  // answers handed to the main thread, as a frame runs them
         }
         return true;
     }

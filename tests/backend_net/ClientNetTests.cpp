@@ -7,7 +7,10 @@
 #include "backend/QorCardsDataCache.h"
 #include "backend/QorConfigCache.h"
 #include "backend/QorUserInfoCache.h"
+#include "engine/core/MainThread.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/plugins/AdvertisingIdentifier.h"
+#include "engine/plugins/SimulatedDevice.h"
 
 namespace {
 
@@ -23,6 +26,7 @@ protected:
         engine::Application::SetPersistentDataPath(dir_.string());
         engine::PlayerPrefs::Reload();
         engine::PlayerPrefs::DeleteAll();
+        engine::AdvertisingIdentifier::ResetForTests();
         RegisterBackendJavaClasses();
         QorUserInfoCache::Instance().ResetForTests();
         QorConfigCache::Instance().ResetForTests();
@@ -82,7 +86,17 @@ TEST_F(ClientNetTest, FirstSignInOfAFreshInstallStoresTheUserAndTheConfiguration
     EXPECT_EQ(body["user"]["country_code"], "US");
     EXPECT_TRUE(body["device_info"]["message_name"].is_null());
     EXPECT_EQ(body["device_info"]["platform"], "Android");
-    EXPECT_EQ(body["device_info"]["advertise_id"], "");
+    // The simulated device and its advertising id, as the engine's request answered it.
+    const engine::SimulatedDevice& device = engine::SimulatedDevice::Get();
+    EXPECT_EQ(engine::AdvertisingIdentifier::requestCount(), 1);
+    EXPECT_EQ(body["device_info"]["advertise_id"], device.advertisingId);
+    EXPECT_EQ(body["device_info"]["device_id"], device.deviceId);
+    EXPECT_EQ(body["device_info"]["device_model"], "Lacquerly Desktop");
+    EXPECT_EQ(body["device_info"]["os_TypeVersion"], "Android 13");
+    EXPECT_EQ(body["login_info"]["device_id"], device.deviceId);
+    EXPECT_EQ(body["login_info"]["carrier"], "Lacquerly Mobile");
+    EXPECT_EQ(body["login_info"]["country_code"], "US");
+    EXPECT_EQ(body["user"]["timezone"], device.timeZone);
     EXPECT_TRUE(body["login_info"]["network_type"].is_string());
     std::vector<std::string> keys;
     for (auto it = body["user"].begin(); it != body["user"].end(); ++it) keys.push_back(it.key());
@@ -168,6 +182,8 @@ TEST_F(ClientNetTest, CustomGroupIsWrittenIntoTheCachedUserEvenWhenTheServerFail
 
 TEST_F(ClientNetTest, OperationsBeforeTheClientNameIsSetRaiseTheGuard) {
     Client::ResetForTests();
+    // Without an advertising-id service the fetch reports at once, so the guard raises here.
+    engine::AdvertisingIdentifier::SetSupported(false);
     EXPECT_THROW(
         {
             try {
@@ -178,6 +194,13 @@ TEST_F(ClientNetTest, OperationsBeforeTheClientNameIsSetRaiseTheGuard) {
             }
         },
         std::runtime_error);
+    EXPECT_EQ(server.receivedCount(), 0u);
+    // With one, it raises when the answer runs on the main thread, which logs it.
+    engine::AdvertisingIdentifier::SetSupported(true);
+    engine::LogCapture log;
+    Client::Login(nullptr, nullptr);
+    engine::MainThread::Drain();
+    EXPECT_TRUE(log.Contains("QorNewwork: Client Name must be configured"));
     EXPECT_EQ(server.receivedCount(), 0u);
 }
 

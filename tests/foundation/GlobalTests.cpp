@@ -80,10 +80,11 @@ TEST_F(GlobalTest, BannerHeightFollowsTheScreenShape) {
     } cases[] = {{1080, 2400, 260},
                  {1000, 2000, 160},
                  {1080, 1920, 160},
-                 {1000, 1400, 160},
+                 {1000, 1400, 120},  // 1400/1000 in single precision, widened, is below 1.4
                  {1536, 2048, 120}};
     for (const Case& c : cases) {
         engine::Screen::SetSize(c.w, c.h);
         EXPECT_EQ(GameConfig::BannerHeight(), c.height) << c.w << "x" << c.h;
+        EXPECT_EQ(GameConfig::BannerHeight(), Global::BannerHeight()) << c.w << "x" << c.h;
     }
 }

@@ -41,7 +41,7 @@ namespace flowtest {
 
 struct Event {
     std::string name;
-    std::map<std::string, std::string> params;
+    LogEventParams params;
 };
 
 class FlowTest : public ::testing::Test {
@@ -59,8 +59,7 @@ protected:
         engine::PreferenceStore::Global().DeleteAll();
         RegisterNailSceneTypes();
         OrvaneMainThreadDispatcher::Instance()->DelayLaunch = true;
-        GameplayServices::LogEvent = [this](const std::string& name,
-                                            const std::map<std::string, std::string>& p,
+        GameplayServices::LogEvent = [this](const std::string& name, const LogEventParams& p,
                                             const std::string&) {
             events.push_back({name, p});
         };

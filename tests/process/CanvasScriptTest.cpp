@@ -35,8 +35,8 @@ TEST_F(CanvasScriptTest, PressesGoToTheControllerOfTheMode) {
     }
 }
 
-// The SVG Next belongs to the free design even in guided mode; the graffiti controls and the
-// finish-screen claims do nothing outside it.
+// The SVG Next belongs to the free design even in guided mode; the graffiti controls do nothing
+// outside it.
 TEST_F(CanvasScriptTest, SvgNextAndFreeOnlyButtonsNeverReachTheGuidedController) {
     canvas->isFreeMode = false;
     ctrl->bigStepType = BigStepModel::FreeModeStepEnum::FreeModeDrawPattern;
@@ -44,7 +44,6 @@ TEST_F(CanvasScriptTest, SvgNextAndFreeOnlyButtonsNeverReachTheGuidedController)
     canvas->SvgNextButtonAction();
     canvas->SetGraffitiRadiusValue(0.5f);
     canvas->GraffitiUndoAction();
-    canvas->FreeModeFinishViewNoThanksBtnAction();
     EXPECT_EQ(ctrl->currentDrawComponent, SubStepModel::SubStepEnum::FreeModeSvgShape);
     EXPECT_EQ(ctrl->fingerSortIndex, 0);
     // The guided game Next does end that step (no SVG tool there: the pattern ends).
@@ -66,6 +65,34 @@ TEST_F(CanvasScriptTest, HooksForTheGameFlowAndStartButton) {
     EXPECT_TRUE(next->activeSelf());
     Object::DestroyImmediate(canvas->gameObject());
     EXPECT_FALSE(GameplayHooks::HideBottomScrollView);
+}
+
+}  // namespace
+}  // namespace processtest
+
+namespace processtest {
+namespace {
+
+// Each finish-screen claim ends the game of the hub's mode: after a guided game the guided
+// controller resets the nails, gives the router back to the free design and switches off.
+TEST_F(CanvasScriptTest, FinishClaimsEndTheGameOfTheMode) {
+    for (bool clam : {false, true}) {
+        SCOPED_TRACE(clam ? "video claim" : "plain claim");
+        Activate();
+        canvas->isFreeMode = false;
+        ctrl->fingerSortIndex = 4;
+        ProcessSingleton::Instance().isFreeModel = false;
+        if (clam)
+            canvas->FreeModeFinishViewClamBtnAction();
+        else
+            canvas->FreeModeFinishViewNoThanksBtnAction();
+        EXPECT_EQ(ctrl->fingerSortIndex, 0);
+        EXPECT_EQ(ctrl->currentFingerNumber, 4);
+        EXPECT_FALSE(ctrl->gameObject()->activeSelf());
+        EXPECT_TRUE(ProcessSingleton::Instance().isFreeModel);
+        EXPECT_EQ(ProcessSingleton::Instance().processController.Get(), nullptr);
+        for (auto* bone : bones) EXPECT_EQ(bone->transform()->childCount(), 2);
+    }
 }
 
 }  // namespace

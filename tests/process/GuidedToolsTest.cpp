@@ -35,8 +35,7 @@ protected:
         cam->AddComponent<Camera>();
         cam->transform()->SetPosition({0, 0, -10});
         InstallGameplayServices();
-        GameplayServices::LogEvent = [this](const std::string& n,
-                                            const std::map<std::string, std::string>& p,
+        GameplayServices::LogEvent = [this](const std::string& n, const LogEventParams& p,
                                             const std::string&) {
             events.push_back({n, p});
         };

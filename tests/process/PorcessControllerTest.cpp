@@ -2,6 +2,7 @@
 
 #include "gameplay/GameContoller.h"
 #include "gameplay/InstallGameplayServices.h"
+#include "screens/MainProxy.h"
 #include "tools/NailFixingTypes.h"
 
 namespace processtest {
@@ -140,8 +141,7 @@ protected:
     void SetUp() override {
         ProcessTestScene::SetUp();
         InstallGameplayServices();
-        GameplayServices::LogEvent = [this](const std::string& n,
-                                            const std::map<std::string, std::string>& p,
+        GameplayServices::LogEvent = [this](const std::string& n, const LogEventParams& p,
                                             const std::string&) {
             events.push_back({n, p});
         };
@@ -192,10 +192,14 @@ TEST_F(GuidedRoutingTest, ToolReportsReachTheGuidedController) {
 TEST_F(GuidedRoutingTest, NailBookStartPlaysTheDesignWithoutFixing) {
     PutProduct("RAINBOW2", R"({"NailPlateShapeName": 5, "BaseMapType": "pt", "BaseMapName": "02",
         "PaperMaskName": "m1", "PaperMaskColor": "#FF0000"})");
-    ctrl->gameObject()->SetActive(true);
+    // The controller waits inactive on the main root, as the scene has it.
+    GameObject* mainRoot = GameObject::Create("Main");
+    mainRoot->AddComponent<MainProxy>()->PorcessController = ctrl->gameObject();
     ctrl->SetEnabled(false);
     GameContoller::bookModeGame().Start();
+    EXPECT_TRUE(ctrl->gameObject()->activeSelf());
     EXPECT_TRUE(ctrl->enabled());
+    EXPECT_FALSE(canvas->isFreeMode);
     EXPECT_EQ(ProcessSingleton::Instance().processController.Get(), ctrl->gameObject());
     EXPECT_EQ(ctrl->bigStepType, BigStepModel::FreeModeStepEnum::FreeModeSelectNailPlate);
     ASSERT_TRUE(ctrl->nailPlateObject);

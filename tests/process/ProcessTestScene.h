@@ -44,7 +44,7 @@ using namespace engine;
 
 struct Event {
     std::string name;
-    std::map<std::string, std::string> params;
+    LogEventParams params;
 };
 
 class ProcessTestScene : public ::testing::Test {
@@ -64,8 +64,7 @@ public:
         Log::SetCaptureHook([this](const LogRecord& r) {
             if (r.level >= LogLevel::Error) errors.push_back(r.source + ": " + r.message);
         });
-        GameplayServices::LogEvent = [this](const std::string& n,
-                                            const std::map<std::string, std::string>& p,
+        GameplayServices::LogEvent = [this](const std::string& n, const LogEventParams& p,
                                             const std::string&) {
             events.push_back({n, p});
         };

@@ -121,8 +121,7 @@ protected:
         ViewController::ResetForTests();
         GameplayServices::ResetForTests();
         GameplayServices::FinishFixNailAction = [this] { finishReports.push_back(frame()); };
-        GameplayServices::LogEvent = [this](const std::string& name,
-                                            const std::map<std::string, std::string>& params,
+        GameplayServices::LogEvent = [this](const std::string& name, const LogEventParams& params,
                                             const std::string& once) {
             std::string line = name;
             for (const auto& [k, v] : params) line += " " + k + "=" + v;

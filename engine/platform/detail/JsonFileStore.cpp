@@ -1,5 +1,6 @@
 #include "engine/platform/detail/JsonFileStore.h"
 
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 
@@ -7,6 +8,14 @@ namespace engine::platform_detail {
 
 namespace fs = std::filesystem;
 using nlohmann::ordered_json;
+
+namespace {
+
+// A store far beyond what the game keeps, or nested deeper, is damage (or an attack): it is set
+// aside like any file that cannot be understood.
+constexpr JsonLimits kStoreLimits{64u << 20, 128};
+
+}  // namespace
 
 JsonFileStore::JsonFileStore(std::string owner, Locator locate)
     : owner_(std::move(owner)), locate_(std::move(locate)) {}
@@ -55,7 +64,7 @@ void JsonFileStore::LoadFrom(const fs::path& path) {
     values_ = ordered_json::object();
 
     std::string error;
-    std::optional<std::string> text = AtomicFile::Read(path, &error);
+    std::optional<std::string> text = AtomicFile::Read(path, kStoreLimits.maxBytes, &error);
     if (!text) {
         if (error.empty()) return;  // no file yet: a first run
         Log::Get(owner_).error("{}; starting empty", error);
@@ -63,19 +72,22 @@ void JsonFileStore::LoadFrom(const fs::path& path) {
         if (!aside.empty()) Log::Get(owner_).error("unreadable file kept as {}", aside.string());
         return;
     }
-    ordered_json parsed = ordered_json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    std::string why;
+    ordered_json parsed = ParseJsonWithin<ordered_json>(*text, kStoreLimits, &why);
     if (parsed.is_object()) {
         values_ = std::move(parsed);
         return;
     }
+    if (why.empty()) why = "not an object";
     fs::path aside = AtomicFile::SetAside(path);
     if (aside.empty())
-        Log::Get(owner_).error("{} is corrupt or truncated; starting empty (no copy could be kept)",
-                               path.string());
+        Log::Get(owner_).error(
+            "{} is corrupt or truncated ({}); starting empty (no copy could be kept)",
+            path.string(), why);
     else
         Log::Get(owner_).error(
-            "{} is corrupt or truncated; starting empty; the old file is kept as {}", path.string(),
-            aside.string());
+            "{} is corrupt or truncated ({}); starting empty; the old file is kept as {}",
+            path.string(), why, aside.string());
 }
 
 bool JsonFileStore::SaveLocked() {

@@ -205,6 +205,38 @@ TEST_F(TemplateTest, BadInputIsLoggedNeverFatal) {
     EXPECT_EQ(Instantiate(std::shared_ptr<Template>()), nullptr);
 }
 
+// A chain of `depth` objects, each the only child of the one before.
+std::string Chain(size_t depth) {
+    std::string text = "{\"root\":";
+    for (size_t i = 1; i < depth; ++i) text += "{\"name\":\"n\",\"children\":[";
+    text += "{\"name\":\"leaf\"}";
+    for (size_t i = 1; i < depth; ++i) text += "]}";
+    return text + "}";
+}
+
+// Hostile or broken templates nested thousands deep are refused (logged) instead of
+// overflowing the stack; real trees, a few tens deep, are built.
+TEST_F(TemplateTest, DeeplyNestedTemplatesAreRefusedAndOrdinaryOnesBuilt) {
+    struct Case {
+        size_t depth;
+        bool accepted;
+    };
+    for (const Case c : {Case{40, true}, Case{200, true}, Case{201, false}, Case{250, false},
+                         Case{20000, false}}) {
+        SCOPED_TRACE(c.depth);
+        LogCapture cap;
+        auto tpl = Template::Parse(Chain(c.depth), "Deep");
+        EXPECT_EQ(bool(tpl), c.accepted);
+        EXPECT_EQ(cap.Contains("template 'Deep'", LogLevel::Error), !c.accepted);
+        if (!tpl) continue;
+        GameObject* go = Instantiate(tpl);
+        ASSERT_NE(go, nullptr);
+        size_t levels = 1;
+        for (Transform* t = go->transform(); t->childCount() > 0; t = t->GetChild(0)) ++levels;
+        EXPECT_EQ(levels, c.depth);
+    }
+}
+
 TEST_F(TemplateTest, SceneFromTemplateThroughTheResolver) {
     auto scene = Template::Parse(R"({"roots": [{"name": "Camera"}, {"name": "Canvas"}]})", "S");
     AssetResolver::Install([&](std::string_view path, std::type_index) -> std::shared_ptr<Object> {
@@ -225,4 +257,58 @@ TEST_F(TemplateTest, InstanceDestroyedInItsOwnAwakeGivesNull) {
         R"({"root": {"name": "Gone", "components": [{"type": "Test.SelfDestruct"}]}})", "Gone");
     EXPECT_EQ(Instantiate(tpl), nullptr);
     EXPECT_EQ(GameObject::Find("Gone"), nullptr);
+}
+
+TEST_F(TemplateTest, IncludedTemplateKeepsItsOwnPathsAndTakesTheIncludersOverrides) {
+    auto stage = Template::Parse(R"({"root": {"name": "Stage", "components": [
+        {"type": "Test.Linker", "fields": {"speed": 1, "target": "Rig/Arm"}}],
+        "children": [{"name": "Rig", "children": [{"name": "Arm",
+            "components": [{"type": "Test.Linker", "fields": {"target": ""}}]}]}]}})",
+                                 "Stage");
+    ASSERT_TRUE(stage);
+    AssetResolver::Install([&](std::string_view path, std::type_index) -> std::shared_ptr<Object> {
+        return path == "Prefab/Stage.prefab" ? stage : nullptr;
+    });
+    auto main = Template::Parse(R"({"root": {"name": "Main",
+        "components": [{"type": "Test.Linker", "fields": {"target": "Hand/Rig/Arm"}}],
+        "children": [{"name": "Panel"},
+          {"name": "Hand", "template": "Prefab/Stage.prefab", "position": [0, 1, 0],
+           "overrides": [{"path": "Rig/Arm", "component": "Test.Linker",
+                          "fields": {"speed": 7, "peer": {"path": "", "component": "Test.Linker"},
+                                     "pivot": "Panel"}}]}]}})",
+                                "Main");
+    ASSERT_TRUE(main);
+    GameObject* root = Instantiate(main);
+    ASSERT_TRUE(root);
+    GameObject* hand = root->transform()->Find("Hand")->gameObject();
+    GameObject* arm = root->transform()->Find("Hand/Rig/Arm")->gameObject();
+    EXPECT_FLOAT_EQ(hand->transform()->localPosition().y, 1);
+    EXPECT_EQ(root->GetComponent<Linker>()->target.Get(), arm);
+    // The included template's own paths start at its root.
+    EXPECT_EQ(hand->GetComponent<Linker>()->target.Get(), arm);
+    auto* armLinker = arm->GetComponent<Linker>();
+    EXPECT_EQ(armLinker->target.Get(), hand);
+    // The overrides patch the existing component and resolve from the includer's root.
+    EXPECT_EQ(arm->components().size(), 2u);  // transform and one linker
+    EXPECT_FLOAT_EQ(armLinker->speed, 7);
+    EXPECT_EQ(armLinker->peer.Get(), root->GetComponent<Linker>());
+    EXPECT_EQ(armLinker->pivot.Get(), root->transform()->Find("Panel"));
+}
+
+TEST_F(TemplateTest, MissingOrSelfIncludingTemplateIsLoggedAndGivesNothing) {
+    std::shared_ptr<Template> loop;
+    AssetResolver::Install([&](std::string_view path, std::type_index) -> std::shared_ptr<Object> {
+        if (path == "Loop") return Template::Parse(R"({"root": {"template": "Loop"}})", "Loop");
+        return nullptr;
+    });
+    LogCapture cap;
+    EXPECT_FALSE(Template::Parse(R"({"root": {"name": "A", "children": [
+        {"name": "B", "template": "Nowhere"}]}})",
+                                 "A"));
+    EXPECT_TRUE(cap.Contains("Nowhere"));
+    EXPECT_FALSE(Template::Parse(R"({"root": {"template": "Loop"}})", "Top"));
+    EXPECT_TRUE(cap.Contains("deeper"));
+    EXPECT_FALSE(Template::Parse(R"({"root": {"name": "A", "children": [{"name": "B",
+        "template": "Nowhere", "overrides": [{"path": "X", "component": "Test.Linker"}]}]}})",
+                                 "A2"));
 }

@@ -58,6 +58,9 @@ TEST(ApplicationTest, OverriddenDataFolderIsCreatedAndUsed) {
     Application::SetPersistentDataPath(dir.string());
     EXPECT_EQ(Application::persistentDataPath(), dir.string());
     EXPECT_TRUE(std::filesystem::is_directory(dir));
+    // It holds the player's pictures: usable by the owner only.
+    EXPECT_EQ(std::filesystem::status(dir).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
     Application::ResetForTests();
     EXPECT_EQ(Application::persistentDataPath(), Application::DefaultPersistentDataPath());
 

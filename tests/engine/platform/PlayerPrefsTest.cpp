@@ -110,6 +110,8 @@ TEST_F(PlayerPrefsTest, CorruptOrTruncatedFileReadsEmptyAndIsKeptAside) {
         "not json at all",              //
         "[1, 2, 3]",                    // JSON, but not a store
         std::string("\0\xff\xfe{", 4),  // binary garbage
+        // nested far deeper than any store: writing it back would overflow the stack
+        "{\"coins\": 12, \"deep\": " + std::string(70000, '[') + std::string(70000, ']') + "}",
     };
     for (const std::string& content : damaged) {
         SCOPED_TRACE(::testing::PrintToString(content));
