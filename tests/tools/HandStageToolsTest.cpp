@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "HandStageFixture.h"
+#include "engine/render/RenderTexture.h"
 #include "tools/BaseMapBrushTool.h"
 #include "tools/BaseMapController.h"
 #include "tools/GraffitiController.h"
@@ -168,6 +169,74 @@ INSTANTIATE_TEST_SUITE_P(Tools, HandStageToolsTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<ToolCase>& i) {
                              return std::string(i.param.name);
                          });
+
+}  // namespace
+}  // namespace stagetest
+
+namespace stagetest {
+namespace {
+
+class HandStageGraffitiTest : public HandStageFixture {};
+
+// Graffiti runs on the enlarged pose: a stamp is a fraction of the nail, strokes leave the
+// pattern on it, and the first touch brings Undo and Next.
+TEST_F(HandStageGraffitiTest, StampsSmallerThanTheNailOnTheEnlargedPose) {
+    BuildStage(0, 3);
+    FreeModeView* view = OpenFreeModeView();
+    ASSERT_TRUE(view);
+    model->fingerIndex = 0;
+    model->isAmplificationFingerAction(true);
+    Seconds(0.5f);
+    GameObject* go = MakeTool("Other/Prefabs/Controller/GraffitiController.prefab");
+    ASSERT_TRUE(go);
+    auto* c = go->GetComponent<GraffitiController>();
+    c->SetEnabled(true);
+    go->SetActive(true);
+    Frames(1);
+    c->SelectDrawGraffitiName("pen_round");
+    Frames(1);
+    // The nail fills about half the screen's height.
+    const Vector2 tip = PlatePixel(0.5f, 1.0f), root = PlatePixel(0.5f, 0.0f);
+    EXPECT_GT(root.y - tip.y, kScreenH * 0.35f);
+    EXPECT_LT(root.y - tip.y, kScreenH * 0.8f);
+
+    // What a tap changes on the screen: one stamp, well inside the nail's outline.
+    auto screen = [&] {
+        StageFrame();
+        RenderTexture& s = host_->backBuffer();
+        return std::vector<uint8_t>(s.colorBuffer().begin(), s.colorBuffer().end());
+    };
+    const std::vector<uint8_t> before = screen();
+    Tap(PlatePixel(0.5f, 0.5f));
+    Frames(1);
+    const std::vector<uint8_t> afterTap = screen();
+    int changed = 0;
+    for (size_t i = 0; i + 3 < before.size(); i += 4)
+        changed += std::abs(int(before[i]) - int(afterTap[i])) +
+                       std::abs(int(before[i + 1]) - int(afterTap[i + 1])) +
+                       std::abs(int(before[i + 2]) - int(afterTap[i + 2])) >
+                   60;
+    const float nailPixels =
+        std::fabs((PlatePixel(1, 0.5f).x - PlatePixel(0, 0.5f).x) * (root.y - tip.y)) * 0.75f;
+    EXPECT_GT(changed, 20);
+    EXPECT_LT(float(changed), nailPixels * 0.25f)
+        << "a stamp covers " << changed << " of about " << nailPixels << " nail pixels";
+    EXPECT_TRUE(view->nextBtnIsShow);
+    Shot("Graffiti-tap");
+    // A stroke along the nail stamps as well.
+    Stroke({PlatePixel(0.3f, 0.15f), PlatePixel(0.5f, 0.85f), PlatePixel(0.7f, 0.15f)}, 12);
+    StageFrame();
+    Shot("Graffiti-stroke");
+    int trail = 0;
+    const std::vector<uint8_t> afterStroke = screen();
+    for (size_t i = 0; i + 3 < before.size(); i += 4)
+        trail += std::abs(int(before[i]) - int(afterStroke[i])) +
+                     std::abs(int(before[i + 1]) - int(afterStroke[i + 1])) +
+                     std::abs(int(before[i + 2]) - int(afterStroke[i + 2])) >
+                 60;
+    EXPECT_GT(trail, 20);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
 
 }  // namespace
 }  // namespace stagetest
