@@ -3,6 +3,7 @@
 #include "ads/AdsSettings.h"
 #include "ads/MaxInterstitialHelper.h"
 #include "ads/MaxRewardedAdHelper.h"
+#include "analytics/DotEvent.h"
 #include "engine/core/Log.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
@@ -21,28 +22,6 @@ namespace {
 engine::Logger& log() {
     return engine::Log::Get("AdsPlayController");
 }
-
-const char* BoolText(bool value) {
-    return value ? "True" : "False";
-}
-
-// The ad events of the game's event catalogue.
-namespace DotEvent {
-void StartWatchVideo(const std::string& reason, bool isReward) {
-    AdsSettings::LogEvent("StartWatchVideo",
-                          {{"reason", reason}, {"is_reward", BoolText(isReward)}});
-}
-void FinishWatchVideo(const std::string& reason, bool isReward) {
-    AdsSettings::LogEvent("FinishWatchVideo",
-                          {{"reason", reason}, {"is_reward", BoolText(isReward)}});
-}
-void WithReason(const char* name, const std::string& reason) {
-    AdsSettings::LogEvent(name, {{"reason", reason}});
-}
-void Plain(const char* name) {
-    AdsSettings::LogEvent(name, {});
-}
-}  // namespace DotEvent
 
 constexpr const char* kNotReadyMessage = "The video is not avaiable,\nPlease try again later.";
 
@@ -164,12 +143,12 @@ void AdsPlayController::StartPlayRewarded(REWARDED_PLACE place, Completion compl
         if (startAction) startAction();
         const std::string reason = GetReason(place);
         DotEvent::StartWatchVideo(reason, true);
-        DotEvent::WithReason("StartRewardVideo", reason);
+        DotEvent::StartRewardVideo(reason);
         isRewardedReceivedReward = false;
         rewarded->Show();
         return;
     }
-    DotEvent::Plain("RewardVideoNotReady");
+    DotEvent::RewardVideoNotReady();
     OpenNotReadyDialog(completion);
 }
 
@@ -196,7 +175,7 @@ void AdsPlayController::IntervalStartPlayInterstitial(INTERSTITIAL_PLACE place,
         playType = place;
         completeAction = std::move(completion);
         const std::string reason = GetReason(place);
-        DotEvent::WithReason("StartIntVideo", reason);
+        DotEvent::StartIntVideo(reason);
         DotEvent::StartWatchVideo(reason, false);
         isInterstitialDisplayed = false;
         interstitial->Show();
@@ -206,7 +185,7 @@ void AdsPlayController::IntervalStartPlayInterstitial(INTERSTITIAL_PLACE place,
     // Asked again on purpose: a refusal by the gate with nothing loaded reports both.
     if (!interstitial->IsReady()) {
         PostSkipWatchVideo("nofill");
-        DotEvent::Plain("IntVideoNotReady");
+        DotEvent::IntVideoNotReady();
         if (needShowNotReadyDialog) {
             OpenNotReadyDialog(completion);
             return;
@@ -249,7 +228,7 @@ void AdsPlayController::InterstitialDidStartFinishHandler(const std::string&) {
     isInterstitialDisplayed = true;
     lastPlayTime = AdsSettings::Now();
     const std::string reason = GetReason(playType);
-    DotEvent::WithReason("FinishIntVideo", reason);
+    DotEvent::FinishIntVideo(reason);
     DotEvent::FinishWatchVideo(reason, false);
 }
 
@@ -281,7 +260,7 @@ void AdsPlayController::RewardedDidFailedHandler(const std::string&, int errorCo
 void AdsPlayController::RewardedDidHiddenHandler(const std::string&) {
     const std::string reason = GetReason(rewardPlayType);
     DotEvent::FinishWatchVideo(reason, true);
-    DotEvent::WithReason("FinishRewardVideo", reason);
+    DotEvent::FinishRewardVideo(reason);
     if (isRewardedReceivedReward) {
         lastPlayTime = AdsSettings::Now();
         Complete(true);

@@ -7,14 +7,18 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/host/EngineSetup.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/host/ScriptReplay.h"
 #include "engine/host/WindowHost.h"
+#include "engine/input/TouchScriptText.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolderLock.h"
+#include "engine/ui/EventSystem.h"
 #include "startup/GameComposition.h"
 
 namespace {
@@ -22,6 +26,12 @@ namespace {
 // The first scene the game loads from content; it carries the launch component.
 constexpr const char* kFirstScene = "Launch";
 constexpr int kDefaultHeadlessFrames = 600;
+// A replay runs this many frames past the script's last one unless --frames says otherwise.
+constexpr int kDefaultFramesAfterScript = 60;
+// Exit codes beside 0 and 1 (a screenshot at the end could not be written).
+constexpr int kExitUsage = 2;
+constexpr int kExitStrict = 3;
+constexpr int kExitBusy = 4;  // another game runs on the same data folder
 constexpr int kDefaultWidth = 540;
 constexpr int kDefaultHeight = 1080;
 constexpr int kMaxSide = 8192;
@@ -33,19 +43,30 @@ struct Options {
     int height = kDefaultHeight;
     std::string dataDir;
     std::string screenshot;
+    std::string record;
+    std::string replay;
+    bool strict = false;
 };
 
 void Usage(std::FILE* to) {
     std::fprintf(to,
                  "usage: lacquerly [--headless] [--frames N] [--size WxH] [--screenshot FILE]\n"
-                 "                 [--data-dir DIR]\n"
+                 "                 [--data-dir DIR] [--record FILE | --replay FILE] [--strict]\n"
                  "  --headless         run without a window (also when no display is found)\n"
                  "  --frames N         stop after N frames (headless default %d; window: until "
-                 "closed)\n"
+                 "closed;\n"
+                 "                     with --replay: N frames after the script's last, default "
+                 "%d)\n"
                  "  --size WxH         screen size in pixels (default %dx%d)\n"
                  "  --screenshot FILE  write the last frame as a PNG when the run ends\n"
-                 "  --data-dir DIR     keep the player's data in DIR\n",
-                 kDefaultHeadlessFrames, kDefaultWidth, kDefaultHeight);
+                 "  --data-dir DIR     keep the player's data in DIR\n"
+                 "  --record FILE      (window) write the player's touches and back key into FILE\n"
+                 "  --replay FILE      play the touch script FILE in fixed 1/60 s frames; its "
+                 "shots\n"
+                 "                     go under the data folder\n"
+                 "  --strict           exit with %d when the game logged an error\n",
+                 kDefaultHeadlessFrames, kDefaultFramesAfterScript, kDefaultWidth, kDefaultHeight,
+                 kExitStrict);
 }
 
 bool ParseInt(std::string_view s, int& out) {
@@ -99,6 +120,12 @@ bool Parse(int argc, char** argv, Options& o) {
             const char* v = value(a);
             if (!v) return false;
             o.dataDir = v;
+        } else if (a == "--record" || a == "--replay") {
+            const char* v = value(a);
+            if (!v) return false;
+            (a == "--record" ? o.record : o.replay) = v;
+        } else if (a == "--strict") {
+            o.strict = true;
         } else if (a == "--help" || a == "-h") {
             Usage(stdout);
             std::exit(0);
@@ -106,6 +133,14 @@ bool Parse(int argc, char** argv, Options& o) {
             std::fprintf(stderr, "lacquerly: unknown argument '%s'\n", argv[i]);
             return false;
         }
+    }
+    if (!o.record.empty() && !o.replay.empty()) {
+        std::fprintf(stderr, "lacquerly: --record and --replay cannot be used together\n");
+        return false;
+    }
+    if (!o.record.empty() && o.headless) {
+        std::fprintf(stderr, "lacquerly: --record needs the window (not --headless)\n");
+        return false;
     }
     return true;
 }
@@ -136,29 +171,74 @@ engine::EngineSettings Settings(const Options& opt) {
     return s;
 }
 
+// The one event system of the run, kept across scene loads: without it no control can be pressed.
+void CreateEventSystem() {
+    engine::GameObject* go = engine::GameObject::Create("EventSystem");
+    go->AddComponent<engine::EventSystem>();
+    engine::DontDestroyOnLoad(go);
+}
+
 // After the engine's set-up (the host's construction): the game's own types, so content can
 // place them, then the first scene.
 const char* StartFirstScene() {
     ComposeGame();
+    CreateEventSystem();
     engine::SceneManager::LoadScene(kFirstScene);
     return kFirstScene;
 }
 
-// Runs whichever host, then writes the screenshot asked for and shuts the game down.
+// With --strict: how many error lines the run logged, and the first of them.
+int StrictVerdict(const Options& opt, int code) {
+    if (!opt.strict) return code;
+    const size_t errors = engine::Log::ErrorCount();
+    if (errors == 0) {
+        std::fprintf(stderr, "lacquerly: --strict: no error logged\n");
+        return code;
+    }
+    std::fprintf(stderr, "lacquerly: --strict: %zu error line(s) logged; the first:\n", errors);
+    for (const std::string& line : engine::Log::FirstErrors())
+        std::fprintf(stderr, "  %s\n", line.c_str());
+    return kExitStrict;
+}
+
+// Runs whichever host (a replay's script played from the first frame, a recording written as
+// the player plays), then writes the screenshot asked for and shuts the game down.
 template <class Host>
 int Play(Host& host, const Options& opt, int frames) {
+    engine::Logger& log = engine::Log::Get("Main");
+    std::unique_ptr<engine::ScriptReplay> replay;
+    if (!opt.replay.empty()) {
+        auto script = engine::TouchScriptText::Load(opt.replay, host.width(), host.height());
+        if (!script) return StrictVerdict(opt, kExitUsage);
+        log.info("replaying {}: {} event line(s) to frame {}, {} refused", opt.replay,
+                 script->lines, script->script.lastFrame(), script->refusedLines);
+        replay = std::make_unique<engine::ScriptReplay>(
+            std::make_shared<engine::TouchScript>(std::move(script->script)),
+            engine::Application::persistentDataPath());
+        frames = replay->lastFrame() + (opt.frames >= 0 ? opt.frames : kDefaultFramesAfterScript);
+    }
     const char* first = StartFirstScene();
+    if (replay) host.SetReplay(replay.get());
+    if constexpr (std::is_same_v<Host, engine::WindowHost>) {
+        if (!opt.record.empty() && !host.StartRecording(opt.record))
+            return StrictVerdict(opt, kExitUsage);
+    }
     const int ran = host.Run(frames);
     bool ok = true;
     if (!opt.screenshot.empty()) ok = host.WriteScreenshot(opt.screenshot);
+    if constexpr (std::is_same_v<Host, engine::WindowHost>) host.StopRecording();
+    host.SetReplay(nullptr);
     host.Shutdown();
-    engine::Log::Get("Main").info("ran {} frames of scene '{}'", ran, first);
-    return ok ? 0 : 1;
+    log.info("ran {} frames of scene '{}'", ran, first);
+    return StrictVerdict(opt, ok ? 0 : 1);
 }
 
 // The headless host runs a fixed number of frames; it has no real-time loop of its own.
 struct HeadlessRun {
     engine::HeadlessHost& host;
+    int width() const { return host.session().width(); }
+    int height() const { return host.session().height(); }
+    void SetReplay(engine::ScriptReplay* replay) { host.SetReplay(replay); }
     int Run(int frames) { return host.RunFrames(frames); }
     bool WriteScreenshot(const std::string& file) { return host.WriteScreenshot(file); }
     void Shutdown() { host.Shutdown(); }
@@ -170,7 +250,7 @@ int main(int argc, char** argv) {
     Options opt;
     if (!Parse(argc, argv, opt)) {
         Usage(stderr);
-        return 2;
+        return kExitUsage;
     }
     engine::Logger& log = engine::Log::Get("Main");
     if (!opt.dataDir.empty()) {
@@ -179,7 +259,7 @@ int main(int argc, char** argv) {
         if (ec) {
             std::fprintf(stderr, "lacquerly: cannot use data folder '%s': %s\n",
                          opt.dataDir.c_str(), ec.message().c_str());
-            return 2;
+            return kExitUsage;
         }
     }
     engine::ApplyEngineSettings(Settings(opt));
@@ -192,19 +272,29 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lacquerly: %s%s\n", lockError.c_str(),
                      busy ? "; close it first" : "");
         log.error("{}", lockError);
-        return busy ? 3 : 2;
+        return busy ? kExitBusy : kExitUsage;
     }
 
     if (!opt.headless) {
+        const bool recording = !opt.record.empty();
         if (!engine::WindowHost::DisplayPresent()) {
+            if (recording) {
+                std::fprintf(stderr, "lacquerly: --record needs a display; none is set\n");
+                return kExitUsage;
+            }
             log.info("no display ($DISPLAY and $WAYLAND_DISPLAY are unset): running headless");
         } else {
             engine::WindowHost::Options wo;
             wo.width = opt.width;
             wo.height = opt.height;
+            wo.fixedStep = recording || !opt.replay.empty();
             std::string why;
             if (auto window = engine::WindowHost::Open(wo, &why))
                 return Play(*window, opt, opt.frames);
+            if (recording) {
+                std::fprintf(stderr, "lacquerly: --record needs a window: %s\n", why.c_str());
+                return kExitUsage;
+            }
             log.info("no window ({}): running headless", why);
         }
     }

@@ -27,8 +27,9 @@ void TakeArray(const ojson& j, const char* key, std::vector<T>& out, F&& each) {
     if (it == j.end() || it->is_null()) return;
     if (!it->is_array()) throw std::invalid_argument(std::string("\"") + key + "\" is not a list");
     for (const ojson& e : *it) {
-        if (!e.is_object()) throw std::invalid_argument(std::string("an entry of \"") + key +
-                                                        "\" is not an object");
+        if (!e.is_object())
+            throw std::invalid_argument(std::string("an entry of \"") + key +
+                                        "\" is not an object");
         out.push_back(each(e));
     }
 }
@@ -111,8 +112,8 @@ std::optional<AssetVersionNumber> AssetVersionNumber::Parse(std::string_view tex
     size_t start = 0;
     while (true) {
         const size_t dot = text.find('.', start);
-        const std::string_view part =
-            text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        const std::string_view part = text.substr(
+            start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
         if (part.empty() || count == 4) return std::nullopt;
         long long n = 0;
         auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), n);

@@ -69,6 +69,7 @@ engine::Routine AssetUpdateManager::RequestGameUpdataInfo() {
     OrvaneSetting::SetString(std::string(Global::ORVANE_KEY_HOTSERVERURL), Env::RemoteAssetsUrl());
     co_await AssetConfigHandle::ReadAPPVersion();
     auto request = engine::WebRequest::Get(HotupdateGameInfoUrl());
+    request->SetKind(engine::WebRequestKind::Api);
     request->SetTimeout(Global::NET_TIME_OUT);
     request->Send();
     {
@@ -96,8 +97,7 @@ engine::Routine AssetUpdateManager::RequestGameUpdataInfo() {
             root.updateType = j.value("updateType", 0);
             if (root.result == 0) {
                 assetGameRoot = root;
-                OrvaneSetting::SetString(std::string(Global::ORVANE_KEY_HOTSERVERURL),
-                                         root.cdnUrl);
+                OrvaneSetting::SetString(std::string(Global::ORVANE_KEY_HOTSERVERURL), root.cdnUrl);
                 Env::APPDownloadUrl = root.appUrl;
             }
         } catch (const std::exception& e) {
@@ -134,8 +134,10 @@ void AssetUpdater::DownLoad() {
         Log().error("AssetUpdater Download error: gameinfo:{} not found", gameName);
         return;
     }
-    if (m->GameInfo()->updateType == 3) engine::MessageBus::Broadcast(AssetHotDefine::OPTIONAL_NEWCLINET);
-    if (m->GameInfo()->updateType == 4) engine::MessageBus::Broadcast(AssetHotDefine::DOWNLOAD_NEWCLIENT);
+    if (m->GameInfo()->updateType == 3)
+        engine::MessageBus::Broadcast(AssetHotDefine::OPTIONAL_NEWCLINET);
+    if (m->GameInfo()->updateType == 4)
+        engine::MessageBus::Broadcast(AssetHotDefine::DOWNLOAD_NEWCLIENT);
 }
 
 uint64_t AssetUpdater::GetUpdateSize() const {
@@ -176,9 +178,10 @@ engine::Routine AssetUpdater::UpdateRoutine(bool isOverride) {
     for (const AssetFileInfo& file : node->assetFiles) {
         const auto path = AssetFilePath(Env::StorePath(), file.fileName);
         if (!path) {
-            Log().error("the remote list names \"{}\", which is not a plain relative path; "
-                        "skipping it",
-                        file.fileName);
+            Log().error(
+                "the remote list names \"{}\", which is not a plain relative path; "
+                "skipping it",
+                file.fileName);
             continue;
         }
         std::error_code ec;
@@ -232,9 +235,12 @@ engine::Routine AssetUpdater::DoLoadCDNFiles(std::map<std::string, AssetFileInfo
         const auto target = AssetFilePath(Env::StorePath(), file.fileName);
         if (!target) continue;  // never put into the map
         auto request = engine::WebRequest::Get(url);
+        request->SetKind(engine::WebRequestKind::Download);
         request->SetTimeout(kDownloadTimeoutSeconds);
         request->Send();
+        loadInfo.sizeProgress = 0.0f;
         while (!request->isDone()) {
+            loadInfo.sizeProgress = request->downloadProgress();
             engine::MessageBus::Broadcast(AssetHotDefine::UPDATE_PROGRESS, loadInfo);
             co_await engine::NextFrame();
         }
@@ -254,6 +260,7 @@ engine::Routine AssetUpdater::DoLoadCDNFiles(std::map<std::string, AssetFileInfo
             continue;
         }
         m_dicDownloadFails.erase(file.fileName);
+        loadInfo.sizeProgress = 1.0f;
         ++loadInfo.downloaded;
         engine::MessageBus::Broadcast(AssetHotDefine::UPDATE_PROGRESS, loadInfo);
     }

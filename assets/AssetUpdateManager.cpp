@@ -56,6 +56,9 @@ void AssetUpdateManager::RemoveUpdater(const std::string& gameName) {
 
 void AssetUpdateManager::Clear() {
     while (!order.empty()) RemoveUpdater(order.back());
+    // The next loading pass asks the game-info service again.
+    assetGameRoot.reset();
+    isRequesting = false;
 }
 
 void GamePlayManager::RunGame(const std::string& gameName, std::function<void()> call) {

@@ -106,8 +106,7 @@ bool AssetUpdater::CopyInto(const std::filesystem::path& source,
     temp += ".unpacking";
     std::filesystem::create_directories(target.parent_path(), ec);
     ec.clear();
-    std::filesystem::copy_file(source, temp, std::filesystem::copy_options::overwrite_existing,
-                               ec);
+    std::filesystem::copy_file(source, temp, std::filesystem::copy_options::overwrite_existing, ec);
     if (!ec) std::filesystem::rename(temp, target, ec);
     if (ec) {
         std::error_code ignore;
@@ -138,9 +137,10 @@ engine::Routine AssetUpdater::UnPackRoutine() {
             const auto source = AssetFilePath(Env::AppContentPath(), file.fileName);
             if (!target || !source) {
                 // Refused names never become paths; the rest of the package still installs.
-                Log().error("package {} lists the file name \"{}\", which is not a plain relative "
-                            "path; skipping it",
-                            gameName, file.fileName);
+                Log().error(
+                    "package {} lists the file name \"{}\", which is not a plain relative "
+                    "path; skipping it",
+                    gameName, file.fileName);
                 engine::MessageBus::Broadcast(AssetHotDefine::UPDATE_EXTRACT, i + 1, n);
                 co_await engine::EndOfFrame();
                 continue;

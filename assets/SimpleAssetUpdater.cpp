@@ -122,10 +122,11 @@ engine::Routine SimpleAssetUpdater::DoLoadCDNFiles() {
         std::shared_ptr<engine::WebRequest> request;
         if (ok) {
             request = engine::WebRequest::Get(url);
+            request->SetKind(engine::WebRequestKind::Download);
             request->SetTimeout(kDownloadTimeoutSeconds);
             request->Send();
             while (!request->isDone()) {
-                UpdateProgress(i, 0.0f);
+                UpdateProgress(i, request->downloadProgress());
                 engine::MessageBus::Broadcast("UpdateDownloadState", *updateInfo_);
                 co_await engine::NextFrame();
             }
@@ -162,7 +163,8 @@ void SimpleAssetUpdater::UpdateVersion(const std::string& gameName) {
 }
 
 void SimpleAssetUpdater::OnUpdateComplete(bool success) {
-    updateInfo_->state = success ? UpdateInfo::UpdateState::SUCCESS : UpdateInfo::UpdateState::FAILED;
+    updateInfo_->state =
+        success ? UpdateInfo::UpdateState::SUCCESS : UpdateInfo::UpdateState::FAILED;
     engine::MessageBus::Broadcast("UpdateDownloadState", *updateInfo_);
 }
 

@@ -41,11 +41,13 @@ void NetworkManager::ConfigHTTPHeader(std::optional<HeaderTable> headers) {
 std::string NetworkManager::Post(const std::string& uri, const std::string& body,
                                  OnSuccess onSuccess, OnFail onFail) {
     auto request = engine::WebRequest::Post(uri, body, "");
+    request->SetKind(engine::WebRequestKind::Api);
     return Send(std::move(request), &body, std::move(onSuccess), std::move(onFail));
 }
 
 std::string NetworkManager::Get(const std::string& uri, OnSuccess onSuccess, OnFail onFail) {
     auto request = engine::WebRequest::Get(uri);
+    request->SetKind(engine::WebRequestKind::Api);
     return Send(std::move(request), nullptr, std::move(onSuccess), std::move(onFail));
 }
 

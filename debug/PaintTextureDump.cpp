@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Texture2D.h"
 
@@ -23,8 +24,7 @@ void PaintTextureDump::ExportTex() {
         return;
     }
     const std::string file = DumpFile();
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    out.close();
-    if (!out) engine::Debug::LogError("cannot write " + file);
+    std::string error;
+    if (!engine::AtomicFile::Write(file, png, &error))
+        engine::Debug::LogError("cannot write " + file + ": " + error);
 }

@@ -6,6 +6,7 @@
 #include "analytics/MonetizationAppsFlyerManager.h"
 #include "backend/Client.h"
 #include "backend/QorSwitcherConfig.h"
+#include "engine/core/Log.h"
 #include "events/QorEventDeviceCommonInfoFetcher.h"
 #include "events/QorEventTracker.h"
 #include "mediation/MediationFacade.h"
@@ -67,7 +68,14 @@ void InstallAnalyticsHooks() {
     MonetizationAppsFlyerManager::CustomUserIdSource = [] {
         return QorEventSystem::QorEventTracker::Instance().GetCustomUserId();
     };
-    MonetizationAppsFlyerManager::AndroidIdSource = [] {
-        return QorEventSystem::QorEventDeviceCommonInfoFetcher::OriginalDeviceId().value_or("");
+    MonetizationAppsFlyerManager::AndroidIdSource = []() -> std::string {
+        try {
+            return QorEventSystem::QorEventDeviceCommonInfoFetcher::OriginalDeviceId().value_or("");
+        } catch (const std::exception& e) {
+            // The attribution SDK starts without it rather than not at all.
+            engine::Log::Get("AnalyticsHooks")
+                .error("device fact OriginalDeviceId unavailable for attribution: {}", e.what());
+            return "";
+        }
     };
 }

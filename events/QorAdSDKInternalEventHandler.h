@@ -22,6 +22,7 @@ public:
 
     void ConfigSendingInterval(int count) { mSenderController->EventSendingTriggerCount = count; }
     void AppEnterBackground() { mSenderController->HandleAppEnterBackground(); }
+    void AppQuit() { mSenderController->HandleAppQuit(); }
     void SubmitRecords() { mSenderController->SendCurrentEvents(false); }
 
     void TrackAdSDKLaunchEvent(const std::string& ad_config);

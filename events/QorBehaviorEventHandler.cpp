@@ -12,13 +12,13 @@ QorBehaviorEventHandler::QorBehaviorEventHandler(QorEventsSendHooks hooks,
         std::move(hooks));
 }
 
-void QorBehaviorEventHandler::TrackBehaviorEvent(QorBehaviorEventModel model,
-                                                 const std::optional<std::string>& log_only_once_key) {
+void QorBehaviorEventHandler::TrackBehaviorEvent(
+    QorBehaviorEventModel model, const std::optional<std::string>& log_only_once_key) {
     if (log_only_once_key) {
         std::string key = "Qor_Behavior" + *log_only_once_key;
         if (engine::PlayerPrefs::GetInt(key, 0) == 1) return;
+        // Saved together with the record by AddNewRecord: the key is never on disk without it.
         engine::PlayerPrefs::SetInt(key, 1);
-        engine::PlayerPrefs::Save();
     }
     mSenderController->AddNewRecord(std::move(model));
 }

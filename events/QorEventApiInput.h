@@ -29,6 +29,9 @@ public:
 
     // Nothing when the text is not an object with an integer "status" (and a text "msg" if any).
     static std::optional<QorEventApiOutput> FromJson(std::string_view text);
+    // Whether the server took the upload: status 0 or 2xx. Any other status is its refusal,
+    // whatever the HTTP status of the answer was.
+    bool Accepted() const { return status == 0 || (status >= 200 && status <= 299); }
 };
 
 class QorMonetizationEventOutput : public QorEventApiOutput {};

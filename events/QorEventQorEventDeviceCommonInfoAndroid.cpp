@@ -15,21 +15,16 @@ engine::Logger& log() {
     return engine::Log::Get("QorEventQorEventDeviceCommonInfoAndroid");
 }
 
-// The bridge object, made on first use and kept for the process; made again after a failure.
-engine::AndroidJavaObject* Bridge() {
+// The bridge object, made on first use and kept for the process; tried again after a failure,
+// whose error (the class is missing, say) goes to the caller.
+engine::AndroidJavaObject& Bridge() {
     static std::mutex mutex;
     static std::unique_ptr<engine::AndroidJavaObject> object;
     std::lock_guard lock(mutex);
-    if (!object) {
-        try {
-            object = std::make_unique<engine::AndroidJavaObject>(std::string(
-                QorEventQorEventDeviceCommonInfoAndroid::androidDeviceInfoBridgeClassName));
-        } catch (const std::exception& e) {
-            log().error("device info bridge unavailable: {}", e.what());
-            return nullptr;
-        }
-    }
-    return object.get();
+    if (!object)
+        object = std::make_unique<engine::AndroidJavaObject>(
+            std::string(QorEventQorEventDeviceCommonInfoAndroid::androidDeviceInfoBridgeClassName));
+    return *object;
 }
 
 }  // namespace
@@ -47,25 +42,11 @@ void QorEventQorEventDeviceCommonInfoAndroid::StartFetch(QorEventDeviceFetchResu
 }
 
 std::int32_t QorEventQorEventDeviceCommonInfoAndroid::TimeZone() {
-    auto* bridge = Bridge();
-    if (!bridge) return 0;
-    try {
-        return bridge->Call<int>("TimeZone");
-    } catch (const std::exception& e) {
-        log().error("device info TimeZone failed: {}", e.what());
-        return 0;
-    }
+    return Bridge().Call<int>("TimeZone");
 }
 
 std::optional<std::string> QorEventQorEventDeviceCommonInfoAndroid::CallText(const char* method) {
-    auto* bridge = Bridge();
-    if (!bridge) return "";
-    try {
-        return bridge->Call<std::string>(method);
-    } catch (const std::exception& e) {
-        log().error("device info {} failed: {}", method, e.what());
-        return "";
-    }
+    return Bridge().Call<std::string>(method);
 }
 
 }  // namespace QorEventSystem

@@ -7,8 +7,9 @@
 namespace QorEventSystem {
 
 // The Android binding: most values come from the app's Java bridge class, the advertising id
-// from the platform's asynchronous request. A failing bridge call is logged and answered with an
-// empty value, so a missing bridge never stops the event system.
+// from the platform's asynchronous request. A failing bridge call (a missing class or method)
+// raises the bridge's `engine::AndroidJavaException` to the caller, which decides what the value
+// is worth without it.
 class QorEventQorEventDeviceCommonInfoAndroid : public IQorEventDeviceCommonInfo {
 public:
     static constexpr const char* androidDeviceInfoBridgeClassName =

@@ -19,8 +19,9 @@ struct QorEventApi {
 };
 
 // A call to the event server: posts the input as JSON to the operation's address and reads the
-// answer into the output record. An answer that is not such a record is a failure (logged), so
-// the records it carried go back to their batch instead of being lost.
+// answer into the output record. An answer that is not such a record, or whose status refuses
+// the upload, is a failure (logged), so the records it carried go back to their batch instead of
+// being counted as delivered.
 template <class Op, class In, class Out>
 class QorEventRequest {
 public:
@@ -34,8 +35,14 @@ public:
                 engine::Log::Get("QorEventRequest")
                     .error("the event server's answer is not a status record ({} bytes)",
                            body.size());
-                if (failure)
-                    failure(NetworkError{ErrorState::Error, 0, "Unreadable answer"});
+                if (failure) failure(NetworkError{ErrorState::Error, 0, "Unreadable answer"});
+                return;
+            }
+            if (!parsed->Accepted()) {
+                engine::Log::Get("QorEventRequest")
+                    .error("the event server refused the upload: status {}, msg '{}'",
+                           parsed->status, parsed->msg);
+                if (failure) failure(NetworkError{ErrorState::Error, parsed->status, parsed->msg});
                 return;
             }
             Out out;

@@ -43,6 +43,17 @@ std::optional<std::chrono::system_clock::time_point> ParseTime(const std::string
     return std::chrono::system_clock::from_time_t(t) + std::chrono::milliseconds(ms);
 }
 
+// A device fact of the event system's bridge; when the bridge fails the fact is sent empty, so
+// the event system still starts, and the failure is logged with the fact's name.
+std::string DeviceFact(const char* name, std::optional<std::string> (*read)()) {
+    try {
+        return read().value_or("");
+    } catch (const std::exception& e) {
+        log().error("device fact {} unavailable, sent empty: {}", name, e.what());
+        return "";
+    }
+}
+
 template <class D>
 std::int64_t SinceEpoch(std::chrono::system_clock::time_point t) {
     return std::chrono::duration_cast<D>(t.time_since_epoch()).count();
@@ -93,10 +104,11 @@ void QorEventTracker::InitQorEvent(const std::string& app_name, const std::strin
     data->user_group = user_group;
     data->app_version = engine::Application::version();
     data->bundle_id = engine::Application::identifier();
-    data->country_code = QorEventDeviceCommonInfoFetcher::CountryCode().value_or("");
-    data->os_version = QorEventDeviceCommonInfoFetcher::OSTypeVersion().value_or("");
-    data->device_type = QorEventDeviceCommonInfoFetcher::DeviceModel().value_or("");
-    data->platform = QorEventDeviceCommonInfoFetcher::Platform().value_or("");
+    using Facts = QorEventDeviceCommonInfoFetcher;
+    data->country_code = DeviceFact("CountryCode", &Facts::CountryCode);
+    data->os_version = DeviceFact("OSTypeVersion", &Facts::OSTypeVersion);
+    data->device_type = DeviceFact("DeviceModel", &Facts::DeviceModel);
+    data->platform = DeviceFact("Platform", &Facts::Platform);
     data->wifi = engine::Application::internetReachability() ==
                  engine::NetworkReachability::ReachableViaLocalAreaNetwork;
     data->customer_user_id = GetCustomUserId();
@@ -111,8 +123,9 @@ void QorEventTracker::InitQorEvent(const std::string& app_name, const std::strin
 
     std::string deviceId = OrvaneSetting::GetString(kDeviceId, "");
     if (deviceId.empty()) {
-        deviceId = QorEventDeviceCommonInfoFetcher::OriginalDeviceId().value_or("");
-        OrvaneSetting::SetString(kDeviceId, deviceId);
+        deviceId = DeviceFact("OriginalDeviceId", &Facts::OriginalDeviceId);
+        // An id the bridge could not give is not stored: the next run asks again.
+        if (!deviceId.empty()) OrvaneSetting::SetString(kDeviceId, deviceId);
     }
     mCommonData->android_id = deviceId;
 

@@ -49,6 +49,12 @@ void QorEventsSendingScheduler::AppEnterBackground() {
     if (AdSDKInternalEventHandler) AdSDKInternalEventHandler->AppEnterBackground();
 }
 
+void QorEventsSendingScheduler::AppQuit() {
+    if (MonetizationEventHandler) MonetizationEventHandler->AppQuit();
+    if (BehaviorEventHandler) BehaviorEventHandler->AppQuit();
+    if (AdSDKInternalEventHandler) AdSDKInternalEventHandler->AppQuit();
+}
+
 void QorEventsSendingScheduler::AppEnterForeground() {
     if (!mEnterBackgroundBefore) return;
     mEnterBackgroundBefore = false;

@@ -10,9 +10,9 @@ class QorBehaviorEventHandler;
 class QorAdSDKInternalEventHandler;
 
 // Sends on time and on application state: flushes the three channels when activated and then
-// every minute of game time, saves and sends them when the app goes to the background, and
-// queues a session-launch record when it comes back. Lives on the persistent scene object
-// "QorEventsSendingScheduler" made by the tracker. Main thread.
+// every minute of game time, saves and sends them when the app goes to the background, saves
+// them when the run ends, and queues a session-launch record when it comes back. Lives on the
+// persistent scene object "QorEventsSendingScheduler" made by the tracker. Main thread.
 class QorEventsSendingScheduler : public engine::Behaviour {
 public:
     static constexpr float Qor_Events_Send_Interval = 60.0f;
@@ -26,10 +26,13 @@ public:
     void Activate();
     void AppEnterBackground();
     void AppEnterForeground();
+    // The run ends (window closed, quit asked for): every channel keeps what it still holds.
+    void AppQuit();
 
 protected:
     void Awake() override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override { AppQuit(); }
 
 private:
     engine::Routine Flush();

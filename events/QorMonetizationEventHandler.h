@@ -20,6 +20,7 @@ public:
 
     void ConfigSendingInterval(int count);
     void AppEnterBackground() { mSenderController->HandleAppEnterBackground(); }
+    void AppQuit() { mSenderController->HandleAppQuit(); }
     void SubmitRecords() { mSenderController->SendCurrentEvents(false); }
 
     void TrackAppFirstLaunchEvent();

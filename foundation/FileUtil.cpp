@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/WebRequest.h"
 #include "foundation/Utf8.h"
 #include "foundation/UtilSet.h"
@@ -14,12 +15,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
+bool IsFolderPath(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
 [[noreturn]] void Fail(const std::string& what, const std::string& path, int err = 0) {
     throw fs::filesystem_error(what, fs::path(path),
                                std::error_code(err ? err : EIO, std::generic_category()));
 }
 
 void WriteAll(const std::string& path, const void* data, size_t size, std::ios::openmode mode) {
+    if (mode & std::ios::trunc) {
+        // A replaced file is replaced whole (the engine's atomic write), in an existing folder.
+        const fs::path folder = fs::path(path).parent_path();
+        if (!folder.empty() && !IsFolderPath(folder))
+            Fail("cannot open file for writing", path, ENOENT);
+        std::string error;
+        if (!engine::AtomicFile::Write(path, std::string_view(static_cast<const char*>(data), size),
+                                       &error))
+            Fail("cannot write file: " + error, path, errno);
+        return;
+    }
     std::ofstream out;
     out.open(path, mode | std::ios::binary);
     if (!out.is_open()) Fail("cannot open file for writing", path, errno);

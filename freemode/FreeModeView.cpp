@@ -5,9 +5,18 @@
 
 #include "ads/AdsPlayController.h"
 #include "data/UserData.h"
+#include "decor/DecorPickers.h"
+#include "decor/DecorTypes.h"
+#include "decor/EditFrame.h"
 #include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Sprite.h"
 #include "engine/tween/Tw.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "foundation/CommonEnum.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/SoundMgr.h"
@@ -16,6 +25,7 @@
 #include "gameplay/GameContoller.h"
 #include "gameplay/GameplayHooks.h"
 #include "gameplay/ProcessSingleton.h"
+#include "process/CanvasScript.h"
 #include "startup/Global.h"
 #include "tools/GraffitiController.h"
 #include "tools/SvgShapeDrawController.h"
@@ -41,7 +51,35 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
 
+engine::Transform* FindDeep(engine::Transform* t, const std::string& name) {
+    if (!t) return nullptr;
+    for (int i = 0; i < t->childCount(); ++i) {
+        engine::Transform* c = t->GetChild(i);
+        if (c->gameObject()->name == name) return c;
+        if (engine::Transform* d = FindDeep(c, name)) return d;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+void FreeModeView::ToHub(const char* press, const std::function<void(CanvasScript&)>& viaHub,
+                         const std::function<void(PorcessControllerFreeMode&)>& direct) {
+    if (CanvasScript* hub = CanvasScript::Existing()) {
+        viaHub(*hub);
+        return;
+    }
+    Log().error("no button hub CanvasScript for the press '{}'", press);
+    // The free design can still go on without the process canvas.
+    if (ProcessSingleton::Instance().isFreeModel && direct)
+        if (auto* c = Controller()) direct(*c);
+}
+
+void FreeModeView::GameNext() {
+    ToHub(
+        "GameNextButtonAction", [](CanvasScript& h) { h.GameNextButtonAction(); },
+        [](PorcessControllerFreeMode& c) { c.CurrentFingerNextStepAction(); });
+}
 
 PorcessControllerFreeMode* FreeModeView::Controller() {
     return ProcessSingleton::Instance().FreeMode();
@@ -143,7 +181,74 @@ void FreeModeView::UnloadFourPickers() {
         UnloadPicker(w);
 }
 void FreeModeView::SetWidget(const std::string& widget, bool loaded) {
-    GameplayHooks::Call(GameplayHooks::SetWidgetLoaded, widget, loaded);
+    if (widget == "SelectStickerWidget" || widget == "SelectDecorationWidget")
+        return SetDecorPicker(widget, loaded);
+    if (widget == "StickerWidget" || widget == "DecorationWidget") {
+        engine::Transform* t = FindDeep(transform(), widget);
+        if (!t || !t->gameObject()->GetComponent<EditFrame>())
+            Log().error("the screen template has no edit frame '{}'", widget);
+        // Without the frame the layer is still closed at the step's end, so no item is lost.
+        SetDecorWidgetLoaded(widget, loaded);
+        return;
+    }
+    if (!GameplayHooks::SetWidgetLoaded) {
+        Log().error("no widget loader for '{}'", widget);
+        return;
+    }
+    GameplayHooks::SetWidgetLoaded(widget, loaded);
+}
+
+engine::GameObject* FreeModeView::DecorPicker(const std::string& widget, bool create) {
+    if (engine::Transform* t = FindDeep(transform(), widget)) return t->gameObject();
+    if (!create) return nullptr;
+    auto tpl = engine::Resources::Load<engine::Template>("Prefab/UI/Widget/" + widget + ".prefab");
+    if (!tpl) {
+        Log().error("widget template '{}' is missing", widget);
+        return nullptr;
+    }
+    engine::GameObject* go = engine::Instantiate(tpl, transform());
+    if (go) go->name = widget;
+    return go;
+}
+
+void FreeModeView::SetDecorPicker(const std::string& widget, bool loaded) {
+    engine::GameObject* go = DecorPicker(widget, loaded);
+    const bool stickers = widget == "SelectStickerWidget";
+    if (!go) {
+        // The step's timer and counters still start, so its end is logged right.
+        if (loaded) {
+            if (stickers)
+                Game().InitChooseSticker();
+            else
+                Game().InitChooseDecoration();
+        }
+        return;
+    }
+    engine::Ref<FreeModeView> self(this);
+    if (stickers) {
+        auto* picker = go->GetComponent<SelectStickerWidget>();
+        if (!picker) {
+            Log().error("'{}' has no SelectStickerWidget", widget);
+            return;
+        }
+        if (!loaded) return picker->UnLoad();
+        picker->Load();
+        picker->onClickItem = [self] {
+            if (auto* v = dynamic_cast<FreeModeView*>(self.Get())) v->ShowNext2();
+        };
+    } else {
+        auto* picker = go->GetComponent<SelectDecorationWidget>();
+        if (!picker) {
+            Log().error("'{}' has no SelectDecorationWidget", widget);
+            return;
+        }
+        if (!loaded) return picker->UnLoad();
+        picker->Load();
+        picker->onClickItem = [self] {
+            if (auto* v = dynamic_cast<FreeModeView*>(self.Get()))
+                SetActive(v->ClearDecorationBtn, true);
+        };
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -253,7 +358,7 @@ void FreeModeView::startStep() {
                 Game().ChangePattern(item);
                 if (graffiti) {
                     if (auto g = std::dynamic_pointer_cast<GameData::Graffiti>(item))
-                        SliderIsChanged(g->Width);
+                        SetSliderValue(g->Width);
                 } else {
                     ShowNext();
                 }
@@ -347,14 +452,12 @@ void FreeModeView::startStep() {
         case S::选择Sticker模式:
             Step = S::选择Sticker图案;
             hideNext();
-            Game().InitChooseSticker();
             SetWidget("SelectStickerWidget", true);
             break;
         case S::完成所有Pattern:
             Step = S::选择Decoration图案;
             hideNext();
             ShowNext2();
-            Game().InitChooseDecoration();
             SetWidget("SelectDecorationWidget", true);
             break;
         default:
@@ -383,15 +486,13 @@ void FreeModeView::LogChoice(const std::string& event, const std::string& nameKe
 
 engine::Routine FreeModeView::GameNextLater(bool thenHideNext2) {
     co_await engine::NextFrame();
-    if (auto* c = Controller()) c->CurrentFingerNextStepAction();
+    GameNext();
     if (thenHideNext2) hideNext2();
 }
 
 void FreeModeView::finishStep() {
     auto* c = Controller();
-    auto gameNext = [c] {
-        if (c) c->CurrentFingerNextStepAction();
-    };
+    auto gameNext = [this] { GameNext(); };
     switch (Step) {
         case S::选甲片形状:
             gameNext();
@@ -413,7 +514,9 @@ void FreeModeView::finishStep() {
         case S::选海绵颜色:
             hideNext();
             LogChoice("SelectColor", "color_name", true);
-            if (c) c->SponeDoDrawColorStep();
+            ToHub(
+                "SpongeNextButtonAction", [](CanvasScript& h) { h.SpongeNextButtonAction(); },
+                [](PorcessControllerFreeMode& pc) { pc.SponeDoDrawColorStep(); });
             return;
         case S::选择Mask形状:
             LogChoice("SelectMask", "mask_name", false);
@@ -423,7 +526,9 @@ void FreeModeView::finishStep() {
             break;
         case S::选择Svg区域:
             hideNext();
-            if (c) c->SvgShapeNextZoneAction();
+            ToHub(
+                "SvgNextButtonAction", [](CanvasScript& h) { h.SvgNextButtonAction(); },
+                [](PorcessControllerFreeMode& pc) { pc.SvgShapeNextZoneAction(); });
             return;
         case S::选择Graffiti图案: {
             hideNext();
@@ -473,7 +578,7 @@ void FreeModeView::finishStep() {
             LogChoice("SelectColor", "color_name", true);
             break;
         case S::下一个手指:
-            if (c) c->StartNextFingerAction();
+            NextFingerPress();
             ViewController::CloseView(gameObject(), 0);
             break;
         default:
@@ -489,7 +594,7 @@ void FreeModeView::OnBtnNext() {
         Game().baseResList.clear();
     } else {
         hideNext();
-        if (auto* c = Controller()) c->CurrentFingerNextStepAction();
+        GameNext();
     }
 }
 
@@ -546,19 +651,23 @@ void FreeModeView::LastStepAction() {
     const int step = int(Step);
     if (step < 2) return;
     UnloadFourPickers();
-    auto* c = Controller();
     auto toPatternKind = [&] {
         Step = S::选模式类型;
         PatternKindChoice();
-        if (c) c->BackToLastStepForBaseMap();
+        ToHub(
+            "BackToLastStepForBaseMap", [](CanvasScript& h) { h.BackToLastStepForBaseMap(); },
+            [](PorcessControllerFreeMode& pc) { pc.BackToLastStepForBaseMap(); });
     };
     if (step == 2) {
         Step = S::选甲片形状;
+        hideNextFingerBtn();
         NailShapePicker();
     } else if (step >= 3 && step <= 6) {
         Step = S::选底色类型;
         BaseMapKindPicker();
-        if (c) c->BackToLastStepSelectPlate();
+        ToHub(
+            "BackToLastStepSelectPlate", [](CanvasScript& h) { h.BackToLastStepSelectPlate(); },
+            [](PorcessControllerFreeMode& pc) { pc.BackToLastStepSelectPlate(); });
     } else if ((step >= 8 && step <= 12) || step == 19) {
         toPatternKind();
     } else if (step == 13 || step == 14) {
@@ -572,16 +681,46 @@ void FreeModeView::LastStepAction() {
     }
 }
 
-void FreeModeView::SliderIsChanged(float value) {
-    sliderValue = value;
+std::string FreeModeView::FormatF2(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", double(value));
-    if (SliderValueText) SliderValueText->name = std::string("SliderValue ") + text;
-    if (auto* c = Controller()) c->SetGraffitiRadiusValue(value);
+    return text;
+}
+
+void FreeModeView::SliderIsChanged() {
+    auto* s = slider ? slider->GetComponent<engine::Slider>() : nullptr;
+    if (!s) {
+        Log().error("the size slider has no Slider");
+        return;
+    }
+    sliderValue = s->value();
+    auto* text =
+        SliderValueText ? SliderValueText->GetComponentInChildren<engine::Text>(true) : nullptr;
+    if (text)
+        text->SetText(FormatF2(sliderValue));
+    else
+        Log().error("the size slider has no value text");
+    const float value = sliderValue;
+    ToHub(
+        "SetGraffitiRadiusValue", [value](CanvasScript& h) { h.SetGraffitiRadiusValue(value); },
+        [value](PorcessControllerFreeMode& pc) { pc.SetGraffitiRadiusValue(value); });
+}
+
+void FreeModeView::SetSliderValue(float value) {
+    auto* s = slider ? slider->GetComponent<engine::Slider>() : nullptr;
+    if (!s) {
+        Log().error("the size slider has no Slider");
+        return;
+    }
+    // Moved without its event, then reported once, so an unchanged value still sets the size.
+    s->SetValueWithoutNotify(value);
+    SliderIsChanged();
 }
 
 void FreeModeView::GraffitiUndoBtnAction() {
-    if (auto* c = Controller()) c->GraffitiUndoAction();
+    ToHub(
+        "GraffitiUndoAction", [](CanvasScript& h) { h.GraffitiUndoAction(); },
+        [](PorcessControllerFreeMode& pc) { pc.GraffitiUndoAction(); });
 }
 
 void FreeModeView::OnBtnClearDecorations() {
@@ -600,7 +739,14 @@ void FreeModeView::OnBtnShowBook() {
 
 void FreeModeView::ShowFingerFinishAnimation(int fingerIndex) {
     fingerImageName = "finger" + std::to_string(fingerIndex == 1 ? 1 : 6);
-    GameData::GetCheckpointIcon(fingerImageName);
+    auto sprite = GameData::GetCheckpointIcon(fingerImageName);
+    auto* image = FingerImage ? FingerImage->GetComponent<engine::Image>() : nullptr;
+    if (!sprite)
+        Log().error("checkpoint sprite '{}' is missing", fingerImageName);
+    else if (!image)
+        Log().error("the finger badge has no Image");
+    else
+        image->SetSprite(sprite);
     SetActive(FingerComplete, true);
 }
 void FreeModeView::ShowConfettiBlastRainbow() {
@@ -635,12 +781,18 @@ void FreeModeView::ShowScreenShotBtn() {
     ShowFingerFinishAnimation(1);
 }
 
+void FreeModeView::NextFingerPress() {
+    ToHub(
+        "NextButtonAction", [](CanvasScript& h) { h.NextButtonAction(); },
+        [](PorcessControllerFreeMode& pc) { pc.StartNextFingerAction(); });
+}
+
 void FreeModeView::GoOnToNextFinger() {
     if (ProcessSingleton::Instance().isFreeModel) {
         Step = S::下一个手指;
         OnBtnNext();
     } else {
-        if (auto* c = Controller()) c->StartNextFingerAction();
+        NextFingerPress();
         ViewController::CloseView(gameObject(), 0);
     }
 }
@@ -656,6 +808,8 @@ void FreeModeView::OnBtnNextFinger() {
                     // The screen may be gone by the time the ad closes: the hand still moves on.
                     if (auto* v = dynamic_cast<FreeModeView*>(self.Get()))
                         v->GoOnToNextFinger();
+                    else if (CanvasScript* hub = CanvasScript::Existing())
+                        hub->NextButtonAction();
                     else if (auto* c = Controller())
                         c->StartNextFingerAction();
                     UserData& ud = UserData::Instance();

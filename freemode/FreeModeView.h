@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "foundation/ui/View.h"
 #include "nail/GameplayServices.h"
 
+class CanvasScript;
 class PorcessControllerFreeMode;
 
 // The screen of the free-design game over the 3-D hand: for each finger it walks the player
@@ -88,7 +90,10 @@ public:
     void OnBtnNext();
     void LastStepAction();
     void GraffitiUndoBtnAction();
-    void SliderIsChanged(float value);
+    // The slider's value changed: its text shows it ("F2"), the graffiti stamp takes the size.
+    void SliderIsChanged();
+    // Moves the slider to `value` and reports it as a change.
+    void SetSliderValue(float value);
     void OnBtnClearDecorations();
     void OnBtnShowBook();
     void OnBtnNextFinger();
@@ -116,6 +121,8 @@ public:
     // The colour list of the colour pickers; with `recommendFirst` the SVG shape's recommended
     // colours lead, the current zone's first.
     static std::vector<ResPtr> ColorList(bool recommendFirst);
+    // Two decimals, as the slider's value text shows it ("0.50").
+    static std::string FormatF2(float value);
 
 private:
     void ShowPicker(const std::string& widget, const std::string& title,
@@ -129,6 +136,15 @@ private:
     static void PlaceOut(const ObjectRef& button, engine::Vector2& origin,
                          engine::Vector2& removed);
     void SetWidget(const std::string& widget, bool loaded);
+    // The sticker and decoration pickers: the screen's own, or made from their templates.
+    engine::GameObject* DecorPicker(const std::string& widget, bool create);
+    void SetDecorPicker(const std::string& widget, bool loaded);
+    // A press for the step controller goes through the process screen's button hub, which
+    // knows the game being played; `direct` is the free design's way when the hub is missing.
+    void ToHub(const char* press, const std::function<void(CanvasScript&)>& viaHub,
+               const std::function<void(PorcessControllerFreeMode&)>& direct);
+    void GameNext();
+    void NextFingerPress();
     void NailShapePicker();
     void BaseMapKindPicker();
     void PatternKindChoice();

@@ -51,6 +51,7 @@ void RegisterGameplayTypes() {
         .Operation("LastStepAction", &V::LastStepAction)
         .Operation("GraffitiUndoBtnAction", &V::GraffitiUndoBtnAction)
         .Operation("OnBtnClearDecorations", &V::OnBtnClearDecorations)
+        .Operation("SliderIsChanged", &V::SliderIsChanged)
         .Operation("OnBtnShowBook", &V::OnBtnShowBook)
         .Operation("OnBtnNextFinger", &V::OnBtnNextFinger)
         .Operation("OnBtnScreenShot", &V::OnBtnScreenShot)

@@ -20,6 +20,8 @@ struct LogState {
     std::atomic<bool> console{true};
     std::atomic<bool> print{true};
     std::atomic<int> level{static_cast<int>(LogLevel::Debug)};
+    std::atomic<size_t> errors{0};
+    std::vector<std::string> firstErrors;  // under mutex
 };
 
 LogState& State() {
@@ -48,6 +50,15 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
             return spdlog::level::critical;
     }
     return spdlog::level::info;
+}
+
+void CountError(const LogRecord& record) {
+    if (record.level < LogLevel::Error) return;
+    LogState& s = State();
+    s.errors.fetch_add(1, std::memory_order_relaxed);
+    std::lock_guard lock(s.mutex);
+    if (s.firstErrors.size() < Log::kKeptErrors)
+        s.firstErrors.push_back("[" + record.source + "] " + record.message);
 }
 
 }  // namespace
@@ -100,6 +111,7 @@ void Log::SetCaptureHook(CaptureHook hook) {
 void Log::Dispatch(LogRecord record) {
     LogState& s = State();
     std::shared_ptr<CaptureHook> hook;
+    CountError(record);
     {
         std::lock_guard lock(s.mutex);
         hook = s.hook;
@@ -113,6 +125,16 @@ void Log::Dispatch(LogRecord record) {
     if (hook) (*hook)(record);
 }
 
+size_t Log::ErrorCount() {
+    return State().errors.load(std::memory_order_relaxed);
+}
+
+std::vector<std::string> Log::FirstErrors() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.firstErrors;
+}
+
 void Debug::Log(std::string_view message) {
     if (IsConsoleEnabled())
         engine::Log::Dispatch(LogRecord{"Console", LogLevel::Info, std::string(message), true});
@@ -124,6 +146,8 @@ void Debug::LogWarning(std::string_view message) {
 void Debug::LogError(std::string_view message) {
     if (IsConsoleEnabled())
         engine::Log::Dispatch(LogRecord{"Console", LogLevel::Error, std::string(message), true});
+    else
+        CountError(LogRecord{"Console", LogLevel::Error, std::string(message), true});
 }
 void Debug::SetConsoleEnabled(bool enabled) {
     State().console = enabled;

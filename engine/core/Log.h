@@ -86,6 +86,13 @@ public:
     // When false, records still reach the capture hook but are not printed (quiet tests).
     static void SetPrintEnabled(bool print);
 
+    // Every error and fatal record since the program started, whether printed or not, the
+    // console's errors included while the console is off (the game's --strict), and the first
+    // kKeptErrors of them as "[source] message".
+    static constexpr size_t kKeptErrors = 20;
+    static size_t ErrorCount();
+    static std::vector<std::string> FirstErrors();
+
     // Internal: the shared path both loggers and the console write through.
     static void Dispatch(LogRecord record);
 };
@@ -106,10 +113,10 @@ public:
         if (IsConsoleEnabled())
             LogWarning(fmt::format(f, std::forward<A0>(a0), std::forward<A>(a)...));
     }
+    // Errors are formatted even with the console off: they are still counted (see ErrorCount).
     template <class A0, class... A>
     static void LogError(fmt::format_string<A0, A...> f, A0&& a0, A&&... a) {
-        if (IsConsoleEnabled())
-            LogError(fmt::format(f, std::forward<A0>(a0), std::forward<A>(a)...));
+        LogError(fmt::format(f, std::forward<A0>(a0), std::forward<A>(a)...));
     }
 
     // Global console switch. On by default.

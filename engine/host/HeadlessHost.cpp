@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/host/EngineSetup.h"
 #include "engine/host/Frame.h"
+#include "engine/host/ScriptReplay.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 
@@ -28,6 +29,12 @@ void HeadlessHost::RunFrame() {
     realtime_ += options_.frameDelta;
     Frame::Run(options_.frameDelta);
     ++frames_;
+    if (replay_) replay_->AfterFrame(*session_);
+}
+
+void HeadlessHost::SetReplay(ScriptReplay* replay) {
+    replay_ = replay;
+    if (replay_) replay_->Start();
 }
 
 int HeadlessHost::RunFrames(int count) {

@@ -8,6 +8,7 @@ namespace engine {
 
 class EngineSession;
 class RenderTexture;
+class ScriptReplay;
 
 // Runs the game without a window: fixed 1/60 s frames on a simulated clock (real time advances
 // by the frame time too, so runs are deterministic), as many as asked. Tests and the game's
@@ -36,6 +37,10 @@ public:
     // Runs until `done` answers true (checked after each frame) or maxFrames ran; true if done.
     bool RunUntil(const std::function<bool()>& done, int maxFrames);
 
+    // Plays `replay` from the next frame (its screenshots after their frames); null stops it.
+    // The host does not own it.
+    void SetReplay(ScriptReplay* replay);
+
     int framesRun() const { return frames_; }
     double realtime() const { return realtime_; }
     float frameDelta() const { return options_.frameDelta; }
@@ -56,6 +61,7 @@ private:
     std::unique_ptr<EngineSession> session_;
     double realtime_ = 0;
     int frames_ = 0;
+    ScriptReplay* replay_ = nullptr;
 };
 
 }  // namespace engine

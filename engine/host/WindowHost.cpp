@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
@@ -13,8 +14,10 @@
 #include "engine/core/Time.h"
 #include "engine/host/EngineSetup.h"
 #include "engine/host/Frame.h"
+#include "engine/host/ScriptReplay.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
+#include "engine/input/TouchScriptText.h"
 #include "engine/platform/Application.h"
 #include "engine/plugins/UrlOpener.h"
 #include "engine/render/RenderTexture.h"
@@ -66,10 +69,14 @@ KeyCode KeyFor(SDL_Keycode key) {
             return KeyCode::UpArrow;
         case SDLK_DOWN:
             return KeyCode::DownArrow;
+        case SDLK_F1:
+            return KeyCode::F1;
         default:
             return KeyCode::None;
     }
 }
+
+constexpr float kFixedDelta = 1.0f / 60.0f;
 
 int MouseButtonFor(uint8_t button) {
     switch (button) {
@@ -107,11 +114,13 @@ std::unique_ptr<WindowHost> WindowHost::Open(const Options& options, std::string
         return fail(std::string("SDL video could not start: ") + SDL_GetError());
 
     std::unique_ptr<WindowHost> host(new WindowHost());
+    host->fixedStep_ = options.fixedStep;
     const int w = std::clamp(options.width, 1, RenderTexture::kMaxSize);
     const int h = std::clamp(options.height, 1, RenderTexture::kMaxSize);
-    host->window_ =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
-                         h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    // A script's pixels only mean the same on the same screen size.
+    const Uint32 flags = SDL_WINDOW_SHOWN | (options.fixedStep ? 0u : Uint32(SDL_WINDOW_RESIZABLE));
+    host->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                     SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!host->window_) {
         std::string reason = std::string("the window could not be made: ") + SDL_GetError();
         host.reset();
@@ -144,11 +153,18 @@ std::unique_ptr<WindowHost> WindowHost::Open(const Options& options, std::string
     }
     // Links the game opens (already limited to http and https) go to the desktop's browser.
     UrlOpener::SetSystemOpener([](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0) log().warning("could not open a link: {}", SDL_GetError());
+        if (SDL_OpenURL(url.c_str()) != 0)
+            log().warning("could not open a link: {}", SDL_GetError());
     });
     host->startSeconds_ = Seconds();
     const double start = host->startSeconds_;
-    Time::SetRealtimeSource([start] { return Seconds() - start; });
+    if (options.fixedStep) {
+        // As the headless host: the game's real time moves with the frames.
+        WindowHost* raw = host.get();
+        Time::SetRealtimeSource([raw] { return raw->fixedSeconds_; });
+    } else {
+        Time::SetRealtimeSource([start] { return Seconds() - start; });
+    }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(host->renderer_, &info);
     log().info("window {} x {} ({} renderer)", actualW, actualH, info.name ? info.name : "?");
@@ -156,6 +172,7 @@ std::unique_ptr<WindowHost> WindowHost::Open(const Options& options, std::string
 }
 
 WindowHost::~WindowHost() {
+    StopRecording();
     UrlOpener::SetSystemOpener(nullptr);
     if (session_) Time::SetRealtimeSource(nullptr);
     if (AudioDevice::Current().name() == "sdl") AudioDevice::Install(nullptr);
@@ -176,7 +193,32 @@ int WindowHost::height() const {
 }
 
 bool WindowHost::held() const {
+    if (fixedStep_) return false;
     return (minimised_ || !focused_) && !Application::runInBackground();
+}
+
+void WindowHost::SetReplay(ScriptReplay* replay) {
+    replay_ = replay;
+    if (replay_) replay_->Start();
+}
+
+bool WindowHost::StartRecording(const std::filesystem::path& file) {
+    if (!fixedStep_) {
+        log().error("recording {} needs the window in fixed-step mode", file.string());
+        return false;
+    }
+    auto writer = std::make_unique<TouchScriptWriter>();
+    if (!writer->Open(file, width(), height())) return false;
+    recorder_ = std::move(writer);
+    mouseDown_ = false;
+    log().info("recording the input into {}", file.string());
+    return true;
+}
+
+void WindowHost::StopRecording() {
+    if (!recorder_) return;
+    recorder_->Close(frames_);
+    recorder_.reset();
 }
 
 int WindowHost::Run(int maxFrames) {
@@ -192,7 +234,7 @@ int WindowHost::Run(int maxFrames) {
             continue;
         }
         const auto period = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(1.0 / FrameRate()));
+            std::chrono::duration<double>(fixedStep_ ? double(kFixedDelta) : 1.0 / FrameRate()));
         next += period;
         const Clock::time_point now = Clock::now();
         if (next > now)
@@ -212,17 +254,138 @@ bool WindowHost::Step() {
         return true;
     }
     const double now = Seconds();
-    const float delta =
+    float delta =
         lastFrameSeconds_ < 0 ? 1.0f / FrameRate() : static_cast<float>(now - lastFrameSeconds_);
     lastFrameSeconds_ = now;
+    if (fixedStep_) {
+        delta = kFixedDelta;
+        fixedSeconds_ += delta;
+    }
+    if (recorder_ && escapeUpFrame_ == frames_ + 1) {
+        Input::FeedKey(KeyCode::Escape, false);
+        escapeUpFrame_ = 0;
+    }
     Frame::Run(delta);
     ++frames_;
+    if (replay_) replay_->AfterFrame(*session_);
+    if (!pendingShot_.empty()) {
+        if (WriteScreenshot(pendingShot_) && recorder_) {
+            const std::filesystem::path data(Application::persistentDataPath());
+            recorder_->Shot(frames_, pendingShot_.lexically_relative(data).generic_string());
+        }
+        pendingShot_.clear();
+    }
     Present();
     return !closed_ && !Application::isQuitRequested();
 }
 
+bool WindowHost::IsPlayerInput(const SDL_Event& e) const {
+    switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Feeds what a replay of the recorded line would feed: whole top-left pixels on the screen, the
+// mouse as a touch of finger 0.
+void WindowHost::HandleRecordedEvent(const SDL_Event& e) {
+    const int w = width();
+    const int h = height();
+    const int frame = frames_ + 1;  // what is fed now is applied by the next frame
+    auto at = [&](float x, float y) {
+        const int px = std::clamp(static_cast<int>(std::lround(x)), 0, w - 1);
+        const int py = std::clamp(static_cast<int>(std::lround(y)), 0, h - 1);
+        return std::make_pair(px, py);
+    };
+    auto input = [h](std::pair<int, int> p) {
+        return Vector2{static_cast<float>(p.first), static_cast<float>(h - p.second)};
+    };
+    switch (e.type) {
+        case SDL_KEYDOWN: {
+            if (e.key.windowID != windowId_ && e.key.windowID != 0) break;
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_F12) {
+                pendingShot_ = EngineSession::NextScreenshotPath();
+                break;
+            }
+            if (KeyFor(e.key.keysym.sym) != KeyCode::Escape) break;  // only the back button
+            recorder_->Escape(frame);
+            Input::FeedKey(KeyCode::Escape, true);
+            escapeUpFrame_ = frame + 1;
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            const auto p = at(float(e.button.x), float(e.button.y));
+            if (e.type == SDL_MOUSEBUTTONDOWN && !mouseDown_) {
+                mouseDown_ = true;
+                recorder_->Down(frame, 0, p.first, p.second);
+                Input::FeedTouchDown(0, input(p));
+            } else if (e.type == SDL_MOUSEBUTTONUP && mouseDown_) {
+                mouseDown_ = false;
+                recorder_->Up(frame, 0, p.first, p.second);
+                Input::FeedTouchUp(0, input(p));
+            }
+            break;
+        }
+        case SDL_MOUSEMOTION: {
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+            const auto p = at(float(e.motion.x), float(e.motion.y));
+            recorder_->Move(frame, 0, p.first, p.second);
+            Input::FeedTouchMove(0, input(p));
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const auto key =
+                std::make_pair(int64_t(e.tfinger.touchId), int64_t(e.tfinger.fingerId));
+            const auto p = at(e.tfinger.x * float(w), e.tfinger.y * float(h));
+            auto it = fingers_.find(key);
+            if (e.type == SDL_FINGERDOWN) {
+                if (it != fingers_.end()) {  // a lost lift: lift it where it went down last
+                    recorder_->Up(frame, it->second, p.first, p.second);
+                    Input::FeedTouchUp(it->second, input(p));
+                }
+                const int64_t id = nextFingerId_++;
+                fingers_[key] = id;
+                recorder_->Down(frame, id, p.first, p.second);
+                Input::FeedTouchDown(id, input(p));
+            } else if (it != fingers_.end()) {
+                if (e.type == SDL_FINGERMOTION) {
+                    recorder_->Move(frame, it->second, p.first, p.second);
+                    Input::FeedTouchMove(it->second, input(p));
+                } else {
+                    recorder_->Up(frame, it->second, p.first, p.second);
+                    Input::FeedTouchUp(it->second, input(p));
+                    fingers_.erase(it);
+                }
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
 void WindowHost::HandleEvent(const SDL_Event& e) {
     const float h = static_cast<float>(height());
+    if (IsPlayerInput(e)) {
+        if (recorder_) return HandleRecordedEvent(e);
+        // A replay plays only the script; F12 still takes a screenshot.
+        if (replay_ && !(e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12)) return;
+    }
     switch (e.type) {
         case SDL_QUIT:
             closed_ = true;
@@ -244,6 +407,10 @@ void WindowHost::HandleEvent(const SDL_Event& e) {
             if (key != KeyCode::None) Input::FeedKey(key, down);
             break;
         }
+        case SDL_TEXTINPUT:
+            // Typed text, as the keyboard layout makes it (SDL starts text input on desktops).
+            if (e.text.windowID == windowId_ || e.text.windowID == 0) Input::FeedText(e.text.text);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
@@ -285,6 +452,8 @@ void WindowHost::HandleEvent(const SDL_Event& e) {
 }
 
 void WindowHost::HandleWindowEvent(const SDL_Event& e) {
+    // In fixed-step mode the game sees only the script: no focus or pause from the desktop.
+    if (fixedStep_ && e.window.event != SDL_WINDOWEVENT_CLOSE) return;
     switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             Resize(e.window.data1, e.window.data2);

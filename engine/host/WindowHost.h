@@ -19,6 +19,8 @@ namespace engine {
 
 class EngineSession;
 class RenderTexture;
+class ScriptReplay;
+class TouchScriptWriter;
 
 // Runs the game in an SDL2 window in real time: a resizable window whose size is the Screen's,
 // frames at most at Application::targetFrameRate() (60 when unset), each one the shared frame
@@ -27,6 +29,14 @@ class RenderTexture;
 // folder. Focus changes and minimising reach the behaviours as application focus and pause;
 // closing the window asks the application to quit. Sound goes to SDL audio when an output can be
 // opened, otherwise to the silent device. Only this file and the SDL audio device know SDL.
+//
+// In fixed-step mode (recording or replaying a touch script) every frame advances the game's
+// clocks by exactly 1/60 s, whatever the wall clock did, the window keeps its size, and losing
+// focus or being minimised neither holds the frames nor reaches the game: the game then sees only
+// what the script holds, so a run recorded in the window replays headless to the same result.
+// While recording, the mouse's left button is finger 0, touches keep their finger numbers,
+// Escape is the only key passed on (as the back button, released a frame later), and F12's
+// screenshot is written into the script too. While replaying, the player's own input is ignored.
 class WindowHost {
 public:
     struct Options {
@@ -35,6 +45,7 @@ public:
         std::string title = "Lacquerly";
         bool setUpEngine = true;  // run SetUpEngine() on construction
         bool openAudio = true;    // tests keep the silent device
+        bool fixedStep = false;   // see above; recording and replaying need it
     };
 
     // Whether a display server is named ($DISPLAY or $WAYLAND_DISPLAY); Open can still fail.
@@ -52,6 +63,13 @@ public:
     // Handles the waiting window events, then runs one frame and presents it unless the game is
     // held (minimised or unfocused without run-in-background). False once the run should end.
     bool Step();
+
+    // Plays `replay` from the next frame (see the class note); null stops it. Not owned.
+    void SetReplay(ScriptReplay* replay);
+    // Writes the player's input from the next frame on into `file` (needs fixed-step mode);
+    // false (logged) when the file cannot be made.
+    bool StartRecording(const std::filesystem::path& file);
+    void StopRecording();
 
     int framesRun() const { return frames_; }
     int width() const;
@@ -74,6 +92,8 @@ public:
 private:
     WindowHost() = default;
     void HandleEvent(const SDL_Event& event);
+    void HandleRecordedEvent(const SDL_Event& event);
+    bool IsPlayerInput(const SDL_Event& event) const;
     void HandleWindowEvent(const SDL_Event& event);
     void Resize(int width, int height);
     bool MakeTexture();
@@ -95,6 +115,13 @@ private:
     // SDL's (device, finger) pairs to the ids fed to Input.
     std::map<std::pair<int64_t, int64_t>, int64_t> fingers_;
     int64_t nextFingerId_ = 1;
+    bool fixedStep_ = false;
+    double fixedSeconds_ = 0;
+    ScriptReplay* replay_ = nullptr;
+    std::unique_ptr<TouchScriptWriter> recorder_;
+    bool mouseDown_ = false;             // recording: the left button is finger 0
+    int escapeUpFrame_ = 0;              // recording: the frame Escape's release goes in
+    std::filesystem::path pendingShot_;  // recording: F12's screenshot, after the next frame
 };
 
 }  // namespace engine

@@ -4,8 +4,12 @@
 
 namespace engine {
 
-TouchScript& TouchScript::Add(int frame, Kind kind, Input::HostTouchId finger, Vector2 position) {
-    steps_.push_back({frame, kind, finger, position});
+TouchScript& TouchScript::Add(int frame, Kind kind, Input::HostTouchId finger, Vector2 position,
+                              KeyCode key) {
+    // Kept sorted (a press's release may come before steps added later) so that Apply can search.
+    const auto at = std::upper_bound(steps_.begin(), steps_.end(), frame,
+                                     [](int f, const Step& s) { return f < s.frame; });
+    steps_.insert(at, Step{frame, kind, finger, position, key});
     return *this;
 }
 
@@ -35,9 +39,23 @@ TouchScript& TouchScript::Drag(int frame, Input::HostTouchId finger, Vector2 fro
     return Up(frame + steps + 1, finger, to);
 }
 
+TouchScript& TouchScript::Press(int frame, KeyCode key) {
+    Add(frame, Kind::KeyDown, 0, {}, key);
+    return Add(frame + 1, Kind::KeyUp, 0, {}, key);
+}
+
+TouchScript& TouchScript::Shot(int frame, std::string file) {
+    const auto at = std::upper_bound(shots_.begin(), shots_.end(), frame,
+                                     [](int f, const ShotRequest& s) { return f < s.frame; });
+    shots_.insert(at, ShotRequest{frame, std::move(file)});
+    return *this;
+}
+
 void TouchScript::Apply(int frame) const {
-    for (const Step& s : steps_) {
-        if (s.frame != frame) continue;
+    const auto first = std::lower_bound(steps_.begin(), steps_.end(), frame,
+                                        [](const Step& s, int f) { return s.frame < f; });
+    for (auto it = first; it != steps_.end() && it->frame == frame; ++it) {
+        const Step& s = *it;
         switch (s.kind) {
             case Kind::Down:
                 Input::FeedTouchDown(s.finger, s.position);
@@ -51,13 +69,20 @@ void TouchScript::Apply(int frame) const {
             case Kind::Cancel:
                 Input::FeedTouchCancel(s.finger);
                 break;
+            case Kind::KeyDown:
+                Input::FeedKey(s.key, true);
+                break;
+            case Kind::KeyUp:
+                Input::FeedKey(s.key, false);
+                break;
         }
     }
 }
 
 int TouchScript::lastFrame() const {
     int last = 0;
-    for (const Step& s : steps_) last = std::max(last, s.frame);
+    if (!steps_.empty()) last = steps_.back().frame;
+    if (!shots_.empty()) last = std::max(last, shots_.back().frame);
     return last;
 }
 

@@ -54,6 +54,37 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+bool StartsWithIgnoreCase(std::string_view s, std::string_view prefix) {
+    return s.size() >= prefix.size() && EqualsIgnoreCase(s.substr(0, prefix.size()), prefix);
+}
+
+// Content encodings taken: the ones asked for and their old names. Others (brotli, zstd,
+// chains of unknown ones) are refused rather than handed to a decoder nobody asked for.
+constexpr const char* kAcceptEncoding = "gzip, deflate";
+
+bool AcceptedEncoding(std::string_view value) {
+    while (!value.empty()) {
+        const size_t comma = value.find(',');
+        const std::string_view token = Trim(value.substr(0, comma));
+        if (!token.empty() && !EqualsIgnoreCase(token, "gzip") &&
+            !EqualsIgnoreCase(token, "x-gzip") && !EqualsIgnoreCase(token, "deflate") &&
+            !EqualsIgnoreCase(token, "identity"))
+            return false;
+        if (comma == std::string_view::npos) break;
+        value.remove_prefix(comma + 1);
+    }
+    return true;
+}
+
+std::mutex& TrustMutex() {
+    static std::mutex m;
+    return m;
+}
+std::string& TrustedCertificates() {
+    static std::string file;
+    return file;
+}
+
 }  // namespace
 
 const char* ToString(WebRequestError error) {
@@ -173,9 +204,17 @@ public:
         curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, connections);
     }
 
+    // Returning less than given stops the transfer (CURLE_WRITE_ERROR).
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
-        static_cast<WebRequest*>(self)->body_.append(data, size * count);
-        return size * count;
+        auto* r = static_cast<WebRequest*>(self);
+        const size_t n = size * count;
+        if (!r->refusedEncoding_.empty()) return 0;
+        if (r->body_.size() + n > r->maxAnswerBytes_) {
+            r->tooLarge_ = true;
+            return 0;
+        }
+        r->body_.append(data, n);
+        return n;
     }
 
     // Each status line starts a new answer (redirects, 100 Continue): only the
@@ -185,6 +224,7 @@ public:
         std::string_view line(data, size * count);
         if (line.starts_with("HTTP/")) {
             r->responseHeaders_.clear();
+            r->refusedEncoding_.clear();
             r->reasonPhrase_.clear();
             size_t sp = line.find(' ');
             if (sp != std::string_view::npos) {
@@ -198,6 +238,9 @@ public:
         } else if (size_t colon = line.find(':'); colon != std::string_view::npos) {
             r->responseHeaders_.emplace_back(std::string(Trim(line.substr(0, colon))),
                                              std::string(Trim(line.substr(colon + 1))));
+            if (EqualsIgnoreCase(r->responseHeaders_.back().first, "Content-Encoding") &&
+                !AcceptedEncoding(r->responseHeaders_.back().second))
+                r->refusedEncoding_ = r->responseHeaders_.back().second;
         }
         return size * count;
     }
@@ -280,11 +323,25 @@ void* WebRequest::CreateHandle(double timeoutCapSeconds) {
     // Certificates and host names are always checked; nothing here turns that off.
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    {
+        std::lock_guard lock(TrustMutex());
+        if (!TrustedCertificates().empty())
+            curl_easy_setopt(easy, CURLOPT_CAINFO, TrustedCertificates().c_str());
+    }
+    // The protocol is the one the URL names (Refusal has checked it): a local read stays local,
+    // and a redirect never leaves http(s) nor steps down from https to plain http.
+    if (StartsWithIgnoreCase(url_, "file://")) {
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "file");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    } else {
+        const bool secure = StartsWithIgnoreCase(url_, "https://");
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, secure ? "https" : "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    }
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, kAcceptEncoding);
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxAnswerBytes_));
     // HTTP/1.1 throughout: its status lines carry the reason phrase callers report.
     curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequestDriver::OnBody);
@@ -337,7 +394,18 @@ void WebRequest::Finish(int code, void* handle) {
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     if (status != 0) responseCode_ = status;
     const CURLcode result = static_cast<CURLcode>(code);
-    if (result == CURLE_OK) {
+    if (tooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
+        error_ = WebRequestError::ConnectionFailed;
+        errorMessage_ =
+            "the answer is larger than the " + std::to_string(maxAnswerBytes_) + " bytes allowed";
+        body_.clear();
+        log().warning("{} {} failed: {}", method_, RedactedUrl(url_), errorMessage_);
+    } else if (!refusedEncoding_.empty()) {
+        error_ = WebRequestError::ConnectionFailed;
+        errorMessage_ = "the answer's content encoding '" + refusedEncoding_ + "' is not accepted";
+        body_.clear();
+        log().warning("{} {} failed: {}", method_, RedactedUrl(url_), errorMessage_);
+    } else if (result == CURLE_OK) {
         if (responseCode_ >= 400) {
             error_ = WebRequestError::HttpError;
             errorMessage_ = "HTTP " + std::to_string(responseCode_);
@@ -359,6 +427,48 @@ void WebRequest::Finish(int code, void* handle) {
                       errorMessage_);
     }
     done_ = true;
+}
+
+std::string WebRequest::Refusal() const {
+    if (StartsWithIgnoreCase(url_, "http://") || StartsWithIgnoreCase(url_, "https://")) return {};
+    if (StartsWithIgnoreCase(url_, "file://")) {
+        if (kind_ == WebRequestKind::Default) return {};
+        return "a server or download address must be http or https, not a local file";
+    }
+    return "only http, https and the game's own file:// reads are allowed";
+}
+
+void WebRequest::FinishRefused(std::string why) {
+    error_ = WebRequestError::ConnectionFailed;
+    errorMessage_ = std::move(why);
+    log().error("{} {} refused: {}", method_, RedactedUrl(url_), errorMessage_);
+    done_ = true;
+}
+
+void WebRequest::SetKind(WebRequestKind kind) {
+    kind_ = kind;
+    maxAnswerBytes_ = MaxAnswerBytes(kind);
+}
+
+void WebRequest::SetMaxAnswerBytes(std::uint64_t bytes) {
+    maxAnswerBytes_ = bytes;
+}
+
+std::uint64_t WebRequest::MaxAnswerBytes(WebRequestKind kind) {
+    switch (kind) {
+        case WebRequestKind::Api:
+            return 8ull << 20;
+        case WebRequestKind::Download:
+            return 512ull << 20;
+        case WebRequestKind::Default:
+            break;
+    }
+    return 64ull << 20;
+}
+
+void WebRequest::SetTrustedCertificates(std::string pemFile) {
+    std::lock_guard lock(TrustMutex());
+    TrustedCertificates() = std::move(pemFile);
 }
 
 void WebRequest::FinishAborted() {
@@ -388,7 +498,10 @@ void WebRequest::Send() {
         return;
     }
     sent_ = true;
-    if (done_) {  // aborted before it was sent
+    if (!done_) {
+        if (std::string why = Refusal(); !why.empty()) FinishRefused(std::move(why));
+    }
+    if (done_) {  // aborted before it was sent, or refused
         WebRequestDriver::Get().DeliverLater(shared_from_this());
         return;
     }
@@ -403,6 +516,10 @@ void WebRequest::SendBlocking(double timeoutSeconds) {
     sent_ = true;
     delivered_ = true;  // no callbacks for blocking requests
     if (done_) return;
+    if (std::string why = Refusal(); !why.empty()) {
+        FinishRefused(std::move(why));
+        return;
+    }
     EnsureCurl();
     CURL* easy = static_cast<CURL*>(CreateHandle(timeoutSeconds));
     if (!easy) {

@@ -23,11 +23,23 @@ enum class WebRequestError {
 
 const char* ToString(WebRequestError error);
 
+// What a request is for; sets the largest answer it takes (the body as decoded) and
+// the protocols it may use. An answer over the cap fails the request
+// (ConnectionFailed) instead of filling memory.
+enum class WebRequestKind {
+    Default,   // 64 MiB; http and https, or a file:// read of the game's own files
+    Api,       // server answers (JSON): 8 MiB; http and https only
+    Download,  // content packages and files: 512 MiB; http and https only
+};
+
 // One HTTP(S) request (or a file:// read), run by libcurl's multi interface.
 // `Send` starts it; the host's once-a-frame `Poll` moves every running request
 // on and runs completion callbacks, so they arrive on the main thread. TLS
-// certificates and host names are always verified. Redirects are followed
-// over http and https only. Worker threads use `SendBlocking` instead.
+// certificates and host names are always verified. Only http and https go over
+// the network; a file:// URL reads a local file and follows no redirect.
+// Redirects are followed over http and https only, and never from https down to
+// http. Answers are capped in size by the request's kind and may come plain,
+// gzip or deflate encoded only. Worker threads use `SendBlocking` instead.
 //
 //   auto req = WebRequest::Get(url);
 //   req->SetTimeout(5);
@@ -54,6 +66,12 @@ public:
     void SetTimeout(double seconds);
     // Seconds for making the connection; 0 leaves libcurl's default.
     void SetConnectTimeout(double seconds);
+    // The kind (and with it the answer cap); `SetMaxAnswerBytes` sets another cap.
+    void SetKind(WebRequestKind kind);
+    void SetMaxAnswerBytes(std::uint64_t bytes);
+    WebRequestKind kind() const { return kind_; }
+    std::uint64_t maxAnswerBytes() const { return maxAnswerBytes_; }
+    static std::uint64_t MaxAnswerBytes(WebRequestKind kind);
     // Runs on the thread that calls `Poll` once the request has finished,
     // whatever the outcome (aborted requests too). Exactly once; at once when
     // the completion has been delivered already.
@@ -107,6 +125,9 @@ public:
     // Cap on parallel connections to one host for requests sent from now on;
     // 0 means no cap.
     static void SetMaxConnectionsPerHost(long connections);
+    // Trust roots (a PEM file) used instead of the system's for requests sent from
+    // now on; empty goes back to the system's. Verification itself stays on.
+    static void SetTrustedCertificates(std::string pemFile);
 
 private:
     friend class WebRequestDriver;
@@ -114,6 +135,8 @@ private:
     void* CreateHandle(double timeoutCapSeconds);  // a configured CURL easy handle
     void Finish(int curlCode, void* handle);
     void FinishAborted();
+    void FinishRefused(std::string why);
+    std::string Refusal() const;  // why the URL may not be fetched, or empty
     void DeliverCompletion();
 
     std::string method_;
@@ -123,6 +146,10 @@ private:
     bool hasBody_ = false;
     double timeout_ = 0;
     double connectTimeout_ = 0;
+    WebRequestKind kind_ = WebRequestKind::Default;
+    std::uint64_t maxAnswerBytes_ = MaxAnswerBytes(WebRequestKind::Default);
+    bool tooLarge_ = false;
+    std::string refusedEncoding_;
     std::vector<std::function<void(WebRequest&)>> callbacks_;
 
     bool sent_ = false;

@@ -11,6 +11,7 @@
 
 #include "ads/AdsPlayController.h"
 #include "ads/AdsSettings.h"
+#include "analytics/EventLogger.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
@@ -24,6 +25,27 @@
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/ui/WindowManagerV2.h"
 #include "startup/Global.h"
+
+// Records the events that reach the analytics fan-out (the catalogue's video-ad events) into the
+// same list as the ad layer's own hook.
+template <class Event>
+struct AdsRecordingSink : IEventLogger {
+    static inline std::vector<Event>* events = nullptr;
+    void LogEvent(const std::string& n, const std::optional<std::string>& k,
+                  const std::optional<std::string>& v) override {
+        if (events) events->push_back({n, {{k.value_or(""), v.value_or("")}}});
+    }
+    void LogEvent(const std::string& n, const EventParams* p) override {
+        if (!events) return;
+        AdsEventParams params;
+        if (p)
+            for (const auto& [k, v] : *p) params.emplace_back(k, v.value_or("<null>"));
+        events->push_back({n, std::move(params)});
+    }
+    void calEvent(const std::string&, const std::optional<std::string>&,
+                  const std::optional<std::string>&, int) override {}
+    void calEvent(const std::string&, const EventParams*, int) override {}
+};
 
 // A headless host on a clean world with the ad-network stand-in reset (no overlay, half-second
 // loads), the ad hooks pointing at recorders, a settable clock and random draw, and the three
@@ -64,6 +86,9 @@ protected:
         AdsSettings::logEvent = [this](const std::string& name, const AdsEventParams& params) {
             events.push_back({name, params});
         };
+        AdsRecordingSink<Event>::events = &events;
+        EventLogger::Instance()->ResetForTests();
+        EventLogger::Instance()->AddEventLogger<AdsRecordingSink<Event>>();
         AdsSettings::interstitialAdUnitIdSource = [] { return std::string(kInterstitialUnit); };
         AdsSettings::rewardedAdUnitIdSource = [] { return std::string(kRewardedUnit); };
         AdsSettings::bottomBannerAdUnitIdSource = [] { return std::string(kBannerUnit); };
@@ -71,6 +96,8 @@ protected:
     }
 
     void TearDown() override {
+        EventLogger::Instance()->ResetForTests();
+        AdsRecordingSink<Event>::events = nullptr;
         Clean();
         engine::Log::SetPrintEnabled(true);
         engine::PlayerPrefs::DeleteAll();

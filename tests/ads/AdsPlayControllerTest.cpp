@@ -224,6 +224,17 @@ TEST_F(AdsPlayControllerTest, InterstitialGateByIntervalAndProbability) {
     }
 }
 
+// The video-ad events are the catalogue's: they reach the analytics fan-out without the ad
+// layer's own event hook.
+TEST_F(AdsPlayControllerTest, VideoEventsComeFromTheEventCatalogue) {
+    AdsSettings::logEvent = {};
+    AdsPlayController& c = Ready();
+    now += std::chrono::seconds(30);
+    c.StartPlayInterstitial(IP::FinishSelectPose, Record());
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"StartIntVideo", "StartWatchVideo"}));
+    EXPECT_EQ(events[0].params, (AdsEventParams{{"reason", "FinishSelectPose"}}));
+}
+
 TEST_F(AdsPlayControllerTest, InterstitialRunsFromShowToCloseWithFinishEventsOnDisplay) {
     AdsPlayController& c = Ready();
     now += std::chrono::seconds(30);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "../assets/PackageFixture.h"
 #include "analytics/EventLogger.h"
 #include "analytics/IEventLogger.h"
 #include "assets/SimpleAssetUpdater.h"
 #include "backend/QorConfigCache.h"
 #include "engine/platform/WebRequest.h"
+#include "foundation/OrvaneSetting.h"
 #include "foundation/ThreadManager.h"
 #include "startup/Env.h"
 #include "startup/Global.h"
@@ -40,9 +43,9 @@ protected:
         EventNames::names = &events;
         EventLogger::Instance()->AddEventLogger<EventNames>();
         for (const char* name : {"UPDATE_FAIL", "CHECK_HOTSEVEREND"})
-            engine::MessageBus::Subscribe(name, std::function<void()>([this, n = std::string(name)] {
-                                              messages.push_back(n);
-                                          }));
+            engine::MessageBus::Subscribe(
+                name,
+                std::function<void()>([this, n = std::string(name)] { messages.push_back(n); }));
     }
     void TearDown() override {
         EventNames::names = nullptr;
@@ -76,9 +79,9 @@ protected:
         const std::string versions = "{\"assetGameVersions\":[{\"gameName\":\"" + game +
                                      "\",\"version\":\"" + version + "\"}]}";
         server->Get("/cdn/assetVersion.txt",
-                   [versions](const httplib::Request&, httplib::Response& res) {
-                       res.set_content(versions, "text/plain");
-                   });
+                    [versions](const httplib::Request&, httplib::Response& res) {
+                        res.set_content(versions, "text/plain");
+                    });
     }
 
     bool Step(const std::function<bool()>& done) {
@@ -92,17 +95,21 @@ protected:
 
     // The main package installed from the app content, then updated from the server->
     void InstallThenUpdate() {
-        AppPackage("mainshell", "1.0.0", {{"mainshell/a.txt", "alpha"}, {"mainshell/b.txt", "beta"}});
+        Install();
+        AssetUpdateManager::Instance()->GetUpdater("mainshell")->Update();
+    }
+    void Install() {
+        AppPackage("mainshell", "1.0.0",
+                   {{"mainshell/a.txt", "alpha"}, {"mainshell/b.txt", "beta"}});
         RunPass();
         ASSERT_TRUE(completed);
         // The remote lists first, as the hot-update entry reads them.
         bool listsRead = false;
-        engine::Routines::Start(ThreadManager::Instance(),
-                                AssetUpdateManager::Instance()->GetHotUpdateInfo(
-                                    [&listsRead] { listsRead = true; }));
+        engine::Routines::Start(
+            ThreadManager::Instance(),
+            AssetUpdateManager::Instance()->GetHotUpdateInfo([&listsRead] { listsRead = true; }));
         ASSERT_TRUE(Step([&] { return listsRead; }));
         messages.clear();
-        AssetUpdateManager::Instance()->GetUpdater("mainshell")->Update();
     }
 
     std::unique_ptr<lqtest::LocalServer> server = std::make_unique<lqtest::LocalServer>();
@@ -112,8 +119,9 @@ protected:
 }  // namespace
 
 TEST_F(RemoteUpdateNetTest, ChangedFilesAreDownloadedCheckedAndRecorded) {
-    Offer("mainshell", "1.1.0",
-          {{"mainshell/a.txt", "alpha"}, {"mainshell/b.txt", "beta 2"}, {"mainshell/c.txt", "new"}});
+    Offer(
+        "mainshell", "1.1.0",
+        {{"mainshell/a.txt", "alpha"}, {"mainshell/b.txt", "beta 2"}, {"mainshell/c.txt", "new"}});
     InstallThenUpdate();
     ASSERT_TRUE(Step([&] { return !messages.empty() && messages.back() == "UPDATE_COMPLETE"; }));
     EXPECT_EQ(Read(store_ / "mainshell/b.txt"), "beta 2");
@@ -185,9 +193,8 @@ TEST_F(RemoteUpdateNetTest, SingleFilePackagesDownloadInTurnAndReportOnce) {
     states.clear();
     AssetModel missing;
     missing.gameName = "absent";
-    server->Get("/cdn/absent.orvane3d", [](const httplib::Request&, httplib::Response& res) {
-        res.status = 404;
-    });
+    server->Get("/cdn/absent.orvane3d",
+                [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
     missing.NeedDownload();
     missing.StartUpdate();
     ASSERT_TRUE(Step([&] { return !states.empty(); }));
@@ -203,4 +210,201 @@ TEST(SimpleAssetUpdaterTest, ProgressIsWeightedByBytes) {
     EXPECT_FLOAT_EQ(u.progress, 0.875f);
     u.UpdateProgress(0, 0.0f);
     EXPECT_FLOAT_EQ(u.progress, 0.0f);
+}
+
+namespace {
+
+// The game-info service of the content location, then the package layer's answers to it.
+class GameInfoNetTest : public RemoteUpdateNetTest {
+protected:
+    static constexpr const char* kGameInfoPath = "/cdn/Android_V1.0Updataversion.txt";
+
+    void ServeGameInfo(int status, std::string body) {
+        server->Get(kGameInfoPath, [status, body](const httplib::Request&, httplib::Response& res) {
+            res.status = status;
+            res.set_content(body, "text/plain");
+        });
+    }
+    size_t GameInfoRequests() const {
+        size_t n = 0;
+        for (const auto& r : server->received()) n += r.path == kGameInfoPath;
+        return n;
+    }
+    // Runs one game-info request to its end.
+    void Request() {
+        auto* manager = AssetUpdateManager::Instance();
+        engine::Routines::Start(ThreadManager::Instance(), manager->RequestGameUpdataInfo());
+        ASSERT_TRUE(Step([manager] { return !manager->IsRequesting(); }));
+    }
+};
+
+}  // namespace
+
+TEST_F(GameInfoNetTest, OnlyAValidAnswerIsHeldAndClearAsksAgain) {
+    std::vector<std::string> notices;
+    engine::MessageBus::Subscribe<std::string>(
+        "UPDATE_MESSAGE", [&](const std::string& text) { notices.push_back(text); });
+    struct Case {
+        const char* name;
+        int status;
+        std::string body;
+        bool held;
+    } cases[] = {
+        {"server error", 500, "", false},
+        {"not JSON", 200, "{\"result\":", false},
+        {"not valid", 200, R"({"result":1,"cdnUrl":"http://x/","updateType":4})", false},
+        {"valid", 200,
+         R"({"result":0,"cdnUrl":"http://cdn.example/","appUrl":"http://app.example/",)"
+         R"("updateType":3})",
+         true},
+    };
+    auto* manager = AssetUpdateManager::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServeGameInfo(c.status, c.body);
+        const size_t before = GameInfoRequests();
+        Request();
+        EXPECT_EQ(GameInfoRequests(), before + 1);
+        EXPECT_EQ(manager->GameInfo().has_value(), c.held);
+    }
+    EXPECT_EQ(notices, std::vector<std::string>{"暂时连接不上版本服务器，请稍后重试"});
+    EXPECT_EQ(manager->UpdateType(), 3);
+    EXPECT_EQ(OrvaneSetting::GetString("HOTSERVERURL", ""), "http://cdn.example/");
+    EXPECT_EQ(Env::APPDownloadUrl, "http://app.example/");
+
+    // A held record is not asked for again, until the next loading pass clears it.
+    const size_t before = GameInfoRequests();
+    Request();
+    EXPECT_EQ(GameInfoRequests(), before);
+    manager->Clear();
+    EXPECT_FALSE(manager->GameInfo());
+    EXPECT_FALSE(manager->IsRequesting());
+    EXPECT_EQ(manager->UpdateType(), 0);
+    Request();
+    EXPECT_EQ(GameInfoRequests(), before + 1);
+    EXPECT_TRUE(manager->GameInfo());
+    Env::APPDownloadUrl.clear();
+}
+
+TEST_F(GameInfoNetTest, ANewApplicationIsAnnouncedAndWaitsForThePlayer) {
+    struct Case {
+        int updateType;
+        const char* announced;
+    } cases[] = {{3, "OPTIONAL_NEWCLINET"}, {4, "DOWNLOAD_NEWCLIENT"}};
+    std::vector<std::string> announced;
+    for (const char* name : {"OPTIONAL_NEWCLINET", "DOWNLOAD_NEWCLIENT"})
+        engine::MessageBus::Subscribe(
+            name, std::function<void()>([&announced, name] { announced.push_back(name); }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.updateType);
+        server = std::make_unique<lqtest::LocalServer>();
+        QorSwitcherConfig config;
+        config.cdn = server->url("/cdn/");
+        Global::SetRemoteConfig(config);
+        std::filesystem::remove_all(store_);
+        AssetUpdateManager::Instance()->Clear();
+        ServeGameInfo(200, R"({"result":0,"updateType":)" + std::to_string(c.updateType) + "}");
+        Offer("mainshell", "1.1.0", {{"mainshell/a.txt", "alpha 2"}});
+        announced.clear();
+        Install();
+        Request();  // the loading pass of the install cleared any earlier record
+        ASSERT_TRUE(AssetUpdateManager::Instance()->GameInfo());
+        AssetUpdateManager::Instance()->ContinueHotServer("mainshell");
+        Frames(30);
+        EXPECT_EQ(announced, std::vector<std::string>{c.announced});
+        auto updater = AssetUpdateManager::Instance()->GetUpdater("mainshell");
+        EXPECT_TRUE(updater->IsWoring());
+        EXPECT_TRUE(updater->WaitingFiles().empty());
+        EXPECT_EQ(messages, std::vector<std::string>{});  // nothing fetched, nothing finished
+        // Declining the offered application completes the run without a download.
+        AssetUpdateManager::Instance()->OptionalUpdate("mainshell");
+        EXPECT_EQ(messages, (std::vector<std::string>{"UPDATE_PROGRESS", "UPDATE_COMPLETE"}));
+        EXPECT_EQ(Read(store_ / "mainshell/a.txt"), "alpha");
+        messages.clear();
+    }
+}
+
+TEST_F(RemoteUpdateNetTest, IsExceedSizeRoundsTheWaitingMegabytesHalfToEven) {
+    struct Case {
+        size_t bytes;
+        bool exceeds;
+    } cases[] = {{size_t(10.5 * 1024 * 1024), false},  // 10.5 becomes 10
+                 {size_t(11.5 * 1024 * 1024), true},   // 11.5 becomes 12
+                 {size_t(10 * 1024 * 1024), false},
+                 {0, false}};
+    // Read while the files wait: the remote check has just compared the lists.
+    std::optional<bool> exceeds;
+    std::optional<uint64_t> size;
+    engine::MessageBus::Subscribe("CHECK_HOTSEVEREND", std::function<void()>([&] {
+                                      auto u =
+                                          AssetUpdateManager::Instance()->GetUpdater("mainshell");
+                                      exceeds = u->IsExceedSize();
+                                      size = u->GetUpdateSize();
+                                  }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        server = std::make_unique<lqtest::LocalServer>();
+        QorSwitcherConfig config;
+        config.cdn = server->url("/cdn/");
+        Global::SetRemoteConfig(config);
+        std::filesystem::remove_all(store_);
+        AssetUpdateManager::Instance()->Clear();
+        // The big file is listed (its size is what counts) but never served.
+        Offer("mainshell", "1.1.0", {{"mainshell/a.txt", "alpha"}, {"mainshell/big.bin", {}}},
+              {{"mainshell/big.bin", std::string(c.bytes, 'x')}});
+        std::optional<bool> exceeds;
+        std::optional<uint64_t> size;
+        engine::MessageBus::Subscribe(
+            "CHECK_HOTSEVEREND", std::function<void()>([&] {
+                auto u = AssetUpdateManager::Instance()->GetUpdater("mainshell");
+                exceeds = u->IsExceedSize();
+                size = u->GetUpdateSize();
+            }));
+        InstallThenUpdate();
+        ASSERT_TRUE(Step([&] { return exceeds.has_value(); }));
+        EXPECT_EQ(*exceeds, c.exceeds);
+        EXPECT_EQ(*size, c.bytes);
+        ASSERT_TRUE(Step([&] {
+            return std::find(messages.begin(), messages.end(), "UPDATE_FAIL") != messages.end();
+        }));
+        messages.clear();
+    }
+}
+
+TEST_F(RemoteUpdateNetTest, ProgressMovesInsideAFileWhileItDownloads) {
+    const std::string body(256 * 1024, 'b');
+    Offer("mainshell", "1.1.0", {{"mainshell/a.txt", "alpha"}, {"mainshell/b.bin", body}});
+    // The file's second half is held back until the test has seen progress inside it.
+    std::atomic<bool> release{false};
+    server->Get("/cdn/mainshell/b.bin", [&, body](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(
+            body.size(), "application/octet-stream",
+            [&, body](size_t offset, size_t, httplib::DataSink& sink) {
+                const size_t half = body.size() / 2;
+                if (offset < half) return sink.write(body.data(), half);
+                while (!release && server->Sleep(std::chrono::milliseconds(2))) {
+                }
+                return sink.write(body.data() + offset, body.size() - offset);
+            });
+    });
+    std::vector<AssetUpdaterDownloadInfo> progress;
+    engine::MessageBus::Subscribe<AssetUpdaterDownloadInfo>(
+        "UPDATE_PROGRESS", [&](const AssetUpdaterDownloadInfo& info) { progress.push_back(info); });
+    InstallThenUpdate();
+    ASSERT_TRUE(Step([&] {
+        return std::any_of(progress.begin(), progress.end(), [](const auto& p) {
+            return p.sizeProgress > 0.0f && p.sizeProgress < 1.0f;
+        });
+    }));
+    release = true;
+    ASSERT_TRUE(Step([&] { return !messages.empty() && messages.back() == "UPDATE_COMPLETE"; }));
+    EXPECT_EQ(Read(store_ / "mainshell/b.bin"), body);
+    const auto inside = std::find_if(progress.begin(), progress.end(), [](const auto& p) {
+        return p.sizeProgress > 0.0f && p.sizeProgress < 1.0f;
+    });
+    EXPECT_LE(inside->sizeProgress, 0.5f);  // no more than the half sent so far
+    for (auto p = progress.begin(); p + 1 != progress.end(); ++p)
+        if ((p + 1)->downloaded == p->downloaded) EXPECT_LE(p->sizeProgress, (p + 1)->sizeProgress);
+    EXPECT_EQ(inside->downloaded, 0);
+    EXPECT_EQ(inside->total, 1);
 }

@@ -5,6 +5,7 @@
 
 #include "../gameplay/FlowFixture.h"
 #include "data/GameDataTypes.h"
+#include "decor/DecorTypes.h"
 #include "engine/core/Template.h"
 #include "engine/input/Input.h"
 #include "engine/paint/PaintableTexture.h"
@@ -17,10 +18,11 @@
 #include "freemode/FreeModeView.h"
 #include "gameplay/GameplayTypes.h"
 #include "gameplay/InstallGameplayServices.h"
-#include "screens/ScreensTypes.h"
+#include "process/CanvasScript.h"
+#include "process/ContentScrollView.h"
 #include "process/ProcessTypes.h"
-#include "decor/DecorTypes.h"
 #include "scene/ModelController.h"
+#include "screens/ScreensTypes.h"
 #include "startup/Global.h"
 #include "tools/BaseMapController.h"
 #include "tools/BrushToolTypes.h"
@@ -107,6 +109,15 @@ protected:
             controller->fingerBones.push_back(bone->gameObject());
         }
         model->processControllerFreeMode = root;
+        // The process canvas's button hub takes the screen's presses, as in the game scene.
+        auto* hub = root->AddComponent<CanvasScript>();
+        hub->processControllerFreeMode = root;
+        hub->modelController = model->gameObject();
+        engine::GameObject* steps =
+            engine::GameObject::Create("ContentScrollview", root->transform());
+        steps->AddComponent<ContentScrollView>()->Content =
+            engine::GameObject::Create("Content", steps->transform());
+        hub->contentScrollview = steps;
     }
 
     void Down(engine::Vector2 at) {
@@ -173,8 +184,8 @@ TEST_F(FirstFingerTest, ThumbIsCutFiledAndGetsAPlateAndItsBaseMapTool) {
 
     // Holding the filer files the nail until the step is done; then the plates are offered.
     Down(Middle());
-    const bool filedDone = RunUntil(
-        [&] { return controller->bigStepType == Big::FreeModeSelectNailPlate; }, 60 * 20);
+    const bool filedDone =
+        RunUntil([&] { return controller->bigStepType == Big::FreeModeSelectNailPlate; }, 60 * 20);
     Up(Middle());
     ASSERT_TRUE(filedDone) << "holding the filer never finished the nail";
     EXPECT_TRUE(filed->painted());

@@ -6,6 +6,8 @@
 
 #include "EventSystemHostTest.h"
 #include "analytics/MonetizationAppsFlyerManager.h"
+#include "engine/core/Log.h"
+#include "engine/platform/AndroidJavaException.h"
 #include "events/AnalyticsHooks.h"
 #include "foundation/OrvaneSetting.h"
 
@@ -165,6 +167,48 @@ TEST(QorEventDeviceInfoTest, AnswersFromTheBridgeAndAnOwnAdvertisingId) {
     EXPECT_EQ(info.LocalLanguageCode(), "CN");
     EXPECT_EQ(info.IsVPN(), "false");
     EXPECT_EQ(info.TimeZone(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Without the app's device bridge the binding raises the bridge's error; the tracker still
+// starts, sends the facts it could not read empty and names each one in the log.
+TEST_F(QorEventTrackerTest, AMissingDeviceBridgeRaisesToTheTrackerWhichStartsWithoutTheFacts) {
+    engine::JavaBridge::UnregisterClass(
+        QorEventQorEventDeviceCommonInfoAndroid::androidDeviceInfoBridgeClassName);
+    EXPECT_THROW(QorEventDeviceCommonInfoFetcher::CountryCode(), engine::AndroidJavaException);
+    EXPECT_THROW(QorEventDeviceCommonInfoFetcher::TimeZone(), engine::AndroidJavaException);
+
+    std::vector<std::string> errors;
+    engine::Log::SetCaptureHook([&](const engine::LogRecord& r) {
+        if (r.level >= engine::LogLevel::Error) errors.push_back(r.message);
+    });
+    Init();
+    engine::Log::SetCaptureHook({});
+    ASSERT_TRUE(Tracker().IsInitialized());
+    ASSERT_FALSE(money->uploads.empty());
+    auto h = money->Batch(0);
+    EXPECT_EQ(h["country_code"], "");
+    EXPECT_EQ(h["device_type"], "");
+    EXPECT_EQ(h["android_id"], "");
+    EXPECT_EQ(h["platform"], "android");  // not a bridge call
+    for (const char* fact : {"CountryCode", "OSTypeVersion", "DeviceModel", "OriginalDeviceId"})
+        EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                                [&](const std::string& e) {
+                                    return e.find(std::string("device fact ") + fact + " ") !=
+                                           std::string::npos;
+                                }),
+                  1)
+            << fact;
+    EXPECT_FALSE(OrvaneSetting::Has(QorEventTracker::kDeviceId));  // asked again next run
+
+    QorEventSystem::RegisterEventJavaClasses("dev-123");
+    NewRun();
+    Init();
+    EXPECT_EQ(money->uploads.back().json.find("\"android_id\":\"dev-123\"") != std::string::npos,
+              true);
 }
 
 }  // namespace

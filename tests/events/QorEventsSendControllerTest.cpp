@@ -34,8 +34,8 @@ struct FakeSender : QorEventSender {
 
 class QorEventsSendControllerTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("lq_events_" + std::to_string(::getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("lq_events_" + std::to_string(::getpid()));
     std::chrono::system_clock::time_point now = std::chrono::system_clock::time_point{} + 1000h;
     bool online = true;
     std::shared_ptr<FakeSender> sender = std::make_shared<FakeSender>();
@@ -63,9 +63,11 @@ protected:
     template <class T>
     std::unique_ptr<QorEventsSendController<T>> Make(int trigger) {
         return std::make_unique<QorEventsSendController<T>>("QorEventSystem.QorBehaviorEventModel",
-                                                             sender, trigger, Hooks());
+                                                            sender, trigger, Hooks());
     }
-    static std::string Key() { return "QorEventSystem.QorBehaviorEventModel_Local_Saved_Events_Key_V2"; }
+    static std::string Key() {
+        return "QorEventSystem.QorBehaviorEventModel_Local_Saved_Events_Key_V2";
+    }
 };
 
 TEST_F(QorEventsSendControllerTest, CountTriggerWaitsForTheMinimumInterval) {
@@ -112,7 +114,8 @@ TEST_F(QorEventsSendControllerTest, OfflineBackgroundSaveIsSentOnceAfterRestart)
     common.session = "run2";
     auto c = Make<QorBehaviorEventModel>(2);
     ASSERT_EQ(sender->uploads.size(), 1u);
-    auto sent = QorEventBatchedEventsModel<QorBehaviorEventModel>::FromJson(sender->uploads[0].json);
+    auto sent =
+        QorEventBatchedEventsModel<QorBehaviorEventModel>::FromJson(sender->uploads[0].json);
     EXPECT_EQ(sent->session, "run1");  // the header it was saved with
     EXPECT_EQ(sender->Ids(0), (std::vector<int>{1, 2}));
     // Still on disk until delivered: a crash now would not lose it.
@@ -132,6 +135,8 @@ TEST_F(QorEventsSendControllerTest, UnreadableSavedBatchStartsEmpty) {
     EXPECT_TRUE(c->mBatchedEventsModel.events.empty());
     EXPECT_TRUE(sender->uploads.empty());
     EXPECT_EQ(engine::PlayerPrefs::GetString(Key(), "none"), "");
+    // Set aside, not lost.
+    EXPECT_EQ(engine::PlayerPrefs::GetString(Key() + "_Unreadable"), "{\"events\":[garbage");
 }
 
 }  // namespace
@@ -146,7 +151,8 @@ TEST_F(QorEventsSendControllerTest, MonetizationRecordsCarryWireNames) {
     h.TrackAdEvent(QorMonetizationEventEnum::video_imp, QorEventAdPlatformEnum::applovin, "k", "p",
                    "finish", true);
     ASSERT_EQ(sender->uploads.size(), 1u);
-    auto b = QorEventBatchedEventsModel<QorMonetizationEventModel>::FromJson(sender->uploads[0].json);
+    auto b =
+        QorEventBatchedEventsModel<QorMonetizationEventModel>::FromJson(sender->uploads[0].json);
     ASSERT_TRUE(b);
     ASSERT_EQ(b->events.size(), 1u);
     EXPECT_EQ(b->events[0].event_name, "video_imp");
@@ -194,6 +200,87 @@ TEST_F(QorEventsSendControllerTest, AdSdkRecordsMeasureFromTheSdkLaunch) {
     EXPECT_EQ(ev[1].ad_format, "video");
     EXPECT_EQ(ev[1].ms_interval_since_sdk_launch, 1235);
     EXPECT_EQ(ev[1].retention_time, 777);
+}
+
+}  // namespace
+
+namespace {
+
+// The ids of the records the preference file holds for the channel, as a restart would read them.
+std::vector<int> SavedIds() {
+    engine::PlayerPrefs::Reload();
+    std::vector<int> ids;
+    auto b =
+        QorEventBatchedEventsModel<QorBehaviorEventModel>::FromJson(engine::PlayerPrefs::GetString(
+            "QorEventSystem.QorBehaviorEventModel_Local_Saved_Events_Key_V2", "{}"));
+    if (b)
+        for (auto& e : b->events) ids.push_back(e.custom_local_event_id);
+    return ids;
+}
+
+// At every moment a kill could come, the file holds every record not yet delivered: after adding,
+// while in flight, after a failed upload and after a partial delivery.
+TEST_F(QorEventsSendControllerTest, EveryUndeliveredRecordIsOnDiskAtEveryStep) {
+    auto c = Make<QorBehaviorEventModel>(3);
+    c->AddNewRecord({});
+    c->AddNewRecord({});
+    EXPECT_EQ(SavedIds(), (std::vector<int>{1, 2}));  // queued, not yet sent
+    c->AddNewRecord({});
+    ASSERT_EQ(sender->uploads.size(), 1u);
+    EXPECT_EQ(SavedIds(), (std::vector<int>{1, 2, 3}));  // in flight
+    c->AddNewRecord({});
+    sender->uploads[0].done(false);
+    EXPECT_EQ(SavedIds(), (std::vector<int>{4, 1, 2, 3}));  // failed: all still there
+    c->SendCurrentEvents(false);
+    ASSERT_EQ(sender->uploads.size(), 2u);
+    c->AddNewRecord({});
+    sender->uploads[1].done(true);
+    EXPECT_EQ(SavedIds(), (std::vector<int>{5}));  // the delivered ones are gone from the copy
+
+    // A restart sends only what was not delivered.
+    c.reset();
+    auto again = Make<QorBehaviorEventModel>(3);
+    ASSERT_EQ(sender->uploads.size(), 3u);
+    EXPECT_EQ(sender->Ids(2), (std::vector<int>{5}));
+}
+
+// Ids go on across runs, also when every record of the last run was delivered, so the server
+// can tell a repeat from a new record.
+TEST_F(QorEventsSendControllerTest, LocalEventIdsAreUniqueAcrossRuns) {
+    std::vector<int> all;
+    for (int run = 0; run < 3; ++run) {
+        auto c = Make<QorBehaviorEventModel>(2);
+        c->AddNewRecord({});
+        c->AddNewRecord({});
+        ASSERT_EQ(sender->uploads.size(), size_t(run + 1));
+        for (int id : sender->Ids(size_t(run))) all.push_back(id);
+        sender->uploads.back().done(true);
+        EXPECT_TRUE(SavedIds().empty());
+    }
+    EXPECT_EQ(all, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+// A kill right after a once-only record was tracked: the key is on disk only with its record.
+TEST_F(QorEventsSendControllerTest, OnceKeyIsSavedOnlyWithItsRecord) {
+    online = false;
+    {
+        QorBehaviorEventHandler h(Hooks(), sender);
+        QorBehaviorEventModel a;
+        a.event_name = "tutorial";
+        h.TrackBehaviorEvent(a, std::string("tut"));
+    }
+    engine::PlayerPrefs::Reload();  // as the next run reads the file
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Qor_Behaviortut"), 1);
+    EXPECT_EQ(SavedIds(), (std::vector<int>{1}));
+}
+
+TEST_F(QorEventsSendControllerTest, QuitKeepsRecordsInFlight) {
+    auto c = Make<QorBehaviorEventModel>(1);
+    c->AddNewRecord({});
+    ASSERT_EQ(sender->uploads.size(), 1u);
+    c->HandleAppQuit();
+    c.reset();  // the answer never comes
+    EXPECT_EQ(SavedIds(), (std::vector<int>{1}));
 }
 
 }  // namespace

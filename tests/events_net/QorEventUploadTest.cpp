@@ -3,15 +3,15 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "support/EventTestCrypto.h"
-#include "support/LocalServer.h"
 #include "engine/platform/WebRequest.h"
 #include "events/QorEventBatchedEventsModel.h"
 #include "events/QorEventNetworkConst.h"
-#include "events/QorMonetizationEventModel.h"
 #include "events/QorEventNetworkManager.h"
 #include "events/QorEventSender.h"
 #include "events/QorEventSettings.h"
+#include "events/QorMonetizationEventModel.h"
+#include "support/EventTestCrypto.h"
+#include "support/LocalServer.h"
 
 using namespace QorEventSystem;
 using namespace std::chrono_literals;
@@ -102,8 +102,9 @@ TEST_F(QorEventUploadTest, BehaviourUploadDropsEmptyRecordMembers) {
     EXPECT_EQ(Send(sender, kBatch), true);
     ASSERT_EQ(batches.size(), 1u);
     auto j = nlohmann::ordered_json::parse(batches[0]);
-    EXPECT_EQ(j["events"][0].dump(),
-              R"({"event_name":"launch","time":"2026-01-02T00:00:00.000Z","custom_local_event_id":1})");
+    EXPECT_EQ(
+        j["events"][0].dump(),
+        R"({"event_name":"launch","time":"2026-01-02T00:00:00.000Z","custom_local_event_id":1})");
     EXPECT_EQ(j["ad_sdk_version"], "");  // the header is not trimmed
     EXPECT_EQ(server.received()[0].path, "/v2/in-app-behavior");
 }
@@ -155,6 +156,8 @@ TEST_F(QorEventUploadTest, FailedAnswersReportFailure) {
         {"garbage", 200, "<html>not json"},
         {"no status", 200, R"({"msg":"ok"})"},
         {"empty", 204, ""},
+        {"refused in the body", 200, R"({"status":500,"msg":"db down"})"},
+        {"refused 4xx in the body", 200, R"({"status":403,"msg":"bad sign"})"},
     };
     for (const auto& c : cases) {
         server.Post("/v2/in-app-ad", [&](const httplib::Request&, httplib::Response& res) {
@@ -163,6 +166,17 @@ TEST_F(QorEventUploadTest, FailedAnswersReportFailure) {
         });
         QorAdSDKInternalEventSender sender;
         EXPECT_EQ(Send(sender, kBatch), false) << c.name;
+    }
+}
+
+TEST_F(QorEventUploadTest, AcceptedAnswersReportSuccess) {
+    for (const char* body :
+         {R"({"status":0,"msg":"ok"})", R"({"status":200})", R"({"status":201,"msg":null})"}) {
+        server.Post("/v2/in-app-ad", [&](const httplib::Request&, httplib::Response& res) {
+            res.set_content(body, "application/json");
+        });
+        QorAdSDKInternalEventSender sender;
+        EXPECT_EQ(Send(sender, kBatch), true) << body;
     }
 }
 
@@ -182,13 +196,12 @@ TEST_F(QorEventUploadTest, SlowServerTimesOut) {
 }
 
 TEST_F(QorEventUploadTest, AbortedRequestReportsAborted) {
-    server.Post("/v2/slow", [this](const httplib::Request&, httplib::Response& res) {
-        server.Sleep(3000ms);
-    });
+    server.Post("/v2/slow",
+                [this](const httplib::Request&, httplib::Response& res) { server.Sleep(3000ms); });
     std::optional<NetworkError> err;
     auto& net = QorEventNetworkManager::Instance();
-    auto tag = net.Post(server.url("/v2/slow"), "{}", nullptr,
-                        [&](const NetworkError& e) { err = e; });
+    auto tag =
+        net.Post(server.url("/v2/slow"), "{}", nullptr, [&](const NetworkError& e) { err = e; });
     EXPECT_EQ(tag.rfind("postid_", 0), 0u);
     net.AbortRequest(tag);
     ASSERT_TRUE(PollUntil([&] { return err.has_value(); }));

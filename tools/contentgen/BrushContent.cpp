@@ -153,12 +153,12 @@ void BaseMaps(Output& out) {
             out.Write(folder + t.nums[i] + ".png", Image(64, [&](float u, float v) {
                           return BaseMapColour(type, index, u, v);
                       }));
-            // The wet coat while painting: the colour, a touch lighter and translucent.
-            out.Write(
-                folder + t.nums[i] + "_change.png", Image(64, [&](float u, float v) {
-                    Rgba c = BaseMapColour(type, index, u, v);
-                    return Rgba{c.r * 0.8f + 0.2f, c.g * 0.8f + 0.2f, c.b * 0.8f + 0.2f, 0.85f};
-                }));
+            // The paint layer lies over the finished colour as the bare nail, and the brush wipes
+            // it away where it passes: the polish appears under the brush, and what the counter
+            // sees change is what the player has covered.
+            out.Write(folder + t.nums[i] + "_change.png", Image(64, [&](float, float v) {
+                          return Rgba{0.96f, 0.80f, 0.76f + 0.04f * v, 1};
+                      }));
         }
         // Shared shading: pt keeps it in a folder named after the type, the others in their own.
         const std::string shading = type == "pt" ? folder + "pt/" : folder;

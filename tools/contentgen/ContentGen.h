@@ -61,5 +61,7 @@ void GeneratePaperToolImages(Output& out);
 void GenerateScreenImages(Output& out);
 // Sticker and decoration images (GameRes/Sticker/Texture, GameRes/Decoration/Texture).
 void GenerateDecorImages(Output& out);
+// The free-design screen's finger badges and edit-frame images.
+void GenerateFreeModeScreenImages(Output& out);
 
 }  // namespace contentgen

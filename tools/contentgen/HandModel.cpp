@@ -413,9 +413,24 @@ Node AnchorFor(const std::string& name, const Finger& f, Vector3 target, float t
     return n;
 }
 
+// The stage is laid out as if its camera looked along +z from z -6, then turned as a whole so
+// the camera looks straight down: the close-up nails lie flat facing up (+y) at the world
+// origin, their length along world +z (up on the screen), 2.4 units below the camera. The tools
+// are made for this: their tips sit at y 0, they drag at a fixed height over the nail, project
+// onto its plane vertically, cast rays straight down onto it and file along world +z. A 30 degree
+// view at 2.4 units shows about 1.29 units of height, so a plate (about 0.17 x 0.34) fills a
+// quarter of the screen's height.
+const Quaternion kStageTurn = Quaternion::Euler(90, 0, 0);
+const Vector3 kStageShift{0, -3.6f, 0};
+
+void Turn(Node& n) {
+    n.position = kStageTurn * n.position + kStageShift;
+    n.rotation = kStageTurn * n.rotation;
+}
+
 void WriteStage(Output& out) {
-    // The camera looks along +z from z -6 with a narrow view; the hand's rest pose shows the
-    // whole hand, each finger's poses bring its nail to the middle of the screen.
+    // Each finger's poses bring its nail to the middle of the screen; the rest pose shows the
+    // whole hand.
     Node stage{"HandStage"};
     Node& cam = stage.Child(Node{"Main Camera", {0, 0, -6}});
     cam.tag = "MainCamera";
@@ -426,10 +441,13 @@ void WriteStage(Output& out) {
                         {"backgroundColor", ColorFromHex("#FBE3E8")}});
     cam.With("CameraAdjust");
     cam.With("CameraControl");
-    stage.Child(Node{"Directional Light", {0, 3, -4}, Quaternion::Euler(35, 15, 0)})
-        .With("Light", {{"intensity", 0.8}});
+    Turn(cam);
+    Turn(stage.Child(Node{"Directional Light", {0, 3, -4}, Quaternion::Euler(35, 15, 0)})
+             .With("Light", {{"intensity", 0.8}}));
     const Vector3 restPlace{-0.1f, -0.7f, 1.2f};
-    stage.Child(HandNode()).position = restPlace;  // on its rest anchor
+    Node& hand = stage.Child(HandNode());
+    hand.position = restPlace;  // on its rest anchor
+    Turn(hand);
 
     Node& anchors = stage.Child(Node{"Anchors"});
     anchors.Child(Node{"modelInitTransform", restPlace});
@@ -451,10 +469,11 @@ void WriteStage(Output& out) {
         const size_t i = size_t(f.number);
         // Targets are for the bone, at the cuticle: the nail's middle comes to the centre.
         anchors.Child(AnchorFor(close[i], f, {0, -0.07f, -3.6f}, 0, 1));
-        anchors.Child(AnchorFor(fix[i], f, {0, -0.02f, -3.7f}, -25, 1));
+        anchors.Child(AnchorFor(fix[i], f, {0, -0.02f, -3.7f}, -15, 1));
         anchors.Child(AnchorFor(large[i], f, {0, -0.06f, -4.4f}, 0, 1));
         anchors.Child(AnchorFor(finish[i], f, {0, 0.1f, -2.2f}, -10, 1));
     }
+    for (Node& a : anchors.children) Turn(a);
 
     Json fields;
     fields["modelObject"] = "Hand";

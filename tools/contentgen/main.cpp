@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
     contentgen::GeneratePaperToolImages(out);
     contentgen::GenerateScreenImages(out);
     contentgen::GenerateDecorImages(out);
+    contentgen::GenerateFreeModeScreenImages(out);
     std::printf("contentgen: %d file(s) updated in %s\n", out.written(), argv[1]);
     return out.failures() ? 1 : 0;
 }

@@ -40,3 +40,24 @@ TEST(Log, LevelFilter) {
     EXPECT_EQ(cap.Records().size(), 1u);
     EXPECT_TRUE(cap.Contains("kept", LogLevel::Fatal));
 }
+
+TEST(Log, ErrorsAreCountedPrintedOrNotAndTheConsolesEvenWhileItIsOff) {
+    LogCapture cap;  // not printed
+    const size_t before = Log::ErrorCount();
+    Log::Get("LogTest").warning("a warning is not counted");
+    Log::Get("LogTest").error("first {}", 1);
+    Log::Get("LogTest").fatal("second");
+    Debug::SetConsoleEnabled(false);
+    Debug::LogError("third, from the console while it is off");
+    Debug::LogError("fourth {}", "formatted");
+    Debug::SetConsoleEnabled(true);
+    EXPECT_EQ(Log::ErrorCount() - before, 4u);
+    EXPECT_FALSE(cap.Contains("third"));  // counted, not captured: the console is off
+    const std::vector<std::string> first = Log::FirstErrors();
+    ASSERT_LE(first.size(), Log::kKeptErrors);
+    if (before == 0) {
+        ASSERT_GE(first.size(), 4u);
+        EXPECT_EQ(first[0], "[LogTest] first 1");
+        EXPECT_EQ(first[3], "[Console] fourth formatted");
+    }
+}

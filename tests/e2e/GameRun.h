@@ -1,0 +1,174 @@
+#pragma once
+
+// The game as it ships, in this process: the same engine settings and composition as the
+// executable, the "Launch" scene, a private data folder, and only touches at screen positions
+// (top-left pixel coordinates, as the touch scripts write them). Controls are found by name and
+// touched at the middle of their screen rect.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/host/EngineSetup.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/input/Input.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/WorkerPool.h"
+#include "startup/GameComposition.h"
+
+namespace e2e {
+
+class GameRun : public ::testing::Test {
+public:
+    static constexpr int kWidth = 540;
+    static constexpr int kHeight = 1080;
+
+protected:
+    void SetUp() override {
+        data_ = std::filesystem::temp_directory_path() /
+                ("lq_e2e_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(data_);
+        std::filesystem::create_directories(data_);
+        PrepareData(data_);
+        engine::EngineSettings s;
+        s.contentDir = LQ_CONTENT_DIR;
+        s.generatedContentDir = LQ_GENERATED_CONTENT_DIR;
+        s.dataDir = data_;
+        s.version = "1.0.0";
+        engine::ApplyEngineSettings(s);
+        engine::HeadlessHost::Options o;
+        o.width = kWidth;
+        o.height = kHeight;
+        host_ = std::make_unique<engine::HeadlessHost>(o);
+        engine::Log::SetCaptureHook([this](const engine::LogRecord& r) {
+            if (watchErrors_ && r.level >= engine::LogLevel::Error)
+                errors.push_back(r.source + ": " + r.message);
+        });
+        ComposeGame();
+        ASSERT_TRUE(engine::SceneManager::LoadScene("Launch"));
+        Frames(1);
+        // Until the host brings the run's own event system, the run gets one here.
+        if (!engine::EventSystem::current()) {
+            engine::GameObject* es = engine::GameObject::Create("EventSystem");
+            es->AddComponent<engine::EventSystem>();
+            engine::DontDestroyOnLoad(es);
+        }
+    }
+    void TearDown() override {
+        WorkerPool::WaitIdle();
+        engine::Input::ResetForTests();
+        if (host_) host_->Shutdown();
+        host_.reset();
+        engine::Log::SetCaptureHook(nullptr);
+        std::filesystem::remove_all(data_);
+    }
+
+    // Files a test puts in the data folder before the launch (a previous session's leftovers).
+    virtual void PrepareData(const std::filesystem::path&) {}
+
+    // Errors count from here on (the launch's own lines belong to the clean-start checks).
+    void WatchErrors() { watchErrors_ = true; }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            host_->RunFrame();
+            WorkerPool::WaitIdle();
+        }
+    }
+    void Seconds(float s) { Frames(int(s * 60.0f + 0.5f)); }
+    bool RunUntil(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+
+    // Touches in top-left pixel coordinates.
+    static engine::Vector2 Flip(engine::Vector2 p) { return {p.x, float(kHeight) - p.y}; }
+    void Down(engine::Vector2 p) {
+        engine::Input::FeedTouchDown(1, Flip(p));
+        Frames(1);
+    }
+    void Move(engine::Vector2 p) {
+        engine::Input::FeedTouchMove(1, Flip(p));
+        Frames(1);
+    }
+    void Up(engine::Vector2 p) {
+        engine::Input::FeedTouchUp(1, Flip(p));
+        Frames(1);
+    }
+    void Tap(engine::Vector2 p) {
+        Down(p);
+        Up(p);
+        Frames(2);
+    }
+    engine::Vector2 Middle() const { return {kWidth / 2.0f, kHeight / 2.0f}; }
+
+    // The active object of that name (or path ending, "Parent/Child"), or null.
+    static engine::GameObject* Active(const std::string& name) {
+        for (engine::GameObject* go : engine::GameObject::All()) {
+            if (!go->activeInHierarchy()) continue;
+            if (go->name == name || PathEndsWith(go, name)) return go;
+        }
+        return nullptr;
+    }
+    // The middle of a UI control's rect on the screen, top-left coordinates.
+    static engine::Vector2 ScreenMiddle(engine::GameObject* go) {
+        auto* rect = go ? go->GetComponent<engine::RectTransform>() : nullptr;
+        if (!rect) return {-1, -1};
+        const auto c = rect->GetWorldCorners();
+        const float x = (c[0].x + c[2].x) / 2, y = (c[0].y + c[2].y) / 2;
+        return {x, float(kHeight) - y};
+    }
+    // Touches the named control once it is on screen and can take touches.
+    bool TapControl(const std::string& name, int waitFrames = 600) {
+        engine::GameObject* go = nullptr;
+        const bool ready = RunUntil(
+            [&] {
+                go = Active(name);
+                return go && Touchable(go);
+            },
+            waitFrames);
+        if (!ready) {
+            ADD_FAILURE() << "control '" << name << "' never became touchable";
+            return false;
+        }
+        Tap(ScreenMiddle(go));
+        return true;
+    }
+    static bool Touchable(engine::GameObject* go) {
+        for (engine::Transform* t = go->transform(); t; t = t->parent())
+            if (auto* g = t->gameObject()->GetComponent<engine::CanvasGroup>())
+                if (!g->interactable || !g->blocksRaycasts || g->alpha <= 0.0f) return false;
+        return true;
+    }
+
+    std::vector<std::string> errors;
+    std::filesystem::path data_;
+    std::unique_ptr<engine::HeadlessHost> host_;
+
+private:
+    static bool PathEndsWith(engine::GameObject* go, const std::string& path) {
+        const size_t slash = path.rfind('/');
+        if (slash == std::string::npos || go->name != path.substr(slash + 1)) return false;
+        engine::Transform* p = go->transform()->parent();
+        return p && (p->gameObject()->name == path.substr(0, slash) ||
+                     PathEndsWith(p->gameObject(), path.substr(0, slash)));
+    }
+    bool watchErrors_ = false;
+};
+
+}  // namespace e2e
