@@ -11,8 +11,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 using namespace engine;
 
@@ -164,8 +166,32 @@ void EditFrame::Apply() {
         g->interactable = alpha != 0;
         g->blocksRaycasts = alpha != 0;
     }
-    if (auto* rt = dynamic_cast<RectTransform*>(transform())) rt->SetSizeDelta(frameSize);
+    // On the screen's canvas the frame is placed in the canvas's own units: its screen place
+    // turned into its parent's rect, its size from frame units (1125 across) into canvas units.
+    Canvas* canvas = GetComponentInParent<Canvas>();
+    if (canvas) canvas = canvas->rootCanvas();
+    if (auto* rt = dynamic_cast<RectTransform*>(transform())) {
+        const float k =
+            canvas && canvas->scaleFactor() > 0 ? PixelsPerUnit() / canvas->scaleFactor() : 1.0f;
+        rt->SetSizeDelta(frameSize * k);
+    }
     transform()->SetLocalEulerAngles({0, 0, frameAngle});
+    if (canvas && PlaceOnCanvas()) return;
     if (Camera* ui = UICamera.Get())
         transform()->SetPosition(ui->ScreenToWorldPoint({framePos.x, framePos.y, UIDepth}));
+}
+
+bool EditFrame::PlaceOnCanvas() {
+    auto* rt = dynamic_cast<RectTransform*>(transform());
+    auto* parent = rt ? dynamic_cast<RectTransform*>(transform()->parent()) : nullptr;
+    Vector2 local;
+    if (!parent ||
+        !RectTransformUtility::ScreenPointToLocalPointInRectangle(parent, framePos, local))
+        return false;
+    // Anchored at the parent's bottom-left corner.
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({0, 0});
+    const Rect r = parent->rect();
+    rt->SetAnchoredPosition({local.x - r.xMin(), local.y - r.yMin()});
+    return true;
 }

@@ -78,6 +78,8 @@ protected:
     void ResetPointerRect();
     void ResetDecal();
     engine::Vector3 MainWorldOf(engine::Vector2 screen) const;
+    // Places the frame at `framePos` inside its parent's rect; false when it cannot.
+    bool PlaceOnCanvas();
 
 private:
     engine::Vector2 dragOffset_;

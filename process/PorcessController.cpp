@@ -169,6 +169,12 @@ void PorcessController::BeginGuidedGame(const GameData::ProductData& data) {
     } else {
         log().error("no button hub (mainCanvas) for the guided game");
     }
+    // The hand reports its animations to the guided controller from now on (the free design
+    // that ran before switched it to itself).
+    if (auto* hand = Hand())
+        hand->isFreeMode = false;
+    else
+        log().error("no hand (modelController) for the guided game");
     fingerSortIndex = 0;
     LoadNailShape(data);
     ShowGameNext(true);

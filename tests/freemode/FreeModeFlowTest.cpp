@@ -5,12 +5,16 @@
 #include "../gameplay/FlowFixture.h"
 #include "ads/AdsSettings.h"
 #include "backend/QorSwitcherConfig.h"
+#include "decor/DecorTypes.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/FoundationTypes.h"
 #include "freemode/FreeModeView.h"
 #include "gameplay/GameplayTypes.h"
+#include "process/CanvasScript.h"
+#include "process/ProcessTypes.h"
+#include "screens/ScreensTypes.h"
 #include "startup/Global.h"
 #include "tools/BrushToolTypes.h"
 #include "tools/GraffitiController.h"
@@ -41,6 +45,9 @@ protected:
         RegisterNailFixingTypes();
         RegisterPaperToolTypes();
         RegisterGameplayTypes();
+        RegisterScreensTypes();
+        RegisterProcessTypes();
+        RegisterDecorTypes();
         GameData::Instance().BindData(nullptr);
         // The pickers select their first item by themselves when asked to.
         GameplayHooks::ShowPicker =
@@ -57,6 +64,14 @@ protected:
         AdsSettings::skipAdSource = {};
         Global::ResetForTests();
         FlowTest::TearDown();
+    }
+    // The step controller with the process canvas's button hub beside it, as the game scene has.
+    PorcessControllerFreeMode* MakeGame() {
+        PorcessControllerFreeMode* c = MakeController();
+        auto* hub = c->gameObject()->AddComponent<CanvasScript>();
+        hub->processControllerFreeMode = c->gameObject();
+        hub->isFreeMode = true;
+        return c;
     }
     FreeModeView* View() { return ViewController::GetView<FreeModeView>("FreeModeView"); }
     const Picker& Last() { return pickers.back(); }
@@ -75,7 +90,7 @@ protected:
 };
 
 TEST_F(FreeModeFlowTest, OneFingerThroughItsStepsIsSavedAndTheScreenOffersTheNextFinger) {
-    auto* c = MakeController();
+    auto* c = MakeGame();
     Frames(1);
     ASSERT_EQ(c->currentFingerNumber, 4);
     ASSERT_GE(c->freeModeStepList.size(), 5u);
@@ -154,15 +169,13 @@ TEST_F(FreeModeFlowTest, OneFingerThroughItsStepsIsSavedAndTheScreenOffersTheNex
     };
     for (const auto& e : events) {
         // Parameters go out in the order the screen adds them, not sorted by key.
-        if (e.name == "SelectNailShape")
-            EXPECT_EQ(keys(e.params),
-                      (std::vector<std::string>{"isWatchAd", "shape_name", "trynum"}));
-        if (e.name == "SelectTexture")
-            EXPECT_EQ(keys(e.params),
-                      (std::vector<std::string>{"isWatchAd", "texture_name", "order"}));
-        if (e.name == "SelectColor")
-            EXPECT_EQ(keys(e.params),
-                      (std::vector<std::string>{"isWatchAd", "color_name", "order", "where"}));
+        const std::map<std::string, std::vector<std::string>> order{
+            {"SelectNailShape", {"isWatchAd", "shape_name", "trynum"}},
+            {"SelectTexture", {"isWatchAd", "texture_name", "order"}},
+            {"SelectColor", {"isWatchAd", "color_name", "order", "where"}}};
+        if (auto it = order.find(e.name); it != order.end()) {
+            EXPECT_EQ(keys(e.params), it->second) << e.name;
+        }
         if (e.name == "SelectNailShape") {
             EXPECT_EQ(e.params.at("trynum"), "2");
         }
@@ -180,7 +193,7 @@ TEST_F(FreeModeFlowTest, FingersGoThumbToLittleAndInterstitialsFollowThePacingCo
     config.PlayInterstitialIntervalWhenFinishFinger = 3;
     Global::SetRemoteConfig(config);
     AdsSettings::skipAdSource = [] { return true; };  // every interstitial asked for is "shown"
-    auto* c = MakeController();
+    auto* c = MakeGame();
     Frames(1);
     std::vector<int> fingers{c->currentFingerNumber}, counters;
     for (int i = 0; i < 4; ++i) {
@@ -204,7 +217,7 @@ TEST_F(FreeModeFlowTest, FingersGoThumbToLittleAndInterstitialsFollowThePacingCo
 }
 
 TEST_F(FreeModeFlowTest, PostClearsTheRecordsAndLogsTheGameAndThePose) {
-    auto* c = MakeController();
+    auto* c = MakeGame();
     Frames(1);
     for (int f = 0; f < 5; ++f) {
         FingerNailData d;
@@ -241,7 +254,7 @@ TEST_F(FreeModeFlowTest, PostClearsTheRecordsAndLogsTheGameAndThePose) {
 }
 
 TEST_F(FreeModeFlowTest, BackStepsRemoveTheirToolsAndTheResetGivesFreshBareNails) {
-    auto* c = MakeController();
+    auto* c = MakeGame();
     Frames(1);
     c->UpdateNakedNailObjectAction();
     c->FinishModelAnimation();
@@ -316,7 +329,7 @@ TEST_F(FreeModeFlowTest, SvgZoneColoursStartWithTheZonesRecommendationThenTheOth
 }
 
 TEST_F(FreeModeFlowTest, GraffitiNextLogsEachStampThenEndsThePatternAfterTheHandIsBack) {
-    auto* c = MakeController();
+    auto* c = MakeGame();
     Frames(1);
     ViewController::ShowView("FreeModeView", false, ViewData{std::any(false)});
     FreeModeView* v = View();
@@ -359,7 +372,7 @@ TEST_F(FreeModeFlowTest, GraffitiNextLogsEachStampThenEndsThePatternAfterTheHand
 }
 
 TEST_F(FreeModeFlowTest, EachSpongeZoneLogsItsColourWithTheSplitAndTheSvgZonesLogNone) {
-    MakeController();
+    MakeGame();
     Frames(1);
     ViewController::ShowView("FreeModeView", false, ViewData{std::any(false)});
     FreeModeView* v = View();

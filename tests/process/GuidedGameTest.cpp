@@ -78,8 +78,7 @@ protected:
             ctrl->fingerBones.emplace_back(bone->gameObject());
         }
         InstallGameplayServices();
-        GameplayServices::LogEvent = [this](const std::string& n,
-                                            const std::map<std::string, std::string>& p,
+        GameplayServices::LogEvent = [this](const std::string& n, const LogEventParams& p,
                                             const std::string&) {
             events.push_back({n, p});
         };
