@@ -321,11 +321,13 @@ void LocalPeer::ServeEvents(const std::string& base) {
                 return;
             }
             std::string names;
+            nlohmann::ordered_json common = batch;
+            common.erase("events");
             {
                 std::lock_guard lock(mutex_);
                 for (const auto& e : batch["events"]) {
                     if (!e.is_object()) continue;
-                    events_.push_back({name, e});
+                    events_.push_back({name, e, common});
                     names += (names.empty() ? "" : ", ") + e.value("event_name", std::string("?"));
                 }
             }

@@ -38,6 +38,7 @@ public:
     struct Event {
         std::string route;  // "in-app-behavior", ...
         nlohmann::ordered_json record;
+        nlohmann::ordered_json batch;  // the batch's common fields (all but "events")
     };
 
     explicit LocalPeer(Options options);
