@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "HandStageFixture.h"
+#include "decor/StickerData.h"
+#include "decor/StickerProxy.h"
 #include "engine/render/RenderTexture.h"
 #include "process/PorcessController.h"
 #include "tools/BaseMapBrushTool.h"
@@ -317,6 +319,67 @@ INSTANTIATE_TEST_SUITE_P(Guided, HandStageGuidedTest, ::testing::ValuesIn(kGuide
                          [](const ::testing::TestParamInfo<GuidedCase>& i) {
                              return std::string(i.param.name);
                          });
+
+}  // namespace
+}  // namespace stagetest
+
+namespace stagetest {
+namespace {
+
+class HandStageStickerTest : public HandStageFixture {};
+
+// A sticker shows on the nail while the player places it, without entering the layer, and is
+// painted into it for good when the step closes.
+TEST_F(HandStageStickerTest, StickerShowsWhilePlacedAndStaysOnceClosed) {
+    BuildStage(3, 1);
+    FreeModeView* view = OpenFreeModeView();
+    ASSERT_TRUE(view);
+    // The base colour step leaves its layers under the finger, as the stickers need.
+    GameObject* base = MakeTool(BaseMapController::kPrefab);
+    base->SetActive(true);
+    base->GetComponent<BaseMapController>()->DrawColorWithName("pt", "pt09");
+    Frames(2);
+    base->GetComponent<BaseMapController>()->FinishBaseMapAction();
+    Frames(1);
+    GameObject* go = MakeTool("Prefab/Object/StickerProxy.prefab");
+    ASSERT_TRUE(go);
+    auto* proxy = go->GetComponent<StickerProxy>();
+    ASSERT_TRUE(proxy);
+    go->SetActive(true);
+    Frames(1);
+    StageFrame();
+    std::vector<Vector2> grid;
+    for (int i = 1; i < 10; ++i)
+        for (int j = 1; j < 10; ++j) grid.push_back(PlatePixel(0.1f * float(i), 0.1f * float(j)));
+    std::vector<Color32> start;
+    for (Vector2 p : grid) start.push_back(PixelAt(p));
+    auto changed = [&] {
+        int n = 0;
+        for (size_t i = 0; i < grid.size(); ++i) n += Distance(PixelAt(grid[i]), start[i]) > 40;
+        return n;
+    };
+
+    proxy->ChangeTex("heart");
+    ASSERT_TRUE(proxy->CurrentData);
+    PaintableTexture* layer = proxy->CurrentData->target();
+    ASSERT_TRUE(layer);
+    const uint32_t version = layer->contentVersion();
+    Frames(2);
+    StageFrame();
+    Shot("Sticker-placing");
+    const int shown = changed();
+    EXPECT_GT(shown, 2) << "the sticker does not show while it is placed";
+    EXPECT_LT(shown, int(grid.size()) / 2);
+    EXPECT_EQ(layer->contentVersion(), version);  // only a preview so far
+
+    proxy->Close();
+    Frames(2);
+    EXPECT_GT(layer->contentVersion(), version);
+    StageFrame();
+    Shot("Sticker-closed");
+    EXPECT_GE(changed(), shown - 1);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
 
 }  // namespace
 }  // namespace stagetest
