@@ -394,6 +394,8 @@ void WritePlateTemplates(Output& out) {
             const float s = NailScale(f);
             plate.scale = {s, s, s};
             plate.WithMesh("Models/NailPlate/" + name + ".mesh.json", kPlateMaterial, true);
+            // Layer 13 is the nail surface that stickers and decorations may cover.
+            plate.layer = 13;
             set.Child(std::move(plate));
         }
         out.Write("Other/Prefabs/jiapian/" + name + ".prefab", Template(set));
