@@ -11,11 +11,18 @@ void Banner::Awake() {
 }
 
 void Banner::Start() {
+    Prepare();
+    // A screen that called Show before this first frame keeps what Show decided.
+    gameObject()->SetActive(isStartShow && Global::IsBannerActive());
+}
+
+void Banner::Prepare() {
+    if (prepared_) return;
+    prepared_ = true;
     if (engine::Image* image = banner.Get())
         if (engine::RectTransform* rect = image->rectTransform())
             rect->SetSizeDelta({0.0f, GameConfig::BannerHeight()});
     engine::MessageBus::Subscribe("ShowBanner", this, &Banner::OnBannerLoaded);
-    gameObject()->SetActive(false);
 }
 
 void Banner::OnDestroy() {
@@ -23,6 +30,8 @@ void Banner::OnDestroy() {
 }
 
 void Banner::Show() {
+    // Hidden at once by Show, the object would never start: it must still follow the flag.
+    Prepare();
     gameObject()->SetActive(Global::IsBannerActive());
     isStartShow = true;
 }

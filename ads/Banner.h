@@ -27,5 +27,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Sizes the strip and starts following "ShowBanner", once.
+    void Prepare();
+
+    bool prepared_ = false;
     static inline engine::Ref<Banner> instance_;
 };

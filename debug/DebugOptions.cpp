@@ -69,6 +69,11 @@ std::optional<T> ParseNumber(std::string_view text) {
     return value;
 }
 
+// The renderer has no such setting: the value is kept for the console and nothing changes.
+void NoEffect(const char* option, const char* hook) {
+    Log_().warning("debug option {} is only stored: the engine has no {} setting", option, hook);
+}
+
 const char* TrueFalse(bool value) {
     return value ? "True" : "False";
 }
@@ -112,22 +117,34 @@ void DebugOptions::AddChangeListener(ChangeListener listener) {
 
 void DebugOptions::SetAntiLevel(int value) {
     antiLevel_ = value;
-    if (DebugOptionEffects::applyAntiAliasing) DebugOptionEffects::applyAntiAliasing(value);
+    if (DebugOptionEffects::applyAntiAliasing)
+        DebugOptionEffects::applyAntiAliasing(value);
+    else
+        NoEffect("AntiLevel", "applyAntiAliasing");
 }
 
 void DebugOptions::SetLightCount(int value) {
     lightCount_ = value;
-    if (DebugOptionEffects::applyPixelLightCount) DebugOptionEffects::applyPixelLightCount(value);
+    if (DebugOptionEffects::applyPixelLightCount)
+        DebugOptionEffects::applyPixelLightCount(value);
+    else
+        NoEffect("LightCount", "applyPixelLightCount");
 }
 
 void DebugOptions::SetShadowLevel(ShadowResolution value) {
     shadowLevel_ = value;
-    if (DebugOptionEffects::applyShadowResolution) DebugOptionEffects::applyShadowResolution(value);
+    if (DebugOptionEffects::applyShadowResolution)
+        DebugOptionEffects::applyShadowResolution(value);
+    else
+        NoEffect("ShadowLevel", "applyShadowResolution");
 }
 
 void DebugOptions::SetShadowQuality(ShadowMode value) {
     shadowQuality_ = value;
-    if (DebugOptionEffects::applyShadowMode) DebugOptionEffects::applyShadowMode(value);
+    if (DebugOptionEffects::applyShadowMode)
+        DebugOptionEffects::applyShadowMode(value);
+    else
+        NoEffect("ShadowQuality", "applyShadowMode");
 }
 
 void DebugOptions::SetBias(float value) {

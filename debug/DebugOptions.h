@@ -10,10 +10,10 @@
 enum class ShadowResolution { Low, Medium, High, VeryHigh };
 enum class ShadowMode { Disable, HardOnly, All };
 
-// Where the quality and light options take effect. The engine's quality settings and the main
-// scene holder's directional light are not reachable from here yet, so their owners install
-// these; an option changed while its hook is empty is only stored. The light hooks stand for
-// "the main scene holder exists": empty, or doing nothing when it does not. Main thread.
+// Where the quality and light options take effect. The software renderer has no anti-aliasing,
+// per-pixel light count or shadows, so nothing installs the first four: a change is stored and
+// logged as having no effect. The light hooks stand for "the main scene holder exists": empty,
+// or doing nothing when it does not. Main thread.
 struct DebugOptionEffects {
     static inline std::function<void(int samples)> applyAntiAliasing;
     static inline std::function<void(int count)> applyPixelLightCount;

@@ -14,12 +14,16 @@
 #include "backend/QorAPIBaseHelper.h"
 #include "backend/QorSwitcherConfig.h"
 #include "backend/QorUserInfoCache.h"
+#include "debug/DebugOptions.h"
+#include "debug/DebugScreens.h"
 #include "debug/QorClientDebug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/TextAsset.h"
 #include "engine/plugins/AdNetwork.h"
+#include "engine/plugins/DebugConsole.h"
+#include "engine/tween/TweenManager.h"
 #include "events/QorEventSettings.h"
 #include "events/QorEventTracker.h"
 #include "foundation/AdvertiserTrackingSettings.h"
@@ -88,6 +92,10 @@ GameSetupConfig GameSetupConfig::Load(const std::string& assetName) {
             ReadBool(j, "OrvaneUmengEventLoggerType", c.OrvaneUmengEventLoggerType);
         }
     }
+#ifdef LQ_DEBUG_BUILD
+    // The tester's build (LACQUERLY_DEBUG_BUILD) is a debug build whatever the content says.
+    c.InDebugMode = true;
+#endif
     // The keys of outside services are settings of the build, kept out of the content.
     const nlohmann::json s = SecretSettingsFile::Load(GameSetup::kSettingsVariable,
                                                       GameSetup::kSettingsFileName, "GameSetup");
@@ -152,6 +160,17 @@ void GameSetup::setUp() {
 
 void GameSetup::configDebugMode() {
     const bool d = InDebugMode();
+    // Tween errors are caught and logged in release builds; debug builds let them surface.
+    if (engine::TweenManager* tweens = engine::TweenManager::Current()) tweens->SetSafeMode(!d);
+    // The options are read in every build (ads skipped, Chinese texts): made now, on the main
+    // thread, so the readers are installed before anything asks.
+    DebugOptions::Current();
+    // The console opens by its trigger in debug builds only.
+    engine::DebugConsole::SetTriggerEnabled(d);
+    if (d) {
+        engine::DebugConsole::Init();
+        DebugScreens::RegisterWithConsole();
+    }
     Env::TestMode = d;
     // Errors and warnings stay in the log of a release build; debug builds log everything.
     engine::Log::SetLevel(d ? engine::LogLevel::Debug : engine::LogLevel::Warning);
@@ -229,9 +248,10 @@ void GameSetup::configMediationSDK() {
             MivraMediation::MediationRewardedVideoHelper::Instance().AddAdStatsChangedListener(
                 [d](GameMediation::Scripts::Platform::MediationAdBase::AdState state,
                     GameMediation::Scripts::Platform::AdInfoPtr info) {
-                    Log().info("[MediationDemo] AddAdStatsChangedListener : state -> {}, info -> {}",
-                               GameMediation::Scripts::Platform::ToString(state),
-                               info ? info->AdUnitIdentifier : std::string("null"));
+                    Log().info(
+                        "[MediationDemo] AddAdStatsChangedListener : state -> {}, info -> {}",
+                        GameMediation::Scripts::Platform::ToString(state),
+                        info ? info->AdUnitIdentifier : std::string("null"));
                     if (d) MivraMediation::MediationSdk::Instance().ShowMediationDebugger();
                 });
         });
@@ -240,9 +260,8 @@ void GameSetup::configMediationSDK() {
 void GameSetup::configEventLoggers() {
     const auto& c = appConfig();
     if (c.OrvaneUmengEventLoggerType) {
-        UmengEventLogger::ConfigUmeng(c.UmengAppKey,
-                                      MonetizationAppsFlyerManager::Instance()->MediaSource(),
-                                      InDebugMode());
+        UmengEventLogger::ConfigUmeng(
+            c.UmengAppKey, MonetizationAppsFlyerManager::Instance()->MediaSource(), InDebugMode());
         EventLogger::Instance()->AddEventLogger<UmengEventLogger>();
     }
     auto& tracker = QorEventSystem::QorEventTracker::Instance();
@@ -253,7 +272,11 @@ void GameSetup::configEventLoggers() {
 void GameSetup::startOrvaneLaunchProcess() {
     const auto& c = appConfig();
     try {
-        facebook = std::make_unique<FacebookInit>(c.FacebookId);
+        // The social app id is an optional setting: a machine without it plays on the
+        // placeholder id, which is no fault there.
+        if (c.FacebookId.empty()) Log().debug("no social app id is set: the placeholder is used");
+        facebook = std::make_unique<FacebookInit>(c.FacebookId.empty() ? FacebookInit::PlaceholderId
+                                                                       : c.FacebookId);
         Log().info("fbinit create : FacebookInit");
     } catch (const std::exception& e) {
         Log().error("the social SDK did not start: {}", e.what());
@@ -271,6 +294,10 @@ void GameSetup::releaseModePopupIDFA() {
         AppTrackingHelper::Instance()->RequestAppTracking([] { RequestAppTrackingCallback(); });
         OrvaneSetting::SetInt("HadRequestedIDFA", 1);
     }
+}
+
+void GameSetup::SetConfigForTests(const GameSetupConfig& config) {
+    configBackup = config;
 }
 
 void GameSetup::ResetForTests() {

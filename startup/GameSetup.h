@@ -55,6 +55,8 @@ public:
 
     static bool HasSetup() { return hasSetup; }
     static void ResetForTests();
+    // Replaces the build configuration read from content (tests of the debug build).
+    static void SetConfigForTests(const QorGameSetup::GameSetupConfig& config);
 
 private:
     static void setUp();

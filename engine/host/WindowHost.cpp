@@ -69,6 +69,8 @@ KeyCode KeyFor(SDL_Keycode key) {
             return KeyCode::UpArrow;
         case SDLK_DOWN:
             return KeyCode::DownArrow;
+        case SDLK_F1:
+            return KeyCode::F1;
         default:
             return KeyCode::None;
     }
@@ -405,6 +407,10 @@ void WindowHost::HandleEvent(const SDL_Event& e) {
             if (key != KeyCode::None) Input::FeedKey(key, down);
             break;
         }
+        case SDL_TEXTINPUT:
+            // Typed text, as the keyboard layout makes it (SDL starts text input on desktops).
+            if (e.text.windowID == windowId_ || e.text.windowID == 0) Input::FeedText(e.text.text);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;

@@ -49,6 +49,7 @@ struct LastTap {
 
 struct State {
     std::vector<HostEvent> queue;
+    std::string pendingText, frameText;
     std::vector<ActiveTouch> active;
     std::vector<Touch> frameTouches;
 
@@ -312,6 +313,14 @@ void Input::FeedKey(KeyCode key, bool down) {
     Push(e);
 }
 
+void Input::FeedText(const std::string& utf8) {
+    S().pendingText += utf8;
+}
+
+const std::string& Input::inputString() {
+    return S().frameText;
+}
+
 void Input::Update() {
     State& s = S();
     const float now = Time::unscaledTime();
@@ -328,6 +337,9 @@ void Input::Update() {
     s.keyHeldBefore = s.keyHeld;
     s.keyChanged = {};
     s.keyBlocked = {};
+
+    s.frameText = std::move(s.pendingText);
+    s.pendingText.clear();
 
     std::vector<HostEvent> waiting;
     for (const HostEvent& e : s.queue)

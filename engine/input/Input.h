@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/input/KeyCode.h"
@@ -44,6 +45,9 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
 
+    // The text typed since the last frame (UTF-8), as the keyboard's layout produced it.
+    static const std::string& inputString();
+
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
@@ -68,6 +72,7 @@ public:
     static void FeedMouseButton(int button, bool down, Vector2 position);
     static void FeedMouseMove(Vector2 position);
     static void FeedKey(KeyCode key, bool down);
+    static void FeedText(const std::string& utf8);
 
     // The frame step (InputStage runs it): applies what was fed since the last call.
     static void Update();

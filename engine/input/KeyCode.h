@@ -50,6 +50,7 @@ enum class KeyCode {
     X,
     Y,
     Z,
+    F1,     // the debug console's trigger on the desktop
     Count,  // number of codes, not a key
 };
 

@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/ui/ViewController.h"
+#include "gameplay/GameConfig.h"
 #include "gameplay/GameContoller.h"
 #include "scene/NailSceneTypes.h"
 #include "screens/FreeModeFinishView.h"
@@ -119,16 +120,18 @@ TEST_F(InGameAdsTest, FinishScreenVideoShowsTheAdScreenAndTriplesTheReward) {
 }
 
 // A locked pose is unlocked by a watched video: at once, or after the unlock dialog's button
-// when the prompt switch is on. A video closed early unlocks nothing.
+// when the prompt switch is on. A video closed early, or the dialog closed, unlocks nothing.
 TEST_F(InGameAdsTest, PickerEntryUnlocksThroughTheVideoWithOrWithoutTheDialog) {
     struct Case {
         const char* name;
         bool prompt;
         bool closeEarly;
         bool unlocked;
+        bool closeDialog = false;
     };
     for (const Case& k : {Case{"straight", false, false, true}, Case{"dialog", true, false, true},
-                          Case{"closed early", false, true, false}}) {
+                          Case{"closed early", false, true, false},
+                          Case{"dialog closed", true, false, false, true}}) {
         SCOPED_TRACE(k.name);
         QorSwitcherConfig config;
         config.showRewardedPrompt = k.prompt;
@@ -161,9 +164,10 @@ TEST_F(InGameAdsTest, PickerEntryUnlocksThroughTheVideoWithOrWithoutTheDialog) {
             EXPECT_FALSE(AdNetwork::IsAdShowing());
             GameObject* form = GameObject::Find("UnlockItemForm");
             ASSERT_NE(form, nullptr);
-            Tap(Find(form, "Panel/ButtonGroup3/ConfirmButton"));
+            Tap(Find(form, k.closeDialog ? "Panel/ButtonGroup3/CloseButton"
+                                         : "Panel/ButtonGroup3/ConfirmButton"));
         }
-        ASSERT_TRUE(AdNetwork::IsAdShowing());
+        ASSERT_EQ(AdNetwork::IsAdShowing(), !k.closeDialog);
         Run(0.5f);
         if (k.closeEarly) AdNetwork::CloseAd();
         Run(2.5f);
@@ -175,6 +179,32 @@ TEST_F(InGameAdsTest, PickerEntryUnlocksThroughTheVideoWithOrWithoutTheDialog) {
                   k.unlocked ? std::vector<std::string>{locked->Name} : std::vector<std::string>{});
         engine::Object::Destroy(canvas);
         Run(1.5f);  // the ad reloads
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The main screen places the banner placeholder and shows it with the banner: at once when the
+// banner has loaded before the screen opens, or as soon as it loads later.
+TEST_F(InGameAdsTest, MainScreenPlacesTheBannerPlaceholder) {
+    for (bool loadedBefore : {true, false}) {
+        SCOPED_TRACE(loadedBefore ? "loaded before" : "loaded later");
+        Global::SetIsBannerActive(loadedBefore);
+        ViewController::ShowView("MainView");
+        Frames(2);
+        Banner* b = Banner::Instance();
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->gameObject()->activeSelf(), loadedBefore);
+        EXPECT_FLOAT_EQ(b->banner->rectTransform()->sizeDelta().y, GameConfig::BannerHeight());
+        if (!loadedBefore) {
+            Global::SetIsBannerActive(true);
+            EXPECT_TRUE(b->gameObject()->activeSelf());
+        }
+        EXPECT_TRUE(AdNetwork::IsBannerCreated(kBannerUnit));
+        ViewController::CloseView(ViewController::GetView<View>("MainView")->gameObject());
+        Frames(2);
     }
 }
 

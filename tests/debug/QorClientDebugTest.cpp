@@ -18,6 +18,9 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Resources.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "startup/Global.h"
 
 namespace {
@@ -169,3 +172,47 @@ TEST_F(QorClientDebugTest, MissingTemplateAttachesNothing) {
 }
 
 }  // namespace
+
+TEST_F(QorClientDebugTest, TheGroupFieldTakesTypingAfterATap) {
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    QorClientDebug* o = Attach(true);
+    o->showDebugPage();
+    host_->RunFrames(1);
+    DebugInputField* field = o->changeGroupNumInputField.Get();
+    ASSERT_NE(field, nullptr);
+    // A real tap on the field, at its centre on the screen.
+    auto* rect = field->gameObject()->GetComponent<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    const auto corners = rect->GetWorldCorners();
+    const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(rect, centre);
+    engine::Input::FeedTouchDown(0, at);
+    host_->RunFrames(1);
+    engine::Input::FeedTouchUp(0, at);
+    host_->RunFrames(1);
+    ASSERT_TRUE(field->isFocused());
+
+    struct Step {
+        const char* typed;
+        bool backspace;
+        const char* text;
+    } steps[] = {{"1", false, "1"}, {"2\t", false, "12"}, {"", true, "1"}, {"3", false, "13"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.text);
+        engine::Input::FeedText(step.typed);
+        if (step.backspace) engine::Input::FeedKey(engine::KeyCode::Backspace, true);
+        host_->RunFrames(1);
+        if (step.backspace) engine::Input::FeedKey(engine::KeyCode::Backspace, false);
+        EXPECT_EQ(field->text(), step.text);
+        EXPECT_EQ(field->textComponent->text(), std::string(step.text) + "|");
+    }
+    // Return ends the entry; later typing goes nowhere.
+    engine::Input::FeedKey(engine::KeyCode::Return, true);
+    host_->RunFrames(1);
+    engine::Input::FeedKey(engine::KeyCode::Return, false);
+    EXPECT_FALSE(field->isFocused());
+    engine::Input::FeedText("9");
+    host_->RunFrames(1);
+    EXPECT_EQ(field->text(), "13");
+    EXPECT_EQ(field->textComponent->text(), "13");
+}

@@ -4,12 +4,18 @@
 
 #include "EventSystemHostTest.h"
 #include "ads/AdsSettings.h"
+#include "analytics/AnalyticsTypes.h"
+#include "analytics/AppsFlyerEventLogger.h"
+#include "analytics/FacebookEventLogger.h"
 #include "analytics/MediationEventLogger.h"
 #include "analytics/MonetizationAppsFlyerManager.h"
 #include "analytics/RecordingSink.h"
+#include "analytics/UmengEventLogger.h"
 #include "backend/Client.h"
 #include "backend/QorSwitcherConfig.h"
 #include "engine/plugins/AdNetworkMediationSdk.h"
+#include "engine/plugins/SecondAnalyticsSdk.h"
+#include "engine/plugins/SocialSdk.h"
 #include "nail/GameplayServices.h"
 
 namespace {
@@ -89,6 +95,50 @@ TEST_F(AnalyticsHooksTest, TheMediationSinkReachesTheMediationSdk) {
     EXPECT_EQ(events, (std::vector<std::string>{
                           R"(events.trackBehaviourEvent:StartRewardVideo:{"reason":"UnlockColor"})",
                           "events.trackBehaviourEvent:IntVideoNotReady:{}"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A gameplay event keeps the order its parameters were added in at every outside service.
+TEST_F(AnalyticsHooksTest, GameplayParametersKeepTheirOrderAtEverySink) {
+    engine::RegisterMediationSdkJavaClasses();
+    engine::MediationSdkSimulation::ClearCalls();
+    RegisterAnalyticsTypes();
+    UmengEventLogger::ConfigUmeng("k", "c", false);
+    engine::SecondAnalyticsSdk::ResetForTests();
+    engine::SocialSdk::ResetForTests();
+    engine::AttributionSdk::ResetForTests();
+    auto* logger = EventLogger::Instance();
+    logger->AddEventLogger<UmengEventLogger>();
+    logger->AddEventLogger<AppsFlyerEventLogger>();
+    logger->AddEventLogger<FacebookEventLogger>();
+    logger->AddEventLogger<MediationEventLogger>();
+    GameplayServices::LogEvent(
+        "SelectSponge", {{"isWatchAd", "no"}, {"type_name", "vertical"}, {"order", "3"}}, "");
+
+    const std::vector<std::string> order{"isWatchAd", "type_name", "order"};
+    auto keys = [](const auto& pairs, size_t skip = 0) {
+        std::vector<std::string> k;
+        for (size_t i = skip; i < pairs.size(); ++i) k.push_back(pairs[i].first);
+        return k;
+    };
+    auto second = engine::SecondAnalyticsSdk::records();
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(keys(second.back().attributes), order);
+    auto social = engine::SocialSdk::events();
+    ASSERT_EQ(social.size(), 1u);
+    EXPECT_EQ(keys(social[0].params, 3), order);  // after the three base parameters
+    auto attribution = engine::AttributionSdk::events();
+    ASSERT_EQ(attribution.size(), 1u);
+    EXPECT_EQ(keys(attribution[0].values), order);
+    std::vector<std::string> mediation;
+    for (const auto& c : engine::MediationSdkSimulation::Calls())
+        if (c.rfind("events.", 0) == 0) mediation.push_back(c);
+    EXPECT_EQ(mediation, (std::vector<std::string>{
+                             R"(events.trackBehaviourEvent:SelectSponge:)"
+                             R"({"isWatchAd":"no","type_name":"vertical","order":"3"})"}));
 }
 
 }  // namespace

@@ -105,6 +105,23 @@ TEST_F(QorEventsSendingSchedulerTest, GoingToTheBackgroundOfflineSavesAndARestar
     EXPECT_TRUE(behavior->uploads.empty());
 }
 
+// Closing the window quits without going to the background: records waiting and in flight are
+// in the file the next run reads, and go out then.
+TEST_F(QorEventsSendingSchedulerTest, QuittingKeepsWaitingAndInFlightRecordsForTheNextRun) {
+    StoreAdvertisingId();
+    Init();
+    Frames(70);
+    money->CompleteAll(true);
+    for (const char* n : {"b1", "b2", "b3", "b4", "b5"}) Behaviour(n);
+    ASSERT_EQ(behavior->uploads.size(), 1u);  // b1..b4 in flight, b5 waits; no answer comes
+    engine::Lifecycle::ApplicationQuit();
+    engine::PlayerPrefs::Reload();  // only what is on disk survives the process
+    behavior->uploads.clear();
+    NewRun();
+    ASSERT_EQ(behavior->uploads.size(), 1u);
+    EXPECT_EQ(behavior->Names(0), (std::vector<std::string>{"b1", "b2", "b3", "b4", "b5"}));
+}
+
 TEST(QorEventsRetryGateTest, FailuresHoldSendingBackLongerEachTime) {
     double now = 1000;
     QorEventClock::UnscaledTimeSource = [&] { return now; };

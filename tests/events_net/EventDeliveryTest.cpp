@@ -178,8 +178,9 @@ protected:
                 ++t.repeats;
             }
             auto [jt, freshName] = idOfName.emplace(r.event_name, r.custom_local_event_id);
-            if (!freshName)
+            if (!freshName) {
                 EXPECT_EQ(jt->second, r.custom_local_event_id) << r.event_name << " sent twice";
+            }
             t.names.insert(r.event_name);
         }
         t.distinct = nameOfId.size();
@@ -258,7 +259,9 @@ TEST_F(EventDeliveryTest, KillsAtRandomMomentsNeverLoseARecordOfTheQueue) {
             restored.insert(n);
         }
         for (const auto& n : added)
-            if (!taken.count(n)) EXPECT_TRUE(restored.count(n)) << n << " lost by kill " << k;
+            if (!taken.count(n)) {
+                EXPECT_TRUE(restored.count(n)) << n << " lost by kill " << k;
+            }
         const int count = 1 + int(rng() % 4);
         EXPECT_EQ(w->Ask("add e " + std::to_string(next) + " " + std::to_string(count)),
                   "ok added " + std::to_string(count));

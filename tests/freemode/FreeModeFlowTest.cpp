@@ -169,15 +169,13 @@ TEST_F(FreeModeFlowTest, OneFingerThroughItsStepsIsSavedAndTheScreenOffersTheNex
     };
     for (const auto& e : events) {
         // Parameters go out in the order the screen adds them, not sorted by key.
-        if (e.name == "SelectNailShape")
-            EXPECT_EQ(keys(e.params),
-                      (std::vector<std::string>{"isWatchAd", "shape_name", "trynum"}));
-        if (e.name == "SelectTexture")
-            EXPECT_EQ(keys(e.params),
-                      (std::vector<std::string>{"isWatchAd", "texture_name", "order"}));
-        if (e.name == "SelectColor")
-            EXPECT_EQ(keys(e.params),
-                      (std::vector<std::string>{"isWatchAd", "color_name", "order", "where"}));
+        const std::map<std::string, std::vector<std::string>> order{
+            {"SelectNailShape", {"isWatchAd", "shape_name", "trynum"}},
+            {"SelectTexture", {"isWatchAd", "texture_name", "order"}},
+            {"SelectColor", {"isWatchAd", "color_name", "order", "where"}}};
+        if (auto it = order.find(e.name); it != order.end()) {
+            EXPECT_EQ(keys(e.params), it->second) << e.name;
+        }
         if (e.name == "SelectNailShape") {
             EXPECT_EQ(e.params.at("trynum"), "2");
         }

@@ -19,11 +19,13 @@
 #include "backend/QorBackendSettings.h"
 #include "backend/QorConfigCache.h"
 #include "backend/QorUserInfoCache.h"
+#include "debug/QorClientDebug.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/plugins/AdNetwork.h"
 #include "engine/plugins/AdNetworkMediationSdk.h"
 #include "engine/plugins/AttributionSdk.h"
+#include "engine/plugins/DebugConsole.h"
 #include "events/AnalyticsHooks.h"
 #include "events/EventJavaClasses.h"
 #include "foundation/FoundationTypes.h"
@@ -121,6 +123,7 @@ protected:
         Global::ResetForTests();
         Env::ResetForTests();
         ReleaseModeTool::ResetForTests();
+        engine::DebugConsole::SetTriggerEnabled(false);
     }
 
     static std::string ReadFile(const std::string& path) {
@@ -227,6 +230,14 @@ TEST_F(LaunchNetTest, FirstAndSecondLaunchReachTheLobbyWithTheRemoteCatalogue) {
     EXPECT_EQ(EventLogger::Instance()->EventLoggers.size(), 4u);  // ours and the launcher's three
     EXPECT_FALSE(Has("SecondLaunch"));
     EXPECT_FALSE(Has("AppLaunchLoginFailed"));
+    // A release build: the options are read (their console entries exist), the console and
+    // the backend overlay are not reachable.
+    const auto options = engine::DebugConsole::OptionNames();
+    EXPECT_NE(std::find(options.begin(), options.end(), "SkipAdBoolean"), options.end());
+    EXPECT_TRUE(AdsSettings::skipAdSource);
+    EXPECT_FALSE(engine::DebugConsole::TriggerEnabled());
+    EXPECT_FALSE(engine::DebugConsole::IsInitialized());
+    EXPECT_EQ(engine::GameObject::Find("QorClientDebug"), nullptr);
     const std::string firstLaunchTime = OrvaneSetting::GetString("FistLaunchTime", "");
     EXPECT_FALSE(firstLaunchTime.empty());
 
@@ -385,4 +396,26 @@ TEST_F(LaunchNetTest, AMatchingMediaSourceAppliesItsOverridesAndLogsMatchWithThe
     EXPECT_EQ(Param("ReceiveAFCallback", "campaign_id"), "c-7");
     // "Match" waits in the delayed lane, behind the entry events logged at once.
     EXPECT_GT(IndexOf("Matchtiktok#spring"), IndexOf("FirstLaunchUserState"));
+}
+
+TEST_F(LaunchNetTest, ADebugBuildOpensTheConsoleAndTheOverlayToTesters) {
+    QorGameSetup::GameSetupConfig config = GameSetup::appConfig();
+    config.InDebugMode = true;
+    GameSetup::SetConfigForTests(config);
+    StoreSwitches(server.url("/cdn/"));
+    ServeCatalogue(200, catalogue);
+    ASSERT_TRUE(Launch());  // the development sign-in is not served: the launch goes on
+    EXPECT_TRUE(Env::TestMode);
+    EXPECT_TRUE(engine::DebugConsole::IsInitialized());
+    EXPECT_TRUE(engine::DebugConsole::TriggerEnabled());
+    const auto buttons = engine::DebugConsole::ButtonNames();
+    EXPECT_NE(std::find(buttons.begin(), buttons.end(), "Show Fps"), buttons.end());
+    EXPECT_NE(std::find(buttons.begin(), buttons.end(), "EFFECT_CLICK"), buttons.end());
+    ASSERT_TRUE(engine::DebugConsole::Trigger());
+    EXPECT_TRUE(engine::DebugConsole::IsOpen());
+    engine::DebugConsole::Close();
+    auto* overlay = engine::GameObject::Find("QorClientDebug");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->GetComponent<QorClientDebug>()->enable);
+    engine::DebugConsole::ResetForTests();
 }

@@ -1,0 +1,47 @@
+#include "debug/DebugScreens.h"
+
+#include "debug/DevScreenTypes.h"
+#include "debug/QorClientDebug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/plugins/DebugConsole.h"
+
+const std::vector<std::string>& DebugScreens::Names() {
+    static const std::vector<std::string> names = {"Fps",
+                                                   "DrawFps",
+                                                   "Demo",
+                                                   "LoginDemo",
+                                                   "InitDemo",
+                                                   "GameEventDemo",
+                                                   "PaintContactLogger",
+                                                   "QorEventSystem.QorEventTest"};
+    return names;
+}
+
+void DebugScreens::RegisterWithConsole() {
+    RegisterDebugTypes();
+    RegisterDevScreenTypes();
+    for (const std::string& name : Names())
+        engine::DebugConsole::AddButton("Show " + name, [name] { Toggle(name); });
+}
+
+bool DebugScreens::Toggle(const std::string& typeName) {
+    if (!engine::TypeRegistry::Find(typeName)) {
+        engine::Log::Get("DebugScreens").error("no screen type \"{}\" is registered", typeName);
+        return false;
+    }
+    if (engine::GameObject* shown = engine::GameObject::Find(typeName)) {
+        engine::Object::Destroy(shown);
+        return true;
+    }
+    engine::GameObject* go = engine::GameObject::Create(typeName);
+    engine::SceneManager::DontDestroyOnLoad(go);
+    if (!go->AddComponent(typeName)) {
+        engine::Log::Get("DebugScreens").error("the screen \"{}\" cannot be made", typeName);
+        engine::Object::Destroy(go);
+        return false;
+    }
+    return true;
+}
