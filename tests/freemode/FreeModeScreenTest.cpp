@@ -11,6 +11,7 @@
 #include "decor/DecorationData.h"
 #include "decor/DecorationProxy.h"
 #include "decor/DecorationWidget.h"
+#include "decor/StickerData.h"
 #include "decor/StickerProxy.h"
 #include "decor/StickerWidget.h"
 #include "engine/core/Template.h"
@@ -331,6 +332,13 @@ TEST_F(FreeModeScreenTest, AFingerByTouchesFromThePlateToTheNextFinger) {
     EXPECT_EQ(StickerProxy::Instance->Datas.size(), 1u);
     EXPECT_TRUE(StickerWidget::Instance->IsShown());
     Frames(40);
+    // The sticker shows on the nail while it is being placed.
+    const engine::Vector3 stickerOnScreen =
+        engine::Camera::main()->WorldToScreenPoint(StickerProxy::Instance->CurrentData->LastHitPos);
+    const engine::Color32 sticker = Pixel(stickerOnScreen.x, stickerOnScreen.y);
+    EXPECT_TRUE(sticker.r > 180 && sticker.g > 150 && sticker.b < 120)
+        << "no sticker at its place: " << int(sticker.r) << "," << int(sticker.g) << ","
+        << int(sticker.b);
     Shot("sticker");
     Tap(On("NextBtn2"));
     Frames(3);
