@@ -9,6 +9,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "backend/QorBackendSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/host/EngineSetup.h"
@@ -19,6 +20,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/ui/EventSystem.h"
+#include "events/QorEventSettings.h"
 #include "startup/GameComposition.h"
 
 namespace {
@@ -171,6 +173,17 @@ engine::EngineSettings Settings(const Options& opt) {
     return s;
 }
 
+// A machine without server settings is a player offline, not a fault: one line says so.
+void AnnounceOfflinePlay() {
+    if (QorBackendSettings::Current().configured ||
+        QorEventSystem::QorEventSettings::Current().configured)
+        return;
+    engine::Log::Get("Main").info(
+        "offline: no server settings (backend_settings.json, event_settings.json in the data "
+        "folder, or LACQUERLY_BACKEND_SETTINGS, LACQUERLY_EVENT_SETTINGS); playing without "
+        "servers");
+}
+
 // The one event system of the run, kept across scene loads: without it no control can be pressed.
 void CreateEventSystem() {
     engine::GameObject* go = engine::GameObject::Create("EventSystem");
@@ -181,6 +194,7 @@ void CreateEventSystem() {
 // After the engine's set-up (the host's construction): the game's own types, so content can
 // place them, then the first scene.
 const char* StartFirstScene() {
+    AnnounceOfflinePlay();
     ComposeGame();
     CreateEventSystem();
     engine::SceneManager::LoadScene(kFirstScene);

@@ -8,13 +8,17 @@
 #include "ads/AdsSettings.h"
 #include "data/GameDataTypes.h"
 #include "decor/DecorTypes.h"
+#include "decor/DecorationData.h"
 #include "decor/DecorationProxy.h"
+#include "decor/DecorationWidget.h"
 #include "decor/StickerProxy.h"
 #include "decor/StickerWidget.h"
 #include "engine/core/Template.h"
 #include "engine/host/EngineSetup.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -170,6 +174,15 @@ protected:
         engine::Input::FeedTouchUp(1, p);
         Frames(1);
     }
+    // The colour drawn at a screen point (bottom-left based) in the last frame.
+    engine::Color32 Pixel(float x, float y) {
+        engine::RenderTexture& rt = host_->backBuffer();
+        const int px = std::clamp(int(x), 0, rt.width() - 1);
+        const int py = std::clamp(int(y), 0, rt.height() - 1);
+        const auto buffer = rt.colorBuffer();
+        const size_t i = (size_t(py) * rt.width() + px) * 4;
+        return {buffer[i], buffer[i + 1], buffer[i + 2], buffer[i + 3]};
+    }
     std::string Shot(const std::string& name) {
         const auto dir = std::filesystem::path(::testing::TempDir()) / "freemode-screen";
         std::filesystem::create_directories(dir);
@@ -324,6 +337,16 @@ TEST_F(FreeModeScreenTest, AFingerByTouchesFromThePlateToTheNextFinger) {
     ASSERT_TRUE(DecorationProxy::Instance);
     EXPECT_TRUE(On("ClearDecorationBtn")->activeSelf());
     Frames(2);
+    // The decoration lies on the nail where the frame is, drawn over the polish.
+    DecorationData* deco = DecorationProxy::Instance->CurrentData;
+    ASSERT_TRUE(deco);
+    EXPECT_GT(deco->LastHitPos.magnitude(), 1e-4f) << "the decoration never reached the nail";
+    const engine::Vector3 decoOnScreen =
+        engine::Camera::main()->WorldToScreenPoint(deco->Decal->transform()->position());
+    EXPECT_NEAR(decoOnScreen.x, DecorationWidget::Instance->framePos.x, 8.0f);
+    EXPECT_NEAR(decoOnScreen.y, DecorationWidget::Instance->framePos.y, 8.0f);
+    const engine::Color32 pearl = Pixel(decoOnScreen.x, decoOnScreen.y);
+    EXPECT_GT(pearl.g, 200) << "no pale pearl at the decoration's place";
     Shot("decoration");
     Tap(On("ClearDecorationBtn"));
     EXPECT_EQ(GameContoller::freeModeGame().ClearAllDecorationCount, 1);
