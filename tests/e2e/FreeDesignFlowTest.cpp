@@ -10,6 +10,7 @@
 #include "foundation/ui/ViewController.h"
 #include "freemode/FreeModeView.h"
 #include "freemode/PorcessControllerFreeMode.h"
+#include "data/UserData.h"
 #include "gameplay/GameContoller.h"
 #include "gameplay/ProcessSingleton.h"
 #include "screens/CommonSelectWidget.h"
@@ -115,6 +116,26 @@ protected:
         }
         return done();
     }
+    // The index-th shown item of the list at that path ("Widget/.../Content").
+    static engine::GameObject* ListItem(const std::string& content, int index) {
+        engine::GameObject* list = Active(content);
+        if (!list) return nullptr;
+        int seen = 0;
+        for (int i = 0; i < list->transform()->childCount(); ++i) {
+            engine::GameObject* item = list->transform()->GetChild(i)->gameObject();
+            if (item->activeInHierarchy() && seen++ == index) return item;
+        }
+        return nullptr;
+    }
+    bool TapListItem(const std::string& content, int index) {
+        engine::GameObject* item = nullptr;
+        if (!RunUntil([&] { return (item = ListItem(content, index)) != nullptr; }, 120)) {
+            ADD_FAILURE() << "no item " << index << " in " << content;
+            return false;
+        }
+        Tap(ScreenMiddle(item));
+        return true;
+    }
     void Shot(const char* name) {
         if (const char* dir = std::getenv("LQ_E2E_SHOTS"))
             host_->WriteScreenshot(std::string(dir) + "/" + name + ".png");
@@ -147,7 +168,7 @@ TEST_F(FreeDesignFlowTest, StartTouchedOpensTheHandAtTheThumbAndItsNailIsCutAndF
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-TEST_F(FreeDesignFlowTest, TheThumbGetsAPlateAndItsBaseColourByTouch) {
+TEST_F(FreeDesignFlowTest, TheThumbIsDesignedByTouchFromPlateToDecoration) {
     ReachLobby();
     StartAndFixTheThumb();
     PorcessControllerFreeMode* c = Controller();
@@ -172,6 +193,32 @@ TEST_F(FreeDesignFlowTest, TheThumbGetsAPlateAndItsBaseColourByTouch) {
     ASSERT_TRUE(RunUntil([&] { return v->Step == S::选模式类型; }, 60));
     EXPECT_TRUE(GameContoller::freeModeGame().BaseMap) << "the polish layer was not kept";
     Shot("pattern");
+
+    // A paper mask: its first sheet, its first colour, painted through the stencil.
+    ASSERT_TRUE(TapControl("ChooseOptionView/Panel/PaperMask"));
+    ASSERT_TRUE(RunUntil([&] { return v->Step == S::选择Mask形状; }, 120));
+    ASSERT_TRUE(TapPickerItem(0));
+    ASSERT_TRUE(RunUntil([&] { return v->nextBtnIsShow; }, 60)) << "no Next after the mask";
+    Shot("mask");
+    ASSERT_TRUE(TapControl("FreeModeView/NextBtn"));
+    ASSERT_TRUE(RunUntil([&] { return v->Step == S::选模式颜色; }, 60));
+    Frames(30);
+    ASSERT_TRUE(PaintUntil([&] { return v->nextBtnIsShow; })) << "the stencil never brought Next";
+    Shot("stencil");
+    ASSERT_TRUE(TapControl("FreeModeView/NextBtn"));
+    ASSERT_TRUE(RunUntil([&] { return v->Step == S::选择Decoration图案; }, 60 * 4));
+    EXPECT_TRUE(GameContoller::freeModeGame().MaskMap) << "the pattern layer was not kept";
+
+    // A decoration: its first kind's first item lands on the nail; Next ends the finger.
+    ASSERT_TRUE(TapListItem("SelectDecorationWidget/ItemWidget/Scroll/Viewport/Content", 0));
+    Frames(30);
+    Shot("decoration");
+    ASSERT_TRUE(TapControl("FreeModeView/NextBtn2"));
+    ASSERT_TRUE(RunUntil([&] { return v->Step == S::下一个手指; }, 60 * 6)) << "the thumb never ended";
+    ASSERT_TRUE(RunUntil([] { return UserData::Instance().GetFingerData(4).has_value(); }, 120));
+    EXPECT_FALSE(UserData::Instance().GetFingerData(4)->Decorations.empty());
+    EXPECT_TRUE(std::filesystem::exists(data_ / "Fingers" / "4.png"));
+    Shot("thumbdone");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
