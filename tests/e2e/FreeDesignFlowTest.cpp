@@ -187,8 +187,14 @@ TEST_F(FreeDesignFlowTest, TheThumbIsDesignedByTouchFromPlateToDecoration) {
     ASSERT_TRUE(RunUntil([&] { return v->Step == S::选底色 && c->baseMapController; }, 60));
     Frames(30);
     Shot("colour");
+    const std::array<int, 3> plate = PixelAt(270, 480), skin = PixelAt(270, 760);
+    const auto banner = PixelAt(270, 1060);  // the yellow banner at the bottom
+    EXPECT_TRUE(banner[0] > 200 && banner[1] > 180 && banner[2] < 140) << "rows upside down";
     ASSERT_TRUE(PaintUntil([&] { return v->nextBtnIsShow; })) << "painting never brought Next";
     Shot("painted");
+    // The nail's middle shows the polish now: neither the bare plate nor the skin.
+    EXPECT_GT(Distance(PixelAt(270, 480), plate), 60);
+    EXPECT_GT(Distance(PixelAt(270, 480), skin), 60);
     ASSERT_TRUE(TapControl("FreeModeView/NextBtn"));
     ASSERT_TRUE(RunUntil([&] { return v->Step == S::选模式类型; }, 60));
     EXPECT_TRUE(GameContoller::freeModeGame().BaseMap) << "the polish layer was not kept";
