@@ -6,11 +6,11 @@
 #include <cstdlib>
 
 #include "GameRun.h"
+#include "data/UserData.h"
 #include "engine/render/Camera.h"
 #include "foundation/ui/ViewController.h"
 #include "freemode/FreeModeView.h"
 #include "freemode/PorcessControllerFreeMode.h"
-#include "data/UserData.h"
 #include "gameplay/GameContoller.h"
 #include "gameplay/ProcessSingleton.h"
 #include "screens/CommonSelectWidget.h"
@@ -40,6 +40,9 @@ protected:
     // From the lobby's START through clipping and filing the current finger by touch, to the
     // free-design screen's plate picker.
     void StartAndFixTheThumb() {
+        // A replayed launch may take a little longer to reach the menu than this one.
+        ASSERT_TRUE(RunUntil([] { return Active("MainView/StartBtn"); }, 60 * 20));
+        Seconds(2.0f);
         ASSERT_TRUE(TapControl("MainView/StartBtn"));
         FixTheNail();
     }
@@ -220,7 +223,8 @@ TEST_F(FreeDesignFlowTest, TheThumbIsDesignedByTouchFromPlateToDecoration) {
     Frames(30);
     Shot("decoration");
     ASSERT_TRUE(TapControl("FreeModeView/NextBtn2"));
-    ASSERT_TRUE(RunUntil([&] { return v->Step == S::下一个手指; }, 60 * 6)) << "the thumb never ended";
+    ASSERT_TRUE(RunUntil([&] { return v->Step == S::下一个手指; }, 60 * 6))
+        << "the thumb never ended";
     ASSERT_TRUE(RunUntil([] { return UserData::Instance().GetFingerData(4).has_value(); }, 120));
     EXPECT_FALSE(UserData::Instance().GetFingerData(4)->Decorations.empty());
     EXPECT_TRUE(std::filesystem::exists(data_ / "Fingers" / "4.png"));

@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,6 +62,7 @@ protected:
                 errors.push_back(r.source + ": " + r.message);
         });
         ComposeGame();
+        BeforeLaunch();
         ASSERT_TRUE(engine::SceneManager::LoadScene("Launch"));
         Frames(1);
         // Until the host brings the run's own event system, the run gets one here.
@@ -70,6 +73,7 @@ protected:
         }
     }
     void TearDown() override {
+        WriteScript();
         WorkerPool::WaitIdle();
         engine::Input::ResetForTests();
         if (host_) host_->Shutdown();
@@ -80,6 +84,9 @@ protected:
 
     // Files a test puts in the data folder before the launch (a previous session's leftovers).
     virtual void PrepareData(const std::filesystem::path&) {}
+    // What a previous session left, written through the game's own stores once they point at
+    // the data folder.
+    virtual void BeforeLaunch() {}
 
     // Errors count from here on (the launch's own lines belong to the clean-start checks).
     void WatchErrors() { watchErrors_ = true; }
@@ -102,16 +109,38 @@ protected:
     // Touches in top-left pixel coordinates.
     static engine::Vector2 Flip(engine::Vector2 p) { return {p.x, float(kHeight) - p.y}; }
     void Down(engine::Vector2 p) {
+        p = Whole(p);
+        Note("down", p);
         engine::Input::FeedTouchDown(1, Flip(p));
         Frames(1);
     }
     void Move(engine::Vector2 p) {
+        p = Whole(p);
+        Note("move", p);
         engine::Input::FeedTouchMove(1, Flip(p));
         Frames(1);
     }
     void Up(engine::Vector2 p) {
+        p = Whole(p);
+        Note("up", p);
         engine::Input::FeedTouchUp(1, Flip(p));
         Frames(1);
+    }
+    // The run's touches as a touch script (LQ_E2E_RECORD names the file), so the executable can
+    // replay what a test played.
+    static engine::Vector2 Whole(engine::Vector2 p) { return {std::round(p.x), std::round(p.y)}; }
+    void Note(const char* what, engine::Vector2 p) {
+        script_ += std::to_string(host_->framesRun() + 1) + " " + what + " 1 " +
+                   std::to_string(int(p.x)) + " " + std::to_string(int(p.y)) + "\n";
+    }
+    void Comment(const std::string& text) { script_ += "# " + text + "\n"; }
+    void WriteScript() {
+        const char* file = std::getenv("LQ_E2E_RECORD");
+        if (!file) return;
+        std::ofstream out(file);
+        out << "# " << ::testing::UnitTest::GetInstance()->current_test_info()->name()
+            << ", recorded at " << kWidth << "x" << kHeight << "\n"
+            << script_;
     }
     void Tap(engine::Vector2 p) {
         Down(p);
@@ -185,6 +214,7 @@ private:
                      PathEndsWith(p->gameObject(), path.substr(0, slash)));
     }
     bool watchErrors_ = false;
+    std::string script_;
 };
 
 }  // namespace e2e
