@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "HandStageFixture.h"
+#include "decor/DecorationProxy.h"
 #include "decor/StickerData.h"
 #include "decor/StickerProxy.h"
 #include "engine/render/RenderTexture.h"
@@ -378,6 +379,48 @@ TEST_F(HandStageStickerTest, StickerShowsWhilePlacedAndStaysOnceClosed) {
     StageFrame();
     Shot("Sticker-closed");
     EXPECT_GE(changed(), shown - 1);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace stagetest
+
+namespace stagetest {
+namespace {
+
+class HandStageDecorationTest : public HandStageFixture {};
+
+// A decoration picked in the free design sits on the nail, seen through the stage camera.
+TEST_F(HandStageDecorationTest, DecorationSitsOnTheNail) {
+    BuildStage(4, 1);
+    FreeModeView* view = OpenFreeModeView();
+    ASSERT_TRUE(view);
+    GameObject* base = MakeTool(BaseMapController::kPrefab);
+    base->SetActive(true);
+    base->GetComponent<BaseMapController>()->DrawColorWithName("pt", "pt04");
+    Frames(2);
+    base->GetComponent<BaseMapController>()->FinishBaseMapAction();
+    Frames(1);
+    GameObject* go = MakeTool("Prefab/Object/DecorationProxy.prefab");
+    ASSERT_TRUE(go);
+    auto* proxy = go->GetComponent<DecorationProxy>();
+    ASSERT_TRUE(proxy);
+    go->SetActive(true);
+    Frames(1);
+    StageFrame();
+    std::vector<Vector2> grid;
+    for (int i = 1; i < 10; ++i)
+        for (int j = 1; j < 10; ++j) grid.push_back(PlatePixel(0.1f * float(i), 0.1f * float(j)));
+    std::vector<Color32> start;
+    for (Vector2 p : grid) start.push_back(PixelAt(p));
+    proxy->ChangeTex("pearl_white");
+    Frames(2);
+    StageFrame();
+    Shot("Decoration-placed");
+    int changed = 0;
+    for (size_t i = 0; i < grid.size(); ++i) changed += Distance(PixelAt(grid[i]), start[i]) > 40;
+    EXPECT_GT(changed, 0) << "the decoration does not show on the nail";
+    EXPECT_LT(changed, int(grid.size()) / 2);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
