@@ -102,6 +102,8 @@ public:
 
     // The stage with the hand on finger `finger`'s close-up anchor and plate `plateNumber` on
     // that finger's nail.
+    // With `plateNumber` 0 the finger keeps its untrimmed bare nail and gets no plate, as the
+    // nail-fixing step finds it.
     void BuildStage(int finger, int plateNumber = 1) {
         auto tpl = Resources::Load<Template>("Prefab/Model/HandStage.prefab");
         ASSERT_TRUE(tpl);
@@ -123,6 +125,7 @@ public:
         model->JumpFingerPos(finger);
         bone = Named(model->modelObject->transform(), "FingerBone" + std::to_string(finger));
         ASSERT_TRUE(bone);
+        if (plateNumber == 0) return;
         // The trimmed bare nail under the plate, as after the fixing step.
         bone->GetChild(0)->gameObject()->SetActive(false);
         bone->GetChild(1)->gameObject()->SetActive(true);

@@ -15,6 +15,7 @@
 #include "tools/GraffitiController.h"
 #include "tools/GraffitiTool.h"
 #include "tools/HaiMianFreeModeBushTool.h"
+#include "tools/NailController.h"
 #include "tools/PaperBrushTool.h"
 #include "tools/PaperColorFreeModeController.h"
 #include "tools/SpongeFreeModeController.h"
@@ -421,6 +422,70 @@ TEST_F(HandStageDecorationTest, DecorationSitsOnTheNail) {
     for (size_t i = 0; i < grid.size(); ++i) changed += Distance(PixelAt(grid[i]), start[i]) > 40;
     EXPECT_GT(changed, 0) << "the decoration does not show on the nail";
     EXPECT_LT(changed, int(grid.size()) / 2);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace stagetest
+
+namespace stagetest {
+namespace {
+
+class HandStageFixingTest : public HandStageFixture {};
+
+float TipOf(GameObject* nail) {
+    float tip = -1e9f;
+    if (auto* f = nail->GetComponent<MeshFilter>(); f && f->sharedMesh())
+        for (const Vector3& v : f->sharedMesh()->vertices()) tip = std::max(tip, v.y);
+    return tip;
+}
+
+// On the fixing pose the clipper's taps cut the free edge off and the held filer runs along the
+// nail (up the screen, never into it) and files the cut edge.
+TEST_F(HandStageFixingTest, ClipperCutsAndFilerFilesAlongTheNail) {
+    UserData::Instance().PassFixFingerGuide();
+    BuildStage(4, 0);
+    model->fingerIndex = 4;
+    model->PositioningFixFingerAction();
+    Seconds(0.9f);
+    GameObject* nail = bone->GetChild(0)->gameObject();
+    const float uncut = TipOf(nail);
+    GameObject* go = MakeTool("Other/Prefabs/Controller/FixNailController.prefab");
+    ASSERT_TRUE(go);
+    auto* nc = go->GetComponent<NailController>();
+    nc->fingerObject = Ref<GameObject>(nail);
+    go->SetActive(true);
+    Seconds(1.0f);
+    Shot("Clipper-start");
+    const Vector2 middle{kScreenW / 2.0f, kScreenH / 2.0f};
+    for (int i = 0; i < 3; ++i) {
+        Tap(middle);
+        Seconds(1.3f);
+        if (i == 0) Shot("Clipper-cut");
+    }
+    ASSERT_TRUE(nc->afterNailObject) << "the clipper did not hand over a cut nail";
+    GameObject* cut = nc->afterNailObject.Get();
+    EXPECT_LT(TipOf(cut), uncut - 0.05f);
+    auto* filed = cut->GetComponent<PaintableTexture>();
+    ASSERT_TRUE(filed);
+    Seconds(1.0f);  // the clipper leaves, the filer comes
+    Transform* filer = nc->filerObject->transform();
+    Down(middle);
+    Frames(15);
+    const Vector3 from = filer->position();
+    const Vector2 fromPx = Pixel(from);
+    Frames(20);
+    const Vector3 to = filer->position();
+    Shot("Filer-filing");
+    // It moves up the screen along the nail; its distance from the camera stays.
+    EXPECT_GT(to.z, from.z + 0.02f);
+    EXPECT_LT(Pixel(to).y, fromPx.y - 5);
+    EXPECT_NEAR((to - camera->transform()->position()).y,
+                (from - camera->transform()->position()).y, 1e-3f);
+    EXPECT_TRUE(filed->painted()) << "the filer did not file the cut edge";
+    Up(middle);
+    Object::Destroy(go);  // before the finish report, which needs a step controller
+    Frames(1);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
