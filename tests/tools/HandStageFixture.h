@@ -178,7 +178,10 @@ public:
 
     // The plate's world-space box and points on it by fractions of that box (u across the
     // screen's x, v along the nail, up the screen).
-    Bounds PlateBounds() const { return plate->GetComponent<Renderer>()->bounds(); }
+    // `paintSurface`, when set, stands for the plate (the sponge is dabbed off the nail).
+    Bounds PlateBounds() const {
+        return (paintSurface ? paintSurface : plate->GetComponent<Renderer>())->bounds();
+    }
     Vector3 PlatePoint(float u, float v) const {
         const Bounds b = PlateBounds();
         return {b.min().x + u * b.size().x, b.max().y, b.min().z + v * b.size().z};
@@ -295,6 +298,7 @@ public:
     Camera* camera = nullptr;
     Transform* bone = nullptr;
     GameObject* plate = nullptr;
+    Renderer* paintSurface = nullptr;
     int fingerNumber = 4;
     int plateNum = 1;
 };

@@ -14,10 +14,12 @@
 #include "tools/BrushTool.h"
 #include "tools/GraffitiController.h"
 #include "tools/GraffitiTool.h"
+#include "tools/HaiMianBushTool.h"
 #include "tools/HaiMianFreeModeBushTool.h"
 #include "tools/NailController.h"
 #include "tools/PaperBrushTool.h"
 #include "tools/PaperColorFreeModeController.h"
+#include "tools/SpongeController.h"
 #include "tools/SpongeFreeModeController.h"
 #include "tools/SvgShapeBrushTool.h"
 #include "tools/SvgShapeDrawController.h"
@@ -70,6 +72,7 @@ Rig BaseMap(HandStageFixture& f) {
 Rig Sponge(HandStageFixture& f) {
     GameObject* go = f.MakeTool(SpongeFreeModeController::kPrefab);
     auto* c = go->GetComponent<SpongeFreeModeController>();
+    c->handObject = f.model->modelObject;  // as the step controller hands it over
     go->SetActive(true);
     f.Frames(80);
     c->UpdateSpongePartCount(true, 2);
@@ -78,6 +81,9 @@ Rig Sponge(HandStageFixture& f) {
     c->UpdateSpongeSelectColor(HandStageToolsTest::kPaint);
     f.Frames(1);
     auto* brush = c->spongeBrush->GetComponent<HaiMianFreeModeBushTool>();
+    // The colours go onto the sponge, which sits where the nail was while the hand steps aside.
+    f.paintSurface =
+        brush->spongeObject->transform()->Find("SpongeTexture")->GetComponent<Renderer>();
     return {brush->transform(), brush->brushPointObject->transform(), brush->changeCounter.Get(),
             HandStageToolsTest::kPaint};
 }
@@ -118,9 +124,17 @@ std::vector<Vector2> Zigzag(int columns) {
     return HandStageFixture::Columns(columns);
 }
 
+// A sponge is dabbed all over, edge to edge, twice.
+std::vector<Vector2> Dabbing() {
+    std::vector<Vector2> path = HandStageFixture::Columns(8, 0.0f, 1.0f);
+    const std::vector<Vector2> back = HandStageFixture::Columns(7, 1.0f, 0.0f);
+    path.insert(path.end(), back.begin(), back.end());
+    return path;
+}
+
 const ToolCase kCases[] = {
     {"PolishBaseMap", 4, 1, BaseMap, Zigzag(5), 0.9f, 0.6f, 100},
-    {"SpongeBand", 3, 2, Sponge, Zigzag(5), 0.9f, 0.25f, 10},
+    {"SpongeBand", 3, 2, Sponge, Dabbing(), 0.9f, 0.2f, 10},
     {"PaperStencil", 2, 3, Paper, Zigzag(6), 0.9f, 0.12f, 20},
     // Zone 0 of the flower, its heart (a fortieth of the plate's box), counted in the coarse
     // cells the colour choice sets.
@@ -278,6 +292,13 @@ const GuidedCase kGuided[] = {
      [](GameObject& tool) { return tool.GetComponent<ThumbnailBrushController>()->isFinish; }},
     {"LightOil", "Other/Prefabs/Controller/LightOilController.prefab", "OilBrush",
      Color{0, 0, 0, 0}, 0.3f, nullptr},
+    // Band 0 of the design's two takes its second colour; a band painted whole moves on at the
+    // lift.
+    {"GuidedSponge", "Other/Prefabs/Controller/SpongeController.prefab", "SpongeBrush",
+     Color{0xFF / 255.0f, 0xD2 / 255.0f, 0x3F / 255.0f, 1}, 0.2f,
+     [](GameObject& tool) {
+         return tool.GetComponentInChildren<HaiMianBushTool>()->colorIndex == 1;
+     }},
 };
 
 TEST_P(HandStageGuidedTest, BrushesTheDesignOntoTheNail) {
@@ -289,8 +310,12 @@ TEST_P(HandStageGuidedTest, BrushesTheDesignOntoTheNail) {
     GameObject* go = MakeTool(c.path);
     ASSERT_TRUE(go);
     go->GetComponent<BaseController>()->processController = Ref<GameObject>(step);
+    if (auto* sponge = go->GetComponent<SpongeController>()) {
+        sponge->handObject = model->modelObject;
+        paintSurface = Named(go->transform(), "SpongeTexture")->GetComponent<Renderer>();
+    }
     go->SetActive(true);
-    Frames(3);
+    Seconds(1.5f);  // the sponge's brush comes in
     Transform* brush = Named(go->transform(), c.brush);
     ASSERT_TRUE(brush);
     auto* tool = brush->GetComponent<BrushTool>();
@@ -303,7 +328,7 @@ TEST_P(HandStageGuidedTest, BrushesTheDesignOntoTheNail) {
     for (Vector2 p : grid) start.push_back(PixelAt(p));
     Shot(std::string(c.name) + "-before");
 
-    Steer(brush, tool->brushPointObject->transform(), Columns(6));
+    Steer(brush, tool->brushPointObject->transform(), paintSurface ? Dabbing() : Columns(6));
     Seconds(1.0f);
     StageFrame();
     Shot(std::string(c.name) + "-after");
