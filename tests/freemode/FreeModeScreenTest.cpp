@@ -331,6 +331,22 @@ TEST_F(FreeModeScreenTest, AFingerByTouchesFromThePlateToTheNextFinger) {
     Tap(Entry("SelectStickerWidget", "ItemWidget", 1));
     EXPECT_EQ(StickerProxy::Instance->Datas.size(), 1u);
     EXPECT_TRUE(StickerWidget::Instance->IsShown());
+    // A drag of the frame along the nail moves the sticker with it.
+    Frames(2);
+    const engine::Vector3 placedAt = StickerProxy::Instance->CurrentData->LastHitPos;
+    const engine::Vector2 from = ScreenOf(On("StickerWidget"));
+    engine::Input::FeedTouchDown(1, from);
+    Frames(1);
+    for (int i = 1; i <= 8; ++i) {
+        engine::Input::FeedTouchMove(1, from + engine::Vector2{0, -3.0f * float(i)});
+        Frames(1);
+    }
+    engine::Input::FeedTouchUp(1, from + engine::Vector2{0, -24});
+    Frames(2);
+    ASSERT_EQ(StickerProxy::Instance->Datas.size(), 1u) << "the drag took the sticker off the nail";
+    EXPECT_GT((StickerProxy::Instance->CurrentData->LastHitPos - placedAt).magnitude(), 1e-3f);
+    // It follows from where the drag began, past the event system's drag threshold.
+    EXPECT_LT(ScreenOf(On("StickerWidget")).y, from.y - 8);
     Frames(40);
     // The sticker shows on the nail while it is being placed.
     const engine::Vector3 stickerOnScreen =
