@@ -475,3 +475,31 @@ TEST_F(FreeModeScreenTest, GraffitiSizeSliderAndUndoByTouch) {
     EXPECT_TRUE(graffiti->everyTouchList.empty());
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
+
+// The end of the design by touches: the photo button, then the pose picker with its post button,
+// whose touch opens the finish screen and logs the finished game.
+TEST_F(FreeModeScreenTest, PhotoThenPoseThenPostByTouch) {
+    BuildStage();
+    Frames(1);
+    FreeModeView* v = StartToPlate();
+    ASSERT_TRUE(v);
+    v->ShowScreenShotBtn();
+    Frames(2);
+    EXPECT_TRUE(v->FingerComplete->activeSelf());
+    EXPECT_EQ(v->FingerImage->GetComponent<engine::Image>()->sprite(),
+              GameData::GetCheckpointIcon("finger1"));
+    Shot("photo-button");
+    Tap(On("ScreenShotBtn"));
+    EXPECT_FALSE(v->ScreenShotBtn->activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return v->Step == S::选择姿势; }, 600))
+        << "the photo never went on to the pose";
+    ASSERT_TRUE(RunUntil([&] { return v->PostBtn->activeSelf(); }, 120));
+    Frames(30);
+    Shot("pose");
+    Tap(On("PostBtn"));
+    ASSERT_TRUE(RunUntil([] { return ViewController::GetView<::View>("FreeModeFinishView"); }, 300))
+        << "the post never opened the finish screen";
+    Frames(2);
+    EXPECT_EQ(Count("FinishGame"), 1);
+    EXPECT_EQ(Count("SelectPose"), 1);
+}
