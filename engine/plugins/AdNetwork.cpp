@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -166,6 +167,12 @@ GameObject* OverlayCanvas(const std::string& name, int order) {
     root->AddComponent<RectTransform>();
     auto* canvas = root->AddComponent<Canvas>();
     canvas->renderMode = RenderMode::ScreenSpaceOverlay;
+    // On the last sorting layer, so the ad covers every canvas of the game, whatever its layer.
+    const std::vector<SortingLayer> layers = SortingLayer::layers();
+    const auto top = std::max_element(
+        layers.begin(), layers.end(),
+        [](const SortingLayer& a, const SortingLayer& b) { return a.value < b.value; });
+    if (top != layers.end()) canvas->SetSortingLayerName(top->name);
     canvas->sortingOrder = order;
     root->AddComponent<GraphicRaycaster>();
     DontDestroyOnLoad(root);

@@ -4,9 +4,13 @@
 #include <functional>
 
 #include "HandStageFixture.h"
+#include "decor/StickerData.h"
+#include "decor/StickerProxy.h"
 #include "engine/render/RenderTexture.h"
+#include "process/PorcessController.h"
 #include "tools/BaseMapBrushTool.h"
 #include "tools/BaseMapController.h"
+#include "tools/BrushTool.h"
 #include "tools/GraffitiController.h"
 #include "tools/GraffitiTool.h"
 #include "tools/HaiMianFreeModeBushTool.h"
@@ -15,6 +19,7 @@
 #include "tools/SpongeFreeModeController.h"
 #include "tools/SvgShapeBrushTool.h"
 #include "tools/SvgShapeDrawController.h"
+#include "tools/ThumbnailBrushController.h"
 
 namespace stagetest {
 namespace {
@@ -235,6 +240,144 @@ TEST_F(HandStageGraffitiTest, StampsSmallerThanTheNailOnTheEnlargedPose) {
                      std::abs(int(before[i + 2]) - int(afterStroke[i + 2])) >
                  60;
     EXPECT_GT(trail, 20);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace stagetest
+
+namespace stagetest {
+namespace {
+
+// The guided design's brushes, from their templates with the demonstration design's level data,
+// on the stage: what the brush leaves shows on the nail, and each step's end is reached.
+struct GuidedCase {
+    const char* name;
+    const char* path;
+    const char* brush;  // the object that follows the finger
+    Color color;        // what the nail shows where painted (alpha 0: only that it changes)
+    float share;
+    // The step's own end, once painted (null: the step has none of its own).
+    std::function<bool(GameObject& tool)> done;
+};
+
+void PrintTo(const GuidedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HandStageGuidedTest : public HandStageFixture,
+                            public ::testing::WithParamInterface<GuidedCase> {};
+
+const GuidedCase kGuided[] = {
+    {"SolidColour", "Other/Prefabs/Controller/SolidColorBrushController.prefab", "NailBrush",
+     Color{0xE8 / 255.0f, 0x50 / 255.0f, 0x5B / 255.0f, 1}, 0.5f, nullptr},
+    {"Thumbnail", "Other/Prefabs/Controller/ThumbnailBrushController.prefab", "ThumbnailBrush",
+     Color{0xF2 / 255.0f, 0x4D / 255.0f, 0x73 / 255.0f, 1}, 0.1f,
+     [](GameObject& tool) { return tool.GetComponent<ThumbnailBrushController>()->isFinish; }},
+    {"LightOil", "Other/Prefabs/Controller/LightOilController.prefab", "OilBrush",
+     Color{0, 0, 0, 0}, 0.3f, nullptr},
+};
+
+TEST_P(HandStageGuidedTest, BrushesTheDesignOntoTheNail) {
+    const GuidedCase& c = GetParam();
+    BuildStage(2, 2);  // the design's plate 2, on the middle finger
+    GameObject* step = GameObject::Create("PorcessController");
+    step->SetActive(false);  // only read for its finger
+    step->AddComponent<PorcessController>()->currentFingerNumber = 2;
+    GameObject* go = MakeTool(c.path);
+    ASSERT_TRUE(go);
+    go->GetComponent<BaseController>()->processController = Ref<GameObject>(step);
+    go->SetActive(true);
+    Frames(3);
+    Transform* brush = Named(go->transform(), c.brush);
+    ASSERT_TRUE(brush);
+    auto* tool = brush->GetComponent<BrushTool>();
+    ASSERT_TRUE(tool && tool->brushPointObject);
+    StageFrame();
+    std::vector<Vector2> grid;
+    for (int i = 1; i < 10; ++i)
+        for (int j = 1; j < 10; ++j) grid.push_back(PlatePixel(0.1f * float(i), 0.1f * float(j)));
+    std::vector<Color32> start;
+    for (Vector2 p : grid) start.push_back(PixelAt(p));
+    Shot(std::string(c.name) + "-before");
+
+    Steer(brush, tool->brushPointObject->transform(), Columns(6));
+    Seconds(1.0f);
+    StageFrame();
+    Shot(std::string(c.name) + "-after");
+    int hit = 0;
+    const Color32 want = Color32(c.color);
+    for (size_t i = 0; i < grid.size(); ++i)
+        hit += c.color.a > 0 ? Distance(PixelAt(grid[i]), want) < 0.5f * Distance(start[i], want)
+                             : Distance(PixelAt(grid[i]), start[i]) > 12.0f;
+    EXPECT_GE(float(hit) / float(grid.size()), c.share) << hit << " of " << grid.size();
+    if (c.done) EXPECT_TRUE(c.done(*go));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Guided, HandStageGuidedTest, ::testing::ValuesIn(kGuided),
+                         [](const ::testing::TestParamInfo<GuidedCase>& i) {
+                             return std::string(i.param.name);
+                         });
+
+}  // namespace
+}  // namespace stagetest
+
+namespace stagetest {
+namespace {
+
+class HandStageStickerTest : public HandStageFixture {};
+
+// A sticker shows on the nail while the player places it, without entering the layer, and is
+// painted into it for good when the step closes.
+TEST_F(HandStageStickerTest, StickerShowsWhilePlacedAndStaysOnceClosed) {
+    BuildStage(3, 1);
+    FreeModeView* view = OpenFreeModeView();
+    ASSERT_TRUE(view);
+    // The base colour step leaves its layers under the finger, as the stickers need.
+    GameObject* base = MakeTool(BaseMapController::kPrefab);
+    base->SetActive(true);
+    base->GetComponent<BaseMapController>()->DrawColorWithName("pt", "pt09");
+    Frames(2);
+    base->GetComponent<BaseMapController>()->FinishBaseMapAction();
+    Frames(1);
+    GameObject* go = MakeTool("Prefab/Object/StickerProxy.prefab");
+    ASSERT_TRUE(go);
+    auto* proxy = go->GetComponent<StickerProxy>();
+    ASSERT_TRUE(proxy);
+    go->SetActive(true);
+    Frames(1);
+    StageFrame();
+    std::vector<Vector2> grid;
+    for (int i = 1; i < 10; ++i)
+        for (int j = 1; j < 10; ++j) grid.push_back(PlatePixel(0.1f * float(i), 0.1f * float(j)));
+    std::vector<Color32> start;
+    for (Vector2 p : grid) start.push_back(PixelAt(p));
+    auto changed = [&] {
+        int n = 0;
+        for (size_t i = 0; i < grid.size(); ++i) n += Distance(PixelAt(grid[i]), start[i]) > 40;
+        return n;
+    };
+
+    proxy->ChangeTex("heart");
+    ASSERT_TRUE(proxy->CurrentData);
+    PaintableTexture* layer = proxy->CurrentData->target();
+    ASSERT_TRUE(layer);
+    const uint32_t version = layer->contentVersion();
+    Frames(2);
+    StageFrame();
+    Shot("Sticker-placing");
+    const int shown = changed();
+    EXPECT_GT(shown, 2) << "the sticker does not show while it is placed";
+    EXPECT_LT(shown, int(grid.size()) / 2);
+    EXPECT_EQ(layer->contentVersion(), version);  // only a preview so far
+
+    proxy->Close();
+    Frames(2);
+    EXPECT_GT(layer->contentVersion(), version);
+    StageFrame();
+    Shot("Sticker-closed");
+    EXPECT_GE(changed(), shown - 1);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
