@@ -6,6 +6,7 @@
 
 #include "ads/AdsTypes.h"
 #include "data/GameDataTypes.h"
+#include "decor/DecorTypes.h"
 #include "engine/core/Template.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -52,6 +53,7 @@ protected:
         RegisterGameplayTypes();
         RegisterScreensTypes();
         RegisterAdsTypes();
+        RegisterDecorTypes();
         SortingLayer::Add("UI");
         // The game's content first; the scene's own stand-ins only where it has none.
         Resources::SetRoots({LQ_GENERATED_CONTENT_DIR, LQ_CONTENT_DIR, root_});
