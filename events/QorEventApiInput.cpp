@@ -3,6 +3,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonLimits.h"
+
 namespace QorEventSystem {
 
 std::string QorEventApiInput::ToJson() const {
@@ -12,12 +14,14 @@ std::string QorEventApiInput::ToJson() const {
 }
 
 std::optional<QorEventApiOutput> QorEventApiOutput::FromJson(std::string_view text) {
-    auto j = nlohmann::json::parse(text, nullptr, false);
+    // The collector's answer is outside input: bounded before it is parsed.
+    auto j = engine::ParseJsonWithin(text, engine::JsonLimits{1u << 20, 64});
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     auto st = j.find("status");
     if (st == j.end() || !st->is_number_integer()) return std::nullopt;
     auto v = st->get<long long>();
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+    if (v < std::numeric_limits<std::int32_t>::min() ||
+        v > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     QorEventApiOutput out;
     out.status = static_cast<std::int32_t>(v);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
 #include "events/QorEventBaseData.h"
 
@@ -32,9 +33,12 @@ public:
     // Nothing (logged) for text that is not a batch object; records that are not objects are
     // skipped, and missing members keep their defaults.
     static std::optional<QorEventBatchedEventsModel> FromJson(std::string_view text) {
-        auto j = QorEventJson::Json::parse(text, nullptr, false);
+        // A saved batch may be damaged on disk: bounded like any outside input.
+        auto j =
+            engine::ParseJsonWithin<QorEventJson::Json>(text, engine::JsonLimits{64u << 20, 64});
         if (j.is_discarded() || !j.is_object()) {
-            engine::Log::Get("QorEventBatchedEventsModel").error("a batch text is not a JSON object");
+            engine::Log::Get("QorEventBatchedEventsModel")
+                .error("a batch text is not a JSON object");
             return std::nullopt;
         }
         QorEventBatchedEventsModel batch;

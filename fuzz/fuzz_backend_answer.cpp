@@ -1,9 +1,11 @@
-// Backend answers: the signed-in user, the remote configuration and the switches.
+// Backend answers: the signed-in user, the remote configuration, the switches, and the event
+// collector's answer.
 #include "FuzzSupport.h"
 #include "backend/QorJson.h"
 #include "backend/QorRemoteConfig.h"
 #include "backend/QorSwitcherConfig.h"
 #include "backend/QorUser.h"
+#include "events/QorEventApiInput.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLogs();
@@ -27,5 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Read<QorRemoteConfig>(text);
     Read<QorJsonValue>(text);
     (void)QorSwitcherConfig::FromJson(text);
+    (void)QorEventSystem::QorEventApiOutput::FromJson(text);
     return 0;
 }

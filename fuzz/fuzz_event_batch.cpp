@@ -9,8 +9,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (auto batch =
-            QorEventBatchedEventsModel<QorBehaviorEventModel>::FromJson(fuzz::Text(data, size)))
+    if (auto batch = QorEventSystem::QorEventBatchedEventsModel<
+            QorEventSystem::QorBehaviorEventModel>::FromJson(fuzz::Text(data, size)))
         (void)batch->ToJson();
     return 0;
 }

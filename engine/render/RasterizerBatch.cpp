@@ -132,8 +132,13 @@ using V = Sse2Ops;
 #include "engine/render/RasterizerBatchKernel.inl"
 }  // namespace sse2
 
+// clang takes no GCC target pragma: it marks each function of the block instead.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2")
+#endif
 
 // Lane operations at eight lanes. 256-bit packs and unpacks work within each 128-bit half, so
 // the kernel's layouts hold half by half, as at four lanes.
@@ -234,7 +239,11 @@ using V = Avx2Ops;
 #include "engine/render/RasterizerBatchKernel.inl"
 }  // namespace avx2
 
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 bool CpuHasAvx2() {
     static const bool has = __builtin_cpu_supports("avx2");

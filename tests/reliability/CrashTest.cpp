@@ -242,7 +242,7 @@ TEST(SecondInstance, ASecondGameOnOneDataFolderSaysSoAndExits) {
     while (std::fgets(buffer, sizeof buffer, game)) said += buffer;
     const int status = ::pclose(game);
     EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_EQ(WEXITSTATUS(status), 4);
     EXPECT_NE(said.find("another Lacquerly is already running on the data folder"),
               std::string::npos)
         << said;

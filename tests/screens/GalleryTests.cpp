@@ -120,6 +120,31 @@ TEST_F(GalleryTest, ShareSendsThePictureOnceAndWaitsForFocus) {
     EXPECT_EQ(Count("ShareArtwork"), 2);
 }
 
+// The shared picture is handed over only once it is written whole: a write that fails is
+// logged and opens no share sheet on a cut-off or stale file.
+TEST_F(GalleryTest, AShareImageThatCannotBeWrittenIsNotShared) {
+    SaveImage(1, 64);
+    UserData::Instance().SetFingerFinishCount(2);
+    // A folder where the share image goes: the write fails.
+    std::filesystem::create_directories(dir / "data" / "Image.png" / "blocker");
+    ArtworksView* v = Open();
+    ASSERT_NE(v, nullptr);
+    v->ShowPreview(0);
+    v->ShareImage();
+    Frames(2);
+    EXPECT_TRUE(ShareSheet::shares().empty());
+    bool logged = false;
+    for (const auto& e : errors) logged |= e.find("the share image") != std::string::npos;
+    EXPECT_TRUE(logged);
+    EXPECT_FALSE(v->isProcessing);
+
+    std::filesystem::remove_all(dir / "data" / "Image.png");
+    v->ShareImage();
+    Frames(2);
+    ASSERT_EQ(ShareSheet::shares().size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "data" / "Image.png"));
+}
+
 // From the main menu: the unlocked artworks button opens the gallery, which marks it visited,
 // and the sparkle no longer shows on the next menu.
 TEST_F(GalleryTest, MainMenuOpensTheGalleryAndTheSparkleStops) {

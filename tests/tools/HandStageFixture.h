@@ -19,14 +19,15 @@
 #include "data/GameData.h"
 #include "data/UserData.h"
 #include "engine/core/Template.h"
-#include "engine/render/Animator.h"
 #include "engine/paint/ChangeCounter.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/render/Animator.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tw.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/WorkerPool.h"
 #include "freemode/FreeModeView.h"
@@ -125,8 +126,8 @@ public:
         // The trimmed bare nail under the plate, as after the fixing step.
         bone->GetChild(0)->gameObject()->SetActive(false);
         bone->GetChild(1)->gameObject()->SetActive(true);
-        const std::string path = "Other/Prefabs/jiapian/jiapian00" + std::to_string(plateNumber) +
-                                 ".prefab";
+        const std::string path =
+            "Other/Prefabs/jiapian/jiapian00" + std::to_string(plateNumber) + ".prefab";
         auto plates = Resources::Load<Template>(path);
         ASSERT_TRUE(plates) << path;
         GameObject* set = InstantiateInactive(plates, model->modelObject->transform());
@@ -243,6 +244,19 @@ public:
         }
     }
     void Seconds(float s) { Frames(int(s * 60.0f + 0.5f)); }
+
+    // Renders one frame of the stage alone: the screens' canvases are left out, so what lies over
+    // the nail is the tools' own doing.
+    void StageFrame() {
+        std::vector<Canvas*> hidden;
+        for (Canvas* c : FindObjectsOfType<Canvas>())
+            if (c->enabled()) {
+                c->SetEnabled(false);
+                hidden.push_back(c);
+            }
+        Frames(1);
+        for (Canvas* c : hidden) c->SetEnabled(true);
+    }
 
     // The rendered colour at a pixel (top-left origin) of the last frame.
     Color32 PixelAt(Vector2 p) {
