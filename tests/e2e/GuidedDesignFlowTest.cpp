@@ -49,6 +49,10 @@ protected:
         }
         ASSERT_TRUE(
             RunUntil([&] { return g->bigStepType == Big::FreeModeDrawDecoration; }, 60 * 2));
+        if (g->currentFingerNumber == 4) {
+            Frames(30);
+            Shot("guided-thumb-painted.png");
+        }
         ASSERT_TRUE(TouchControl("ProcessCanvas/GameNextButton"));
     }
 };
