@@ -35,9 +35,14 @@ TEST(GuidedScript, NailBookToTheFinishOfRainbow2) {
         << "the thumb's plate is not painted in the design's colour: "
         << painted->Average(kNailX, kNailY, 3);
     EXPECT_FALSE(Reddish(painted->Average(kSkinX, kSkinY, 3))) << "paint on the skin";
-    // The finish screen paid out and the design went into the gallery.
+    // The finish screen's video covered the window and paid three times the base reward (120 to
+    // 200); the design went into the gallery.
     EXPECT_TRUE(e2e::Screenshot::Load(r.dataDir / "guided-finish.png"));
-    EXPECT_GE(e2e::ReadPlayerPrefs(r.dataDir).value("CoinsCount", 0), 120);
+    auto video = e2e::Screenshot::Load(r.dataDir / "guided-video.png");
+    ASSERT_TRUE(video);
+    EXPECT_LT(video->Average(270, 300, 4).r, 60) << video->Average(270, 300, 4);
+    const int coins = e2e::ReadPlayerPrefs(r.dataDir).value("CoinsCount", 0);
+    EXPECT_TRUE(coins >= 360 && coins <= 600 && coins % 3 == 0) << coins;
     EXPECT_EQ(e2e::FilesEndingWith(r.dataDir / "FingerFinishImages", ".png").size(), 1u);
     EXPECT_EQ(e2e::ReadPlayerPrefs(r.dataDir).value("FingerFinishCount", 0), 2);
 }
