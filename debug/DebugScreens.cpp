@@ -9,14 +9,8 @@
 #include "engine/plugins/DebugConsole.h"
 
 const std::vector<std::string>& DebugScreens::Names() {
-    static const std::vector<std::string> names = {"Fps",
-                                                   "DrawFps",
-                                                   "Demo",
-                                                   "LoginDemo",
-                                                   "InitDemo",
-                                                   "GameEventDemo",
-                                                   "PaintContactLogger",
-                                                   "QorEventSystem.QorEventTest"};
+    static const std::vector<std::string> names = {
+        "Fps", "DrawFps", "Demo", "LoginDemo", "InitDemo", "GameEventDemo", "PaintContactLogger"};
     return names;
 }
 

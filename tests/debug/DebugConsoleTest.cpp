@@ -7,6 +7,7 @@
 #include "debug/DebugScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/input/Input.h"
@@ -122,6 +123,7 @@ TEST_F(DebugConsoleTest, TheDemoScreensOpenAndCloseFromTheConsole) {
         SCOPED_TRACE(name);
         const auto buttons = engine::DebugConsole::ButtonNames();
         EXPECT_NE(std::find(buttons.begin(), buttons.end(), "Show " + name), buttons.end());
+        EXPECT_TRUE(engine::TypeRegistry::Find(name)) << "not registered";
     }
     ASSERT_TRUE(engine::DebugConsole::Press("Show Fps"));
     host_->RunFrames(2);
