@@ -7,8 +7,8 @@
 #include "debug/DebugScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Gui.h"
@@ -132,6 +132,12 @@ TEST_F(DebugConsoleTest, TheDemoScreensOpenAndCloseFromTheConsole) {
     host_->RunFrames(1);
     EXPECT_EQ(engine::GameObject::Find("Fps"), nullptr);
     engine::LogCapture log;
+    // A screen's operations are console buttons too, on the shown screen only.
+    const auto buttons = engine::DebugConsole::ButtonNames();
+    EXPECT_NE(std::find(buttons.begin(), buttons.end(), "GameEventDemo.FetchEventInfo"),
+              buttons.end());
+    EXPECT_FALSE(engine::DebugConsole::Press("GameEventDemo.FetchEventInfo"));
+    EXPECT_TRUE(log.Contains("show GameEventDemo first"));
     EXPECT_FALSE(DebugScreens::Toggle("NoSuchScreen"));
     EXPECT_TRUE(log.Contains("no screen type \"NoSuchScreen\" is registered"));
 }
