@@ -119,6 +119,46 @@ protected:
         }
         return done();
     }
+    // The current finger from the plate picker to its end (the screen at the next-finger step):
+    // a plate, a painted polish, a paper-mask pattern and a decoration.
+    void DesignTheFinger() {
+        PorcessControllerFreeMode* c = Controller();
+        FreeModeView* v = Screen();
+        ASSERT_TRUE(c && v);
+        const int finger = c->currentFingerNumber;
+        SCOPED_TRACE("finger " + std::to_string(finger));
+        ASSERT_TRUE(TapPickerItem(0));
+        ASSERT_TRUE(RunUntil([&] { return v->nextBtnIsShow; }, 120)) << "no Next after the plate";
+        ASSERT_TRUE(TapControl("FreeModeView/NextBtn"));
+        ASSERT_TRUE(RunUntil([&] { return v->Step == S::选底色类型; }, 60));
+        ASSERT_TRUE(TapPickerItem(0));
+        ASSERT_TRUE(RunUntil([&] { return v->nextBtnIsShow; }, 60));
+        ASSERT_TRUE(TapControl("FreeModeView/NextBtn"));
+        ASSERT_TRUE(RunUntil([&] { return v->Step == S::选底色 && c->baseMapController; }, 60));
+        Frames(30);
+        ASSERT_TRUE(PaintUntil([&] { return v->nextBtnIsShow; })) << "the polish brought no Next";
+        ASSERT_TRUE(TapControl("FreeModeView/NextBtn"));
+        ASSERT_TRUE(TapControl("ChooseOptionView/Panel/PaperMask"));
+        ASSERT_TRUE(RunUntil([&] { return v->Step == S::选择Mask形状; }, 120));
+        ASSERT_TRUE(TapPickerItem(0));
+        ASSERT_TRUE(RunUntil([&] { return v->nextBtnIsShow; }, 60));
+        ASSERT_TRUE(TapControl("FreeModeView/NextBtn"));
+        ASSERT_TRUE(RunUntil([&] { return v->Step == S::选模式颜色; }, 60));
+        Frames(30);
+        ASSERT_TRUE(PaintUntil([&] { return v->nextBtnIsShow; })) << "the stencil brought no Next";
+        ASSERT_TRUE(TapControl("FreeModeView/NextBtn"));
+        ASSERT_TRUE(RunUntil([&] { return v->Step == S::选择Decoration图案; }, 60 * 4));
+        ASSERT_TRUE(TapListItem("SelectDecorationWidget/ItemWidget/Scroll/Viewport/Content", 0));
+        Frames(30);
+        ASSERT_TRUE(TapControl("FreeModeView/NextBtn2"));
+        // The next-finger step, or after the last finger the photo button.
+        ASSERT_TRUE(RunUntil(
+            [&] { return v->Step == S::下一个手指 || Active("FreeModeView/ScreenShotBtn"); },
+            60 * 6));
+        ASSERT_TRUE(
+            RunUntil([&] { return UserData::Instance().GetFingerData(finger).has_value(); }, 120));
+    }
+
     // The index-th shown item of the list at that path ("Widget/.../Content").
     static engine::GameObject* ListItem(const std::string& content, int index) {
         engine::GameObject* list = Active(content);
@@ -229,6 +269,52 @@ TEST_F(FreeDesignFlowTest, TheThumbIsDesignedByTouchFromPlateToDecoration) {
     EXPECT_FALSE(UserData::Instance().GetFingerData(4)->Decorations.empty());
     EXPECT_TRUE(std::filesystem::exists(data_ / "Fingers" / "4.png"));
     Shot("thumbdone");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Script (a) of the issue: from the launch, a whole free-design hand by touch, then the pose, the
+// photo, the finish screen's coins and the picture in the gallery.
+TEST_F(FreeDesignFlowTest, AWholeHandByTouchFromTheLaunchToThePictureInTheGallery) {
+    ReachLobby();
+    StartAndFixTheThumb();
+    const int coinsBefore = UserData::Instance().CoinsCount();
+    for (int finger : {4, 3, 2, 1, 0}) {
+        SCOPED_TRACE(finger);
+        ASSERT_EQ(Controller()->currentFingerNumber, finger);
+        if (finger != 4) FixTheNail();
+        DesignTheFinger();
+        if (HasFatalFailure()) return;
+        Shot(("finger" + std::to_string(finger)).c_str());
+        EXPECT_TRUE(std::filesystem::exists(data_ / "Fingers" / (std::to_string(finger) + ".png")));
+        if (finger == 0) break;
+        // Next finger (an interstitial may come first; it closes by itself).
+        ASSERT_TRUE(TapControl("FreeModeView/NextFingerBtn"));
+        ASSERT_TRUE(
+            RunUntil([&] { return Controller()->currentFingerNumber == finger - 1; }, 60 * 12));
+    }
+    // The photo, the first pose, the post.
+    ASSERT_TRUE(TapControl("FreeModeView/ScreenShotBtn"));
+    ASSERT_TRUE(RunUntil([&] { return Screen() && Screen()->Step == S::选择姿势; }, 60 * 6));
+    ASSERT_TRUE(TapControl("FreeModeView/PostBtn", 60 * 3));
+    Shot("posted");
+    // The finish screen: its coins claimed, then the lobby again.
+    ASSERT_TRUE(
+        RunUntil([] { return ViewController::GetView<View>("FreeModeFinishView"); }, 60 * 12))
+        << "no finish screen after the post";
+    ASSERT_TRUE(TapControl("FreeModeFinishView/NormalBtn", 60 * 6));
+    ASSERT_TRUE(RunUntil([] { return ViewController::GetView<View>("MainView"); }, 60 * 12));
+    EXPECT_GT(UserData::Instance().CoinsCount(), coinsBefore);
+    // Every finger record is cleared; the gallery holds the picture.
+    for (int f = 0; f < 5; ++f) EXPECT_FALSE(UserData::Instance().GetFingerData(f)) << f;
+    ASSERT_TRUE(TapControl("MainView/ArtworkBtn"));
+    ASSERT_TRUE(RunUntil([] { return ViewController::GetView<View>("ArtWorkView"); }, 120))
+        << "the artworks button did not open the gallery";
+    Frames(30);
+    Shot("gallery");
+    int pictures = 0;
+    for (const auto& e : std::filesystem::directory_iterator(data_ / "FingerFinishImages"))
+        pictures += e.path().extension() == ".png";
+    EXPECT_EQ(pictures, 1);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
