@@ -202,14 +202,16 @@ const char* StartFirstScene() {
 }
 
 // With --strict: how many error lines the run logged, and the first of them.
-int StrictVerdict(const Options& opt, int code) {
+int StrictVerdict(const Options& opt, int code, int framesRun = 0) {
     if (!opt.strict) return code;
     const size_t errors = engine::Log::ErrorCount();
     if (errors == 0) {
-        std::fprintf(stderr, "lacquerly: --strict: no error logged\n");
+        std::fprintf(stderr, "lacquerly: --strict: no error logged in %d frame(s)\n", framesRun);
         return code;
     }
-    std::fprintf(stderr, "lacquerly: --strict: %zu error line(s) logged; the first:\n", errors);
+    std::fprintf(stderr,
+                 "lacquerly: --strict: %zu error line(s) logged in %d frame(s); the first:\n",
+                 errors, framesRun);
     for (const std::string& line : engine::Log::FirstErrors())
         std::fprintf(stderr, "  %s\n", line.c_str());
     return kExitStrict;
@@ -231,12 +233,13 @@ int Play(Host& host, const Options& opt, int frames) {
             engine::Application::persistentDataPath());
         frames = replay->lastFrame() + (opt.frames >= 0 ? opt.frames : kDefaultFramesAfterScript);
     }
-    const char* first = StartFirstScene();
-    if (replay) host.SetReplay(replay.get());
+    // A recording that cannot be written ends the run before the game starts.
     if constexpr (std::is_same_v<Host, engine::WindowHost>) {
         if (!opt.record.empty() && !host.StartRecording(opt.record))
             return StrictVerdict(opt, kExitUsage);
     }
+    const char* first = StartFirstScene();
+    if (replay) host.SetReplay(replay.get());
     const int ran = host.Run(frames);
     bool ok = true;
     if (!opt.screenshot.empty()) ok = host.WriteScreenshot(opt.screenshot);
@@ -244,7 +247,7 @@ int Play(Host& host, const Options& opt, int frames) {
     host.SetReplay(nullptr);
     host.Shutdown();
     log.info("ran {} frames of scene '{}'", ran, first);
-    return StrictVerdict(opt, ok ? 0 : 1);
+    return StrictVerdict(opt, ok ? 0 : 1, ran);
 }
 
 // The headless host runs a fixed number of frames; it has no real-time loop of its own.

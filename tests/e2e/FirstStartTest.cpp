@@ -20,6 +20,7 @@ TEST(FirstStart, AFreshDataFolderReachesTheLobbyWithoutAnErrorLine) {
     run.extraArgs = {"--screenshot", (e2e::FreshFolder("first-start-shot") / "lobby.png").string()};
     const e2e::GameExit r = e2e::RunGameProcess(run);
     EXPECT_TRUE(r.Clean()) << r.Summary();
+    EXPECT_EQ(r.FramesRun(), 600);
     auto lobby = e2e::Screenshot::Load(run.extraArgs[1]);
     ASSERT_TRUE(lobby);
     EXPECT_LE(lobby->Average(kStartX, kStartY, 4).DistanceTo(kStartPink), 40)
@@ -44,4 +45,24 @@ TEST(FirstStart, StartInTheLobbyIsPressedByATouch) {
     // The menu closed: the button is gone from where it was.
     EXPECT_GT(after->Average(kStartX, kStartY, 4).DistanceTo(kStartPink), 40)
         << "START did not react to the touch";
+}
+
+TEST(FirstStart, TheArtworksButtonIsPressedByATouchToo) {
+    // A script written in code: the lobby's artworks button (top right) instead of START.
+    e2e::Script s;
+    s.Wait(599).Shot("lobby.png").Wait(1).Tap(475, 65).Wait(90).Shot("artworks.png");
+    e2e::GameProcess run;
+    run.name = "lobby-artworks";
+    run.scriptText = s.text();
+    run.strict = false;  // what the gallery shows is the gallery tests' business
+    const e2e::GameExit r = e2e::RunGameProcess(run);
+    ASSERT_EQ(r.exitCode, 0) << r.Summary();
+    auto before = e2e::Screenshot::Load(r.dataDir / "lobby.png");
+    auto after = e2e::Screenshot::Load(r.dataDir / "artworks.png");
+    ASSERT_TRUE(before && after);
+    int changed = 0;  // pixels of the lobby's middle that a new screen covers
+    for (int y = 300; y < 800; y += 25)
+        for (int x = 40; x < 500; x += 25)
+            changed += before->At(x, y).DistanceTo(after->At(x, y)) > 30;
+    EXPECT_GT(changed, 50) << "the artworks button did not open anything";
 }

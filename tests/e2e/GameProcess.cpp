@@ -194,6 +194,61 @@ std::ostream& operator<<(std::ostream& out, const Pixel& p) {
     return out << "rgb(" << int(p.r) << ", " << int(p.g) << ", " << int(p.b) << ")";
 }
 
+int GameExit::FramesRun() const {
+    for (const std::string& line : LinesContaining("lacquerly: --strict: ")) {
+        const size_t in = line.find(" in ");
+        if (in != std::string::npos) return std::atoi(line.c_str() + in + 4);
+    }
+    return -1;
+}
+
+Script& Script::Line(const std::string& what) {
+    text_ += std::to_string(frame_) + " " + what + "\n";
+    return *this;
+}
+
+Script& Script::Wait(int frames) {
+    frame_ += std::max(frames, 0);
+    return *this;
+}
+
+Script& Script::Tap(int x, int y, int hold, int finger) {
+    const std::string at =
+        std::to_string(finger) + " " + std::to_string(x) + " " + std::to_string(y);
+    Line("down " + at);
+    Wait(std::max(hold, 1));
+    Line("up " + at);
+    return Wait(1);
+}
+
+Script& Script::Drag(int x0, int y0, int x1, int y1, int steps, int finger) {
+    steps = std::max(steps, 1);
+    const std::string f = std::to_string(finger) + " ";
+    Line("down " + f + std::to_string(x0) + " " + std::to_string(y0));
+    for (int i = 1; i <= steps; ++i) {
+        Wait(1);
+        Line("move " + f + std::to_string(x0 + (x1 - x0) * i / steps) + " " +
+             std::to_string(y0 + (y1 - y0) * i / steps));
+    }
+    Wait(1);
+    Line("up " + f + std::to_string(x1) + " " + std::to_string(y1));
+    return Wait(1);
+}
+
+Script& Script::Escape() {
+    Line("key escape");
+    return Wait(2);
+}
+
+Script& Script::Shot(const std::string& file) {
+    return Line("shot " + file);
+}
+
+Script& Script::Comment(const std::string& text) {
+    text_ += "# " + text + "\n";
+    return *this;
+}
+
 int Pixel::DistanceTo(const Pixel& o) const {
     return std::max(
         {std::abs(int(r) - int(o.r)), std::abs(int(g) - int(o.g)), std::abs(int(b) - int(o.b))});

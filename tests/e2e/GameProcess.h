@@ -67,6 +67,31 @@ struct GameExit {
     bool Clean() const;
     // Exit, signal and the first error lines, for failure messages.
     std::string Summary() const;
+    // The frames the game ran, from its --strict verdict (-1 when it printed none: a crash).
+    int FramesRun() const;
+};
+
+// Writes a touch script in code, for tests that work out their touches (top-left pixels).
+//   e2e::Script s;
+//   s.Wait(600).Tap(270, 870).Wait(60).Shot("started.png");
+class Script {
+public:
+    // Moves the clock on; the next event happens `frames` frames later.
+    Script& Wait(int frames);
+    // Down, then up `hold` frames later at the same place.
+    Script& Tap(int x, int y, int hold = 2, int finger = 0);
+    // Down at the first point, `steps` moves one frame apart, up at the last point.
+    Script& Drag(int x0, int y0, int x1, int y1, int steps = 20, int finger = 0);
+    Script& Escape();
+    Script& Shot(const std::string& file);
+    Script& Comment(const std::string& text);
+    int frame() const { return frame_; }
+    const std::string& text() const { return text_; }
+
+private:
+    Script& Line(const std::string& what);
+    int frame_ = 1;
+    std::string text_;
 };
 
 GameExit RunGameProcess(const GameProcess& run);

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -130,7 +131,9 @@ TEST_F(LocalServicesTest, TheGameSignsInWithItsDeviceUsesTheRemoteCatalogueAndUp
         EXPECT_EQ(e.batch.value("android_id", ""), deviceId);
         // Batches sent before the event system's own fetch answered carry no advertising id yet.
         const std::string gaid = e.batch.value("gaid", "");
-        if (!gaid.empty()) EXPECT_EQ(gaid, adId);
+        if (!gaid.empty()) {
+            EXPECT_EQ(gaid, adId);
+        }
         withAdId += !gaid.empty();
         const std::string id =
             e.route + "/" + std::to_string(e.record.value("custom_local_event_id", 0LL));
@@ -143,4 +146,52 @@ TEST_F(LocalServicesTest, TheGameSignsInWithItsDeviceUsesTheRemoteCatalogueAndUp
     };
     EXPECT_EQ(count("first_launch"), 1);
     EXPECT_GT(withAdId, 0);
+}
+
+TEST_F(LocalServicesTest, ThePeerRefusesWhatTheRealServersWouldRefuse) {
+    localpeer::LocalPeer peer({LQ_CONTENT_DIR, "1.0.0"});
+    std::vector<std::string> printed;
+    std::mutex printedMutex;
+    peer.SetPrint([&](const std::string& line) {
+        std::lock_guard lock(printedMutex);
+        printed.push_back(line);
+    });
+    httplib::Client client(peer.url());
+    struct Case {
+        const char* name;
+        std::function<httplib::Result()> send;
+        int status;
+    } cases[] = {
+        {"unsigned sign-in",
+         [&] {
+             return client.Post("/qor/v2/user/no_user_id?accesskey=00", R"({"action":"sign_in"})",
+                                "application/json");
+         },
+         403},
+        {"wrong IP lookup key", [&] { return client.Get("/ip/json?key=nope"); }, 403},
+        {"unreadable event batch",
+         [&] {
+             return client.Post("/events/v2/in-app-behavior", R"({"data":"AAAA"})",
+                                "application/json");
+         },
+         400},
+        {"a path out of the content", [&] { return client.Get("/cdn/../CMakeLists.txt"); }, 404},
+        {"another version's catalogue", [&] { return client.Get("/cdn/Config/9.9.9.json"); }, 404},
+        {"this version's catalogue", [&] { return client.Get("/cdn/Config/1.0.0.json"); }, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto result = c.send();
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, c.status);
+    }
+    EXPECT_EQ(peer.refusedSignatures(), 1);
+    EXPECT_TRUE(peer.events().empty());
+    std::lock_guard lock(printedMutex);
+    EXPECT_EQ(printed.size(), std::size(cases));  // one line per request
+    // The secrets are never printed.
+    for (const std::string& line : printed) {
+        EXPECT_EQ(line.find(peer.secrets().requestSalt + "\""), std::string::npos);
+        EXPECT_EQ(line.find(peer.secrets().eventKey), std::string::npos);
+    }
 }

@@ -109,6 +109,8 @@ TEST_P(RandomTouches, NoCrashNoHangNoErrorLine) {
     EXPECT_EQ(r.signal, 0) << r.Summary();
     EXPECT_FALSE(r.hung) << r.Summary();
     EXPECT_TRUE(r.Clean()) << "seed " << seed << ": " << r.Summary();
+    // A tap may end the game early (a quit button); whatever it ran, the verdict came.
+    EXPECT_GT(r.FramesRun(), 0) << r.Summary();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomTouches, ::testing::Values(1, 2, 3));
