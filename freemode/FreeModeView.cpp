@@ -695,6 +695,10 @@ std::string FreeModeView::FormatF2(float value) {
     if (a > 0) {
         const int e = int(std::floor(std::log10(a)));
         const long long mantissa = std::llround(a / std::pow(10.0, e - 6));  // 7 digits
+        // A whole number of 7 digits or more: its digits, then zeros.
+        if (e >= 6)
+            return std::string(value < 0 ? "-" : "") + std::to_string(mantissa) +
+                   std::string(size_t(e - 6), '0') + ".00";
         const int shift = e - 6 + 2;  // from the mantissa's last digit to hundredths
         if (shift >= 0) {
             hundredths = mantissa * (long long)std::llround(std::pow(10.0, shift));
