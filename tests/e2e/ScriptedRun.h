@@ -12,7 +12,6 @@
 #include "GameRun.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "events/QorEventSettings.h"
 #include "foundation/ui/ViewController.h"
 #include "freemode/PorcessControllerFreeMode.h"
 #include "gameplay/ProcessSingleton.h"
@@ -25,13 +24,6 @@ protected:
     // The first line of the written script.
     virtual std::string ScriptTitle() const = 0;
 
-    // The test's own event key (the player's data folder is where the game looks for it);
-    // what a start without one does is the clean-start tests' business.
-    void PrepareData(const std::filesystem::path& data) override {
-        std::ofstream(data / "event_settings.json") << R"({"event_key": "E2eTestKey012345"})";
-        ::setenv("LACQUERLY_EVENT_SETTINGS", (data / "event_settings.json").c_str(), 1);
-        QorEventSystem::QorEventSettings::Reload();
-    }
     void SetUp() override {
         GameRun::SetUp();
         base_ = engine::Time::frameCount() - 1;  // one frame has run since the launch scene
@@ -45,8 +37,6 @@ protected:
             for (const std::string& line : script_) f << line << "\n";
         }
         GameRun::TearDown();
-        ::unsetenv("LACQUERLY_EVENT_SETTINGS");
-        QorEventSystem::QorEventSettings::Reload();
     }
     // Touches as the player gives them, kept as script lines.
     void Record(const char* kind, engine::Vector2 p) {
