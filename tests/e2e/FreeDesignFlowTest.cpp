@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "GameRun.h"
+#include "data/UserData.h"
 #include "engine/render/Camera.h"
 #include "foundation/ui/ViewController.h"
 #include "freemode/FreeModeView.h"
@@ -39,6 +40,9 @@ protected:
     // From the lobby's START through clipping and filing the current finger by touch, to the
     // free-design screen's plate picker.
     void StartAndFixTheThumb() {
+        // A replayed launch may take a little longer to reach the menu than this one.
+        ASSERT_TRUE(RunUntil([] { return Active("MainView/StartBtn"); }, 60 * 20));
+        Seconds(2.0f);
         ASSERT_TRUE(TapControl("MainView/StartBtn"));
         FixTheNail();
     }
@@ -115,6 +119,26 @@ protected:
         }
         return done();
     }
+    // The index-th shown item of the list at that path ("Widget/.../Content").
+    static engine::GameObject* ListItem(const std::string& content, int index) {
+        engine::GameObject* list = Active(content);
+        if (!list) return nullptr;
+        int seen = 0;
+        for (int i = 0; i < list->transform()->childCount(); ++i) {
+            engine::GameObject* item = list->transform()->GetChild(i)->gameObject();
+            if (item->activeInHierarchy() && seen++ == index) return item;
+        }
+        return nullptr;
+    }
+    bool TapListItem(const std::string& content, int index) {
+        engine::GameObject* item = nullptr;
+        if (!RunUntil([&] { return (item = ListItem(content, index)) != nullptr; }, 120)) {
+            ADD_FAILURE() << "no item " << index << " in " << content;
+            return false;
+        }
+        Tap(ScreenMiddle(item));
+        return true;
+    }
     void Shot(const char* name) {
         if (const char* dir = std::getenv("LQ_E2E_SHOTS"))
             host_->WriteScreenshot(std::string(dir) + "/" + name + ".png");
@@ -147,7 +171,7 @@ TEST_F(FreeDesignFlowTest, StartTouchedOpensTheHandAtTheThumbAndItsNailIsCutAndF
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-TEST_F(FreeDesignFlowTest, TheThumbGetsAPlateAndItsBaseColourByTouch) {
+TEST_F(FreeDesignFlowTest, TheThumbIsDesignedByTouchFromPlateToDecoration) {
     ReachLobby();
     StartAndFixTheThumb();
     PorcessControllerFreeMode* c = Controller();
@@ -166,12 +190,45 @@ TEST_F(FreeDesignFlowTest, TheThumbGetsAPlateAndItsBaseColourByTouch) {
     ASSERT_TRUE(RunUntil([&] { return v->Step == S::选底色 && c->baseMapController; }, 60));
     Frames(30);
     Shot("colour");
+    const std::array<int, 3> plate = PixelAt(270, 480), skin = PixelAt(270, 760);
+    const auto banner = PixelAt(270, 1060);  // the yellow banner at the bottom
+    EXPECT_TRUE(banner[0] > 200 && banner[1] > 180 && banner[2] < 140) << "rows upside down";
     ASSERT_TRUE(PaintUntil([&] { return v->nextBtnIsShow; })) << "painting never brought Next";
     Shot("painted");
+    // The nail's middle shows the polish now: neither the bare plate nor the skin.
+    EXPECT_GT(Distance(PixelAt(270, 480), plate), 60);
+    EXPECT_GT(Distance(PixelAt(270, 480), skin), 60);
     ASSERT_TRUE(TapControl("FreeModeView/NextBtn"));
     ASSERT_TRUE(RunUntil([&] { return v->Step == S::选模式类型; }, 60));
     EXPECT_TRUE(GameContoller::freeModeGame().BaseMap) << "the polish layer was not kept";
     Shot("pattern");
+
+    // A paper mask: its first sheet, its first colour, painted through the stencil.
+    ASSERT_TRUE(TapControl("ChooseOptionView/Panel/PaperMask"));
+    ASSERT_TRUE(RunUntil([&] { return v->Step == S::选择Mask形状; }, 120));
+    ASSERT_TRUE(TapPickerItem(0));
+    ASSERT_TRUE(RunUntil([&] { return v->nextBtnIsShow; }, 60)) << "no Next after the mask";
+    Shot("mask");
+    ASSERT_TRUE(TapControl("FreeModeView/NextBtn"));
+    ASSERT_TRUE(RunUntil([&] { return v->Step == S::选模式颜色; }, 60));
+    Frames(30);
+    ASSERT_TRUE(PaintUntil([&] { return v->nextBtnIsShow; })) << "the stencil never brought Next";
+    Shot("stencil");
+    ASSERT_TRUE(TapControl("FreeModeView/NextBtn"));
+    ASSERT_TRUE(RunUntil([&] { return v->Step == S::选择Decoration图案; }, 60 * 4));
+    EXPECT_TRUE(GameContoller::freeModeGame().MaskMap) << "the pattern layer was not kept";
+
+    // A decoration: its first kind's first item lands on the nail; Next ends the finger.
+    ASSERT_TRUE(TapListItem("SelectDecorationWidget/ItemWidget/Scroll/Viewport/Content", 0));
+    Frames(30);
+    Shot("decoration");
+    ASSERT_TRUE(TapControl("FreeModeView/NextBtn2"));
+    ASSERT_TRUE(RunUntil([&] { return v->Step == S::下一个手指; }, 60 * 6))
+        << "the thumb never ended";
+    ASSERT_TRUE(RunUntil([] { return UserData::Instance().GetFingerData(4).has_value(); }, 120));
+    EXPECT_FALSE(UserData::Instance().GetFingerData(4)->Decorations.empty());
+    EXPECT_TRUE(std::filesystem::exists(data_ / "Fingers" / "4.png"));
+    Shot("thumbdone");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
