@@ -9,6 +9,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "backend/QorBackendSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/host/EngineSetup.h"
@@ -19,6 +20,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/ui/EventSystem.h"
+#include "events/QorEventSettings.h"
 #include "startup/GameComposition.h"
 
 namespace {
@@ -171,6 +173,17 @@ engine::EngineSettings Settings(const Options& opt) {
     return s;
 }
 
+// A machine without server settings is a player offline, not a fault: one line says so.
+void AnnounceOfflinePlay() {
+    if (QorBackendSettings::Current().configured ||
+        QorEventSystem::QorEventSettings::Current().configured)
+        return;
+    engine::Log::Get("Main").info(
+        "offline: no server settings (backend_settings.json, event_settings.json in the data "
+        "folder, or LACQUERLY_BACKEND_SETTINGS, LACQUERLY_EVENT_SETTINGS); playing without "
+        "servers");
+}
+
 // The one event system of the run, kept across scene loads: without it no control can be pressed.
 void CreateEventSystem() {
     engine::GameObject* go = engine::GameObject::Create("EventSystem");
@@ -181,6 +194,7 @@ void CreateEventSystem() {
 // After the engine's set-up (the host's construction): the game's own types, so content can
 // place them, then the first scene.
 const char* StartFirstScene() {
+    AnnounceOfflinePlay();
     ComposeGame();
     CreateEventSystem();
     engine::SceneManager::LoadScene(kFirstScene);
@@ -188,14 +202,16 @@ const char* StartFirstScene() {
 }
 
 // With --strict: how many error lines the run logged, and the first of them.
-int StrictVerdict(const Options& opt, int code) {
+int StrictVerdict(const Options& opt, int code, int framesRun = 0) {
     if (!opt.strict) return code;
     const size_t errors = engine::Log::ErrorCount();
     if (errors == 0) {
-        std::fprintf(stderr, "lacquerly: --strict: no error logged\n");
+        std::fprintf(stderr, "lacquerly: --strict: no error logged in %d frame(s)\n", framesRun);
         return code;
     }
-    std::fprintf(stderr, "lacquerly: --strict: %zu error line(s) logged; the first:\n", errors);
+    std::fprintf(stderr,
+                 "lacquerly: --strict: %zu error line(s) logged in %d frame(s); the first:\n",
+                 errors, framesRun);
     for (const std::string& line : engine::Log::FirstErrors())
         std::fprintf(stderr, "  %s\n", line.c_str());
     return kExitStrict;
@@ -217,12 +233,13 @@ int Play(Host& host, const Options& opt, int frames) {
             engine::Application::persistentDataPath());
         frames = replay->lastFrame() + (opt.frames >= 0 ? opt.frames : kDefaultFramesAfterScript);
     }
-    const char* first = StartFirstScene();
-    if (replay) host.SetReplay(replay.get());
+    // A recording that cannot be written ends the run before the game starts.
     if constexpr (std::is_same_v<Host, engine::WindowHost>) {
         if (!opt.record.empty() && !host.StartRecording(opt.record))
             return StrictVerdict(opt, kExitUsage);
     }
+    const char* first = StartFirstScene();
+    if (replay) host.SetReplay(replay.get());
     const int ran = host.Run(frames);
     bool ok = true;
     if (!opt.screenshot.empty()) ok = host.WriteScreenshot(opt.screenshot);
@@ -230,7 +247,7 @@ int Play(Host& host, const Options& opt, int frames) {
     host.SetReplay(nullptr);
     host.Shutdown();
     log.info("ran {} frames of scene '{}'", ran, first);
-    return StrictVerdict(opt, ok ? 0 : 1);
+    return StrictVerdict(opt, ok ? 0 : 1, ran);
 }
 
 // The headless host runs a fixed number of frames; it has no real-time loop of its own.

@@ -2,6 +2,7 @@
 
 #include "backend/NetworkConst.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/platform/WebRequest.h"
 
 namespace {
@@ -12,6 +13,18 @@ engine::Logger& log() {
 
 bool IsSuccessStatus(long code) {
     return (code >= 200 && code <= 299) || code == 304;
+}
+
+// The built-in address of a server nobody set ends in ".invalid", a name that never resolves
+// (RFC 6761): the game plays offline and such requests are not sent at all.
+bool IsUnsetServer(const std::string& url) {
+    const size_t scheme = url.find("://");
+    const size_t from = scheme == std::string::npos ? 0 : scheme + 3;
+    const size_t end = url.find_first_of(":/?#", from);
+    const std::string host = url.substr(from, end == std::string::npos ? end : end - from);
+    constexpr std::string_view kUnset = ".invalid";
+    return host.size() > kUnset.size() &&
+           host.compare(host.size() - kUnset.size(), kUnset.size(), kUnset) == 0;
 }
 
 }  // namespace
@@ -55,6 +68,17 @@ std::string NetworkManager::Send(std::shared_ptr<engine::WebRequest> request,
                                  const std::string* body, OnSuccess onSuccess, OnFail onFail) {
     lastRequestId += 1;
     std::string tag = std::to_string(lastRequestId);
+    if (IsUnsetServer(request->url())) {
+        // Answered as a failed connection, after the caller's own code has returned.
+        log().debug("offline: {} not sent, no server address is set", request->url());
+        NetworkError error;
+        error.state = ErrorState::Error;
+        error.message = "offline: no server address is set";
+        engine::MainThread::Post([onFail = std::move(onFail), error] {
+            if (onFail) onFail(error);
+        });
+        return tag;
+    }
     request->SetTimeout(requestTimeoutSeconds_);
     request->SetConnectTimeout(connectTimeoutSeconds_);
     request->OnCompleted(

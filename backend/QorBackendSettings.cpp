@@ -23,7 +23,10 @@ QorBackendSettings::Values Load() {
     if (auto salt = SecretSettingsFile::Text(j, "request_salt")) v.request_salt = salt;
     if (auto salt = SecretSettingsFile::Environment("LACQUERLY_BACKEND_SALT"))
         v.request_salt = salt;
-    if (!v.request_salt)
+    v.configured = !j.empty() || v.request_salt.has_value();
+    if (!v.configured)
+        log().debug("no backend settings: the backend is not used");
+    else if (!v.request_salt)
         log().error("no request salt is configured; the backend will refuse signed requests");
     else if (v.request_salt->size() != 3)
         log().warning("the configured request salt is not 3 characters long");
@@ -45,5 +48,6 @@ void QorBackendSettings::Reload() {
 
 void QorBackendSettings::SetForTests(Values values) {
     std::lock_guard lock(mutex);
+    values.configured = true;  // values a test gives are settings
     current = std::move(values);
 }

@@ -15,11 +15,15 @@ public:
         std::string qor_domain_development = "https://api-dev.lacquerly.invalid";
         std::string qor_domain_production = "https://api.lacquerly.invalid";
         std::optional<std::string> request_salt;  // nothing when no setting provides one
+        // Whether any setting was found (file or environment). Without any, the game plays
+        // offline: the missing salt is then no fault, and requests to the built-in ".invalid"
+        // addresses are not sent.
+        bool configured = false;
     };
 
     static const Values& Current();
     // Reads the file and the environment again.
     static void Reload();
-    // Replaces the values (tests).
+    // Replaces the values (tests); they count as configured.
     static void SetForTests(Values values);
 };

@@ -33,8 +33,8 @@ std::shared_ptr<Texture2D> Checker(int size) {
     std::vector<Color32> px(size * size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            px[y * size + x] = ((x / 32 + y / 32) & 1) ? Color32{230, 120, 140, 255}
-                                                       : Color32{250, 240, 235, 255};
+            px[y * size + x] =
+                ((x / 32 + y / 32) & 1) ? Color32{230, 120, 140, 255} : Color32{250, 240, 235, 255};
     t->SetPixels32(px);
     t->Apply();
     return t;
@@ -77,7 +77,8 @@ std::shared_ptr<Mesh> Sphere() {
     for (int j = 0; j <= n; ++j)
         for (int i = 0; i <= n; ++i) {
             const float th = kPi * j / n, ph = 2 * kPi * i / n;
-            const Vector3 p{std::sin(th) * std::cos(ph), -std::cos(th), std::sin(th) * std::sin(ph)};
+            const Vector3 p{std::sin(th) * std::cos(ph), -std::cos(th),
+                            std::sin(th) * std::sin(ph)};
             v.push_back(p);
             nrm.push_back(p);
             uv.push_back({float(i) / n * 4, float(j) / n * 2});
@@ -122,8 +123,12 @@ void RenderScene(benchmark::State& state, std::shared_ptr<Mesh> mesh, Vector3 me
     Lifecycle::DestroyAll();
 }
 
-void BM_FrameFullScreenSheet(benchmark::State& s) { RenderScene(s, Sheet(), {0, 0, 0}); }
-void BM_FrameSphereInView(benchmark::State& s) { RenderScene(s, Sphere(), {0, 0, 2.6f}); }
+void BM_FrameFullScreenSheet(benchmark::State& s) {
+    RenderScene(s, Sheet(), {0, 0, 0});
+}
+void BM_FrameSphereInView(benchmark::State& s) {
+    RenderScene(s, Sphere(), {0, 0, 2.6f});
+}
 BENCHMARK(BM_FrameFullScreenSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameSphereInView)->Unit(benchmark::kMillisecond);
 
@@ -146,8 +151,8 @@ void RasterCoreSheet(benchmark::State& state, RasterSimd level) {
     const std::vector<int>& tri = mesh->GetTriangles(0);
     auto tex = Checker(256);
     const TexelView view = tex->GetTexelView();
-    RasterTexture rt{reinterpret_cast<const PixelWord*>(view.data), view.width, view.height, true,
-                     false, false};
+    RasterTexture rt{
+        reinterpret_cast<const PixelWord*>(view.data), view.width, view.height, true, false, false};
     std::vector<uint32_t> color(kW * kH);
     std::vector<float> depth(kW * kH);
     Rasterizer r;
@@ -162,8 +167,12 @@ void RasterCoreSheet(benchmark::State& state, RasterSimd level) {
     }
     Rasterizer::SetSimd(RasterSimd::Auto);
 }
-void BM_RasterCoreSheet(benchmark::State& s) { RasterCoreSheet(s, RasterSimd::Auto); }
-void BM_RasterCoreSheetSse2(benchmark::State& s) { RasterCoreSheet(s, RasterSimd::Sse2); }
+void BM_RasterCoreSheet(benchmark::State& s) {
+    RasterCoreSheet(s, RasterSimd::Auto);
+}
+void BM_RasterCoreSheetSse2(benchmark::State& s) {
+    RasterCoreSheet(s, RasterSimd::Sse2);
+}
 BENCHMARK(BM_RasterCoreSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RasterCoreSheetSse2)->Unit(benchmark::kMillisecond);
 

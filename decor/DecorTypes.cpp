@@ -107,27 +107,11 @@ void InstallDecorHooks() {
         if (auto* pc = owner ? owner->GetComponent<PorcessController>() : nullptr)
             pc->FinishStickersAction();
     };
-    // Only the frames of this layer; the other widgets go on to the hook installed before.
-    static bool chained = false;
-    static std::function<void(const std::string&, bool)> others;
-    if (!chained) {
-        others = GameplayHooks::SetWidgetLoaded;
-        chained = true;
-    }
-    GameplayHooks::SetWidgetLoaded = [](const std::string& widget, bool loaded) {
-        if (!SetDecorWidgetLoaded(widget, loaded) && others) others(widget, loaded);
-    };
     GameplayHooks::StickerChangeTex = [](const std::string& name) {
         if (StickerProxy* p = StickerProxy::Instance) p->ChangeTex(name);
     };
     GameplayHooks::DecorationChangeTex = [](const std::string& name) {
         if (DecorationProxy* p = DecorationProxy::Instance) p->ChangeTex(name);
-    };
-    GameplayHooks::RestoreDecoration = [](engine::Transform* bone, const DecorationSaveData& d) {
-        if (!bone) return;
-        // The rebuilt decoration belongs to the finger's bone, which owns its object.
-        DecorationData(ResourcesManager::Load<engine::Template>("Prefab/Object/Decal.prefab"), bone,
-                       d);
     };
 }
 

@@ -22,6 +22,8 @@ Logger& DataLog() {
 }
 // Layer the decoration sprites are drawn on.
 constexpr int kDecorationLayer = 4;
+// World units a decoration floats over the nail where it touches it.
+constexpr float kLift = 0.003f;
 }  // namespace
 
 void DecorationData::Build(const std::shared_ptr<Template>& decalTemplate, Transform* parent) {
@@ -101,7 +103,8 @@ void DecorationData::ChangeTex(const std::string& name, const std::shared_ptr<Te
 void DecorationData::ChangePos(Vector3 point, Vector3 normal) {
     LastHitPos = point;
     if (GameObject* d = Decal.Get()) {
-        d->transform()->SetPosition(point);
+        // A hair above the surface, so the flat sprite does not fight the nail for depth.
+        d->transform()->SetPosition(point + normal.normalized() * kLift);
         d->transform()->SetRotation(Quaternion::LookRotation(Vector3::back, normal));
     }
 }

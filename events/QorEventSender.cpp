@@ -6,6 +6,7 @@
 #include "events/QorEventApiInput.h"
 #include "events/QorEventApiOperation.h"
 #include "events/QorEventRequest.h"
+#include "events/QorEventSettings.h"
 #include "events/SimpleEncryption.h"
 
 namespace QorEventSystem {
@@ -17,6 +18,11 @@ void Upload(const std::string& json, std::function<void(bool)> done) {
         if (done) done(true);
         return;
     }
+    // Offline (no event settings at all): the records stay in their batch, quietly.
+    if (!QorEventSettings::Current().configured) {
+        if (done) done(false);
+        return;
+    }
     auto data = SimpleEncryption::EncryptString(json);
     if (!data) {
         // Nothing can be sent without the key; the records go back to their batch.
@@ -25,8 +31,13 @@ void Upload(const std::string& json, std::function<void(bool)> done) {
     }
     QorEventRequest<Op, In, Out> request;
     request.API.input.data = std::move(*data);
-    request.Request([done](const Out&) { if (done) done(true); },
-                    [done](const NetworkError&) { if (done) done(false); });
+    request.Request(
+        [done](const Out&) {
+            if (done) done(true);
+        },
+        [done](const NetworkError&) {
+            if (done) done(false);
+        });
 }
 
 bool Keep(const nlohmann::ordered_json& v) {
@@ -75,8 +86,8 @@ void QorBehaviorEventSender::SendEventsData(const std::string& eventsData,
 
 void QorAdSDKInternalEventSender::SendEventsData(const std::string& eventsData,
                                                  std::function<void(bool)> done) {
-    Upload<QorAdSDKInternalEventOperation, QorAdSDKInternalEventInput,
-           QorAdSDKInternalEventOutput>(eventsData, std::move(done));
+    Upload<QorAdSDKInternalEventOperation, QorAdSDKInternalEventInput, QorAdSDKInternalEventOutput>(
+        eventsData, std::move(done));
 }
 
 }  // namespace QorEventSystem

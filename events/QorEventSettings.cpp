@@ -23,7 +23,11 @@ QorEventSettings::Values Load() {
     SecretSettingsFile::ReadText(j, "event_host_production", v.event_host_production);
     if (auto key = SecretSettingsFile::Text(j, "event_key")) v.event_key = key;
     if (auto key = SecretSettingsFile::Environment("LACQUERLY_EVENT_KEY")) v.event_key = key;
-    if (!v.event_key) log().error("no event key is configured; event uploads will fail");
+    v.configured = !j.empty() || v.event_key.has_value();
+    if (!v.configured)
+        log().debug("no event settings: events stay on the device");
+    else if (!v.event_key)
+        log().error("no event key is configured; event uploads will fail");
     return v;
 }
 
@@ -42,6 +46,7 @@ void QorEventSettings::Reload() {
 
 void QorEventSettings::SetForTests(Values values) {
     std::lock_guard lock(mutex);
+    values.configured = true;  // values a test gives are settings
     current = std::move(values);
 }
 

@@ -17,10 +17,14 @@ public:
         std::string event_host_development = "https://events-dev.lacquerly.invalid";
         std::string event_host_production = "https://events.lacquerly.invalid";
         std::optional<std::string> event_key;  // nothing when no setting provides one
+        // Whether any setting was found (file or environment). Without any, the game plays
+        // offline: the missing key is no fault and events stay on the device.
+        bool configured = false;
     };
 
     static const Values& Current();
     static void Reload();
+    // Replaces the values (tests); they count as configured.
     static void SetForTests(Values values);
 
     // Whether the game runs in debug mode (development server); set-up connects it to the build

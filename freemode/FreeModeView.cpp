@@ -206,7 +206,9 @@ engine::GameObject* FreeModeView::DecorPicker(const std::string& widget, bool cr
         Log().error("widget template '{}' is missing", widget);
         return nullptr;
     }
-    engine::GameObject* go = engine::Instantiate(tpl, transform());
+    // Under the banner rect, as the template places its pickers, so the banner never covers it.
+    engine::Transform* parent = BannerRect ? BannerRect.Get() : transform();
+    engine::GameObject* go = engine::Instantiate(tpl, parent);
     if (go) go->name = widget;
     return go;
 }

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "data/UserData.h"
+#include "decor/DecorationProxy.h"
+#include "decor/StickerProxy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -20,8 +22,8 @@
 #include "foundation/ui/ViewController.h"
 #include "freemode/FreeModeView.h"
 #include "gameplay/GameContoller.h"
-#include "gameplay/GameplayHooks.h"
 #include "gameplay/ProcessSingleton.h"
+#include "process/CanvasScript.h"
 #include "scene/ModelController.h"
 #include "tools/BaseController.h"
 #include "tools/BaseMapController.h"
@@ -58,6 +60,12 @@ void DestroyObject(engine::Ref<GameObject>& go) {
     go.Reset();
 }
 
+// The process button hub of the manicure scene, or null (logged).
+CanvasScript* Hub() {
+    CanvasScript* hub = CanvasScript::Existing();
+    if (!hub) Log().error("no process button hub (CanvasScript) in the manicure scene");
+    return hub;
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -315,7 +323,7 @@ void PorcessControllerFreeMode::FinishSelectNailPlateAction() {
 void PorcessControllerFreeMode::StartDrawBaseColorAction() {
     if (freeModeStepList.size() > 2) {
         bigStepType = freeModeStepList[2].stepType;
-        GameplayHooks::Call(GameplayHooks::ShowScrollViewWithBigStepModel, freeModeStepList[2]);
+        if (CanvasScript* hub = Hub()) hub->ShowScrollViewWithBigStepModel(freeModeStepList[2]);
     } else {
         bigStepType = Big::FreeModeDrawBaseColor;
     }
@@ -340,7 +348,7 @@ void PorcessControllerFreeMode::FinishSpongePaintingAction() {
 void PorcessControllerFreeMode::FinishDrawBaseColorAction() {
     Log().info("完成底图");
     currentDrawComponent = Sub::None;
-    GameplayHooks::Call(GameplayHooks::HideBottomScrollView);
+    if (CanvasScript* hub = Hub()) hub->HideBottomScrollView();
     StartDrawPatternAction();
     LogEvent("FinishColoring",
              {{"time", Game().SecondFromStartGameToString(startBaseColorTime, 5)}});
@@ -350,7 +358,7 @@ void PorcessControllerFreeMode::FinishDrawBaseColorAction() {
 void PorcessControllerFreeMode::StartDrawPatternAction() {
     if (freeModeStepList.size() > 3) {
         bigStepType = freeModeStepList[3].stepType;
-        GameplayHooks::Call(GameplayHooks::ShowScrollViewWithBigStepModel, freeModeStepList[3]);
+        if (CanvasScript* hub = Hub()) hub->ShowScrollViewWithBigStepModel(freeModeStepList[3]);
     } else {
         bigStepType = Big::FreeModeDrawPattern;
     }
@@ -420,7 +428,7 @@ void PorcessControllerFreeMode::FinishStickersAction() {
 void PorcessControllerFreeMode::FinishDrawPatternAction() {
     Log().info("完成画图案");
     currentDrawComponent = Sub::None;
-    GameplayHooks::Call(GameplayHooks::HideBottomScrollView);
+    if (CanvasScript* hub = Hub()) hub->HideBottomScrollView();
     NumberedEvent("FinishPattern", &UserData::FinishPatternNumber,
                   &UserData::SetFinishPatternNumber);
     bigStepType = Big::FreeModeDrawDecoration;
@@ -430,7 +438,7 @@ void PorcessControllerFreeMode::FinishDrawPatternAction() {
 void PorcessControllerFreeMode::FinishDecorationsAction() {
     Log().info("完成装饰物");
     currentDrawComponent = Sub::None;
-    GameplayHooks::Call(GameplayHooks::HideBottomScrollView);
+    if (CanvasScript* hub = Hub()) hub->HideBottomScrollView();
     for (size_t f = 0; f < fingerBones.size(); ++f)
         if (fingerBones[f] && int(f) != currentFingerNumber) fingerBones[f]->SetActive(false);
     Game().RecordFingeTex(currentFingerNumber);
@@ -578,7 +586,8 @@ void PorcessControllerFreeMode::BottomScrollViewClickWithSubSubStepModel(const S
                     if (auto* v = View()) v->LoadStickerWidget();
                     return SelectStickerName(name);
                 case Sub::FreeModeDecorations:
-                    GameplayHooks::Call(GameplayHooks::ShowBottomStepEntry, 4);
+                    if (CanvasScript* hub = Hub(); hub && freeModeStepList.size() > 4)
+                        hub->ShowScrollViewWithBigStepModel(freeModeStepList[4]);
                     SetBgCollider(false);
                     if (GameObject* go =
                             CreateTool("Prefab/Object/DecorationProxy.prefab", decorationProxy))
@@ -677,10 +686,12 @@ void PorcessControllerFreeMode::GraffitiUndoAction() {
     if (auto* t = Tool<GraffitiController>(graffitiController)) t->GraffitiUndoAction();
 }
 void PorcessControllerFreeMode::SelectStickerName(const std::string& name) {
-    if (stickerProxy) GameplayHooks::Call(GameplayHooks::StickerChangeTex, name);
+    if (auto* p = stickerProxy ? stickerProxy->GetComponent<StickerProxy>() : nullptr)
+        p->ChangeTex(name);
 }
 void PorcessControllerFreeMode::SelectDecorationName(const std::string& name) {
-    if (decorationProxy) GameplayHooks::Call(GameplayHooks::DecorationChangeTex, name);
+    if (auto* p = decorationProxy ? decorationProxy->GetComponent<DecorationProxy>() : nullptr)
+        p->ChangeTex(name);
 }
 
 // ---------------------------------------------------------------------------------------------

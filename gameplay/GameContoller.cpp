@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "data/UserData.h"
+#include "decor/DecorationData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -26,13 +27,16 @@
 #include "foundation/WorkerPool.h"
 #include "foundation/ui/ViewController.h"
 #include "freemode/PorcessControllerFreeMode.h"
-#include "gameplay/GameplayHooks.h"
 #include "gameplay/ProcessSingleton.h"
 #include "nail/GameplayServices.h"
+#include "process/CanvasScript.h"
 #include "process/PorcessController.h"
 #include "scene/ModelController.h"
 #include "scene/NailDataProxy.h"
+#include "screens/LobbyProxy.h"
 #include "screens/MainProxy.h"
+#include "screens/MainView.h"
+#include "screens/ScreenShotProxy.h"
 #include "tools/HaiMianFreeModeBushTool.h"
 #include "tools/PaperBrushTool.h"
 #include "tools/SvgShapeBrushTool.h"
@@ -48,6 +52,22 @@ engine::Logger& Log() {
 
 float Now() {
     return engine::Time::realtimeSinceStartup();
+}
+
+// The capture rig of the finger previews under the main camera, made when the scene has none.
+ScreenShotProxy* CaptureRig() {
+    if (!GameObject::Find("ScreenShotProxy")) {
+        auto* cam = engine::Camera::main();
+        if (auto tpl =
+                ResourcesManager::Load<engine::Template>("Prefab/Object/ScreenShotProxy.prefab")) {
+            GameObject* rig = engine::Instantiate(tpl, cam ? cam->transform() : nullptr);
+            rig->name = "ScreenShotProxy";
+            rig->transform()->SetLocalPosition({0, 0, 0});
+            rig->transform()->SetLocalEulerAngles({0, 0, 0});
+            rig->SetActive(true);
+        }
+    }
+    return ScreenShotProxy::Instance.Get();
 }
 
 std::shared_ptr<engine::Texture2D> CopyLayer(GameObject* bone, const char* object,
@@ -160,30 +180,48 @@ GameContoller::BookModeGame& GameContoller::bookModeGame() {
     return game;
 }
 
+namespace {
+
+void ShowStartButton() {
+    if (auto* v = ViewController::GetView<MainView>("MainView")) v->ShowStartBtn();
+}
+
+// The lobby root, or null (logged: it is preloaded from "Prefab/Object/Lobby.prefab").
+LobbyProxy* Lobby() {
+    LobbyProxy* l = LobbyProxy::Instance.Get();
+    if (!l) Log().error("no lobby root: Prefab/Object/Lobby.prefab was not loaded");
+    return l;
+}
+
+}  // namespace
+
 void GameContoller::ResetGame() {
-    GameplayHooks::Call(GameplayHooks::ResetFakeBG);
+    if (MainProxy* m = MainProxy::Instance.Get())
+        m->ResetFakeBG();
+    else
+        Log().error("no manicure scene root: Prefab/Object/Main.prefab was not loaded");
 }
 
 void GameContoller::LoadLobby() {
     ResetGame();
-    GameplayHooks::Call(GameplayHooks::LobbyShow);
-    GameplayHooks::Call(GameplayHooks::LobbyLoadMoveIn, std::string("Character_1"),
-                        std::function<void()>([] {
-                            if (ViewController::GetView<View>("MainView"))
-                                GameplayHooks::Call(GameplayHooks::MainViewShowStartBtn);
-                        }));
+    LobbyProxy* lobby = Lobby();
+    if (lobby) {
+        lobby->Show();
+        lobby->LoadMoveIn("Character_1", [] {
+            if (ViewController::GetView<View>("MainView")) ShowStartButton();
+        });
+    }
     ViewController::ShowView("MainView", false);
-    if (GameplayHooks::UnloadUnusedAssets)
-        GameplayHooks::UnloadUnusedAssets();
-    else
-        engine::Resources::UnloadUnusedAssets();
+    // Without a lobby no customer walks in to bring the start button: it shows at once.
+    if (!lobby) ShowStartButton();
+    engine::Resources::UnloadUnusedAssets();
 }
 
 void GameContoller::BackLobby() {
     ResetGame();
-    GameplayHooks::Call(GameplayHooks::LobbyShow);
+    if (LobbyProxy* lobby = Lobby()) lobby->Show();
     ViewController::ShowView("MainView", false);
-    GameplayHooks::Call(GameplayHooks::MainViewShowStartBtn);
+    ShowStartButton();
     engine::Resources::UnloadUnusedAssets();
 }
 
@@ -258,10 +296,12 @@ void GameContoller::FreeModeGame::Start() {
     LoadProcess();
     ModelController* model = controller ? controller->GetModelControllerComponent() : nullptr;
     if (model) model->ResetHandMode();
-    if (GameplayHooks::StartButtonAction)
-        GameplayHooks::StartButtonAction();
-    else if (model)
-        model->DoOpenHandlAnimation(true);
+    if (CanvasScript* hub = CanvasScript::Existing()) {
+        hub->StartButtonAction();
+    } else {
+        Log().error("no process button hub (CanvasScript) in the manicure scene");
+        if (model) model->DoOpenHandlAnimation(true);
+    }
 }
 
 void GameContoller::FreeModeGame::Close() {
@@ -432,17 +472,7 @@ void GameContoller::FreeModeGame::InitChooseSticker() {
 void GameContoller::FreeModeGame::InitChooseDecoration() {
     decorationStartTime = Now();
     ApplayDecorationCount = CancelDecorationCount = ClearAllDecorationCount = 0;
-    if (!GameObject::Find("ScreenShotProxy")) {
-        auto* cam = engine::Camera::main();
-        if (auto tpl =
-                ResourcesManager::Load<engine::Template>("Prefab/Object/ScreenShotProxy.prefab")) {
-            GameObject* rig = engine::Instantiate(tpl, cam ? cam->transform() : nullptr);
-            rig->name = "ScreenShotProxy";
-            rig->transform()->SetLocalPosition({0, 0, 0});
-            rig->transform()->SetLocalEulerAngles({0, 0, 0});
-            rig->SetActive(true);
-        }
-    }
+    CaptureRig();
 }
 
 void GameContoller::FreeModeGame::FinishChooseSticker() {
@@ -468,8 +498,9 @@ void GameContoller::FreeModeGame::RecordFingeTex(int32_t fingerNumber) {
         Log().error("RecordFingeTex: finger {} is not 0 to 4", fingerNumber);
         return;
     }
-    FingersTex[size_t(fingerNumber)] =
-        GameplayHooks::GetDecorationTex ? GameplayHooks::GetDecorationTex(fingerNumber) : nullptr;
+    ScreenShotProxy* rig = CaptureRig();
+    if (!rig) Log().error("no capture rig (ScreenShotProxy) for finger {}'s preview", fingerNumber);
+    FingersTex[size_t(fingerNumber)] = rig ? rig->GetDecorationTex(fingerNumber) : nullptr;
 }
 
 std::shared_ptr<engine::Texture2D> GameContoller::FreeModeGame::GetPosTex(int32_t v) const {
@@ -592,7 +623,16 @@ void GameContoller::FreeModeGame::SaveDecorations(int32_t fingerNumber,
 void GameContoller::FreeModeGame::LoadDecorations(int32_t, engine::Transform* root,
                                                   const std::vector<DecorationSaveData>* list) {
     if (!list || list->empty() || !root) return;
-    for (const auto& d : *list) GameplayHooks::Call(GameplayHooks::RestoreDecoration, root, d);
+    auto decal = ResourcesManager::Load<engine::Template>("Prefab/Object/Decal.prefab");
+    if (!decal) {
+        Log().error("Prefab/Object/Decal.prefab is missing; finger {}'s decorations are not shown",
+                    root->gameObject()->name);
+        return;
+    }
+    // Each rebuilt decoration belongs to the finger's bone, which owns its object.
+    for (const auto& d : *list) {
+        DecorationData rebuilt(decal, root, d);
+    }
 }
 
 void GameContoller::FreeModeGame::LoadProcess() {
@@ -601,17 +641,7 @@ void GameContoller::FreeModeGame::LoadProcess() {
         Log().error("LoadProcess: no free-design step controller");
         return;
     }
-    if (!GameObject::Find("ScreenShotProxy")) {
-        auto* cam = engine::Camera::main();
-        if (auto tpl =
-                ResourcesManager::Load<engine::Template>("Prefab/Object/ScreenShotProxy.prefab")) {
-            GameObject* rig = engine::Instantiate(tpl, cam ? cam->transform() : nullptr);
-            rig->name = "ScreenShotProxy";
-            rig->transform()->SetLocalPosition({0, 0, 0});
-            rig->transform()->SetLocalEulerAngles({0, 0, 0});
-            rig->SetActive(true);
-        }
-    }
+    CaptureRig();
     auto nailData = ResourcesManager::Load<engine::Template>("Prefab/Object/NailData.prefab");
     ModelController* model = controller->GetModelControllerComponent();
     const int bones = int(controller->fingerBones.size());

@@ -3,9 +3,8 @@
 #include "gameplay/GameContoller.h"
 #include "gameplay/ProcessSingleton.h"
 #include "nail/GameplayServices.h"
-#include "screens/ScreensHooks.h"
-#include "startup/SplashView.h"
 #include "startup/Global.h"
+#include "startup/SplashView.h"
 
 void InstallGameplayServices() {
     GameplayServices::FinishFixNailAction = [] {
@@ -33,6 +32,4 @@ void InstallGameplayServices() {
     GameplayServices::ShowGraffitiSlider = [] { return Global::RemoteConfig().showGraffitiSlider; };
     // The splash hands over to the lobby once the launch is through.
     SplashView::loadLobbyHook = [] { GameContoller::Instance().LoadLobby(); };
-    ScreensHooks::getSimpleNumber = [](int number) { return Global::GetSimpleNumber(number); };
-    ScreensHooks::isIpad = [] { return Global::IS_IPAD; };
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "freemode/PorcessControllerFreeMode.h"
 #include "nail/GameplayServices.h"
+#include "process/PorcessController.h"
 
 namespace {
 engine::Logger& Log() {
@@ -20,16 +21,16 @@ PorcessControllerFreeMode* ProcessSingleton::FreeMode() const {
     return go ? go->GetComponent<PorcessControllerFreeMode>() : nullptr;
 }
 
-IPorcessController* ProcessSingleton::Guided() const {
+PorcessController* ProcessSingleton::Guided() const {
     engine::GameObject* go = processController.Get();
-    return go ? go->GetComponent<IPorcessController>() : nullptr;
+    return go ? go->GetComponent<PorcessController>() : nullptr;
 }
 
 void ProcessSingleton::FinishFixNailAction() {
     if (isFreeModel) {
         if (auto* c = FreeMode()) return c->FinishFixNailAction();
-    } else if (GuidedFinishFixNailAction) {
-        return GuidedFinishFixNailAction();
+    } else if (auto* g = Guided()) {
+        return g->FinishFixNailAction();
     }
     Log().error("FinishFixNailAction: no step controller to take it");
 }
@@ -37,8 +38,8 @@ void ProcessSingleton::FinishFixNailAction() {
 void ProcessSingleton::FinishPaperColorAction() {
     if (isFreeModel) {
         if (auto* c = FreeMode()) return c->FinishPaperDrawColorPaintingAction();
-    } else if (GuidedFinishPaperDrawColorPaintingAction) {
-        return GuidedFinishPaperDrawColorPaintingAction();
+    } else if (auto* g = Guided()) {
+        return g->FinishPaperDrawColorPaintingAction();
     }
     Log().error("FinishPaperColorAction: no step controller to take it");
 }
@@ -77,6 +78,4 @@ void ProcessSingleton::ResetForTests() {
     r.processController.Reset();
     r.processControllerFreeMode.Reset();
     r.isFreeModel = false;
-    GuidedFinishFixNailAction = {};
-    GuidedFinishPaperDrawColorPaintingAction = {};
 }

@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 
-class IPorcessController;
+class PorcessController;
 class PorcessControllerFreeMode;
 
 // Stands between the tools and pickers and the step controller that runs: the guided and the
@@ -32,13 +32,9 @@ public:
     void BottomScrollViewClickWithSubStepModel(const SubStepModel& model);
     void FinishChooseSticker();
 
-    // The free-design controller and the guided one's interface; null when not registered.
+    // The two controllers on their registered objects; null when not registered.
     PorcessControllerFreeMode* FreeMode() const;
-    IPorcessController* Guided() const;
-
-    // Guided controller's step operations that its interface lacks; its part installs them.
-    static inline std::function<void()> GuidedFinishFixNailAction;
-    static inline std::function<void()> GuidedFinishPaperDrawColorPaintingAction;
+    PorcessController* Guided() const;
 
     static void ResetForTests();
 };

@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "freemode/PorcessControllerFreeMode.h"
-#include "gameplay/GameplayHooks.h"
 #include "process/ContentScrollView.h"
 #include "process/PorcessController.h"
 #include "scene/ModelController.h"
@@ -29,41 +28,6 @@ void Show(const Ref<GameObject>& obj, bool show) {
 }
 
 }  // namespace
-
-void CanvasScript::Awake() {
-    Singleton<CanvasScript>::Awake();
-    if (Existing() != this) return;  // a duplicate: it removes itself
-    Ref<CanvasScript> self(this);
-    GameplayHooks::StartButtonAction = [self] {
-        if (self) self->StartButtonAction();
-    };
-    GameplayHooks::ShowScrollViewWithBigStepModel = [self](const BigStepModel& m) {
-        if (self) self->ShowScrollViewWithBigStepModel(m);
-    };
-    GameplayHooks::HideBottomScrollView = [self] {
-        if (self) self->HideBottomScrollView();
-    };
-    GameplayHooks::ShowBottomStepEntry = [self](int index) {
-        if (!self) return;
-        auto steps = BigStepModel::LoadFreeModeSteps();
-        if (!steps || index < 0 || index >= int(steps->size())) {
-            log().error("no step list entry {}", index);
-            return;
-        }
-        self->ShowScrollViewWithBigStepModel((*steps)[size_t(index)]);
-    };
-}
-
-void CanvasScript::OnDestroy() {
-    // Only the live hub's hooks go with it (a removed duplicate installed none).
-    if (Existing() == this) {
-        GameplayHooks::StartButtonAction = {};
-        GameplayHooks::ShowScrollViewWithBigStepModel = {};
-        GameplayHooks::HideBottomScrollView = {};
-        GameplayHooks::ShowBottomStepEntry = {};
-    }
-    Singleton<CanvasScript>::OnDestroy();
-}
 
 PorcessController* CanvasScript::Guided() const {
     return ControllerOn<PorcessController>(processController, "guided");

@@ -46,11 +46,6 @@ public:
     void ShowScrollViewWithBigStepModel(const BigStepModel& model);
     void HideBottomScrollView();
 
-protected:
-    // Registers as the instance and takes the game flow's calls to the hub.
-    void Awake() override;
-    void OnDestroy() override;
-
 private:
     // The controllers on their objects; null (logged) when missing.
     PorcessController* Guided() const;

@@ -159,8 +159,6 @@ void PorcessController::PutObjectToPool(GameObject* obj) {
 
 // ---------------------------------------------------------------- finger loop
 
-void PorcessController::Awake() {}
-
 void PorcessController::BeginGuidedGame(const GameData::ProductData& data) {
     RegisterWithGame();
     if (auto* c = Canvas()) {
@@ -197,24 +195,13 @@ void PorcessController::EndGuidedGame() {
 
 void PorcessController::OnDestroy() {
     auto& router = ProcessSingleton::Instance();
-    if (router.processController.Get() == gameObject()) {
-        router.processController.Reset();
-        ProcessSingleton::GuidedFinishFixNailAction = {};
-        ProcessSingleton::GuidedFinishPaperDrawColorPaintingAction = {};
-    }
+    if (router.processController.Get() == gameObject()) router.processController.Reset();
 }
 
 void PorcessController::RegisterWithGame() {
     auto& router = ProcessSingleton::Instance();
     router.processController = gameObject();
     router.isFreeModel = false;
-    Ref<PorcessController> self(this);
-    ProcessSingleton::GuidedFinishFixNailAction = [self] {
-        if (self) self->FinishFixNailAction();
-    };
-    ProcessSingleton::GuidedFinishPaperDrawColorPaintingAction = [self] {
-        if (self) self->FinishPaperDrawColorPaintingAction();
-    };
 }
 
 void PorcessController::Start() {

@@ -186,12 +186,11 @@ public:
     // Posts an analytics event to the dispatcher's delayed lane.
     static void PostEvent(const std::string& name, LogEventParams params = {});
 
-    // Takes the router's guided reports and the nail book's entry (done when it starts, and
-    // again when the nail book hands it a design).
+    // Takes the router's guided reports (done when it starts, and again when the nail book hands
+    // it a design).
     void RegisterWithGame();
 
 protected:
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

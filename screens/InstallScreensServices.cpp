@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "decor/DecorTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -55,25 +56,6 @@ GameObject* Widget(const std::string& name, bool create) {
 }  // namespace
 
 void InstallScreensServices() {
-    GameplayHooks::ResetFakeBG = [] {
-        if (MainProxy* m = MainProxy::Instance.Get()) m->ResetFakeBG();
-    };
-    GameplayHooks::LobbyShow = [] {
-        if (LobbyProxy* l = LobbyProxy::Instance.Get()) l->Show();
-    };
-    GameplayHooks::LobbyLoadMoveIn = [](const std::string& id, std::function<void()> done) {
-        if (LobbyProxy* l = LobbyProxy::Instance.Get())
-            l->LoadMoveIn(id, std::move(done));
-        else if (done)
-            done();
-    };
-    GameplayHooks::GetDecorationTex = [](int finger) -> std::shared_ptr<Texture2D> {
-        ScreenShotProxy* rig = ScreenShotProxy::Instance.Get();
-        return rig ? rig->GetDecorationTex(finger) : nullptr;
-    };
-    GameplayHooks::MainViewShowStartBtn = [] {
-        if (auto* v = ViewController::GetView<MainView>("MainView")) v->ShowStartBtn();
-    };
     GameplayHooks::ShowPicker = [](const std::string& widget, const std::string& title,
                                    const std::vector<GameplayHooks::ResPtr>& items,
                                    GameplayHooks::PickCallback onPick, bool autoFirst) {
@@ -97,13 +79,9 @@ void InstallScreensServices() {
     GameplayHooks::UnloadPicker = [](const std::string& widget) {
         if (GameObject* go = Widget(widget, false)) go->SetActive(false);
     };
-    // Only the widgets this layer provides; the others go on to the hook installed before.
-    static bool chained = false;
-    static std::function<void(const std::string&, bool)> others;
-    if (!chained) {
-        others = GameplayHooks::SetWidgetLoaded;
-        chained = true;
-    }
+    // Every widget name in one place: the photo and pose widgets are this layer's, the sticker
+    // and decoration frames the decoration layer's, and any other is made from its template
+    // (logged by name when there is none).
     GameplayHooks::SetWidgetLoaded = [](const std::string& widget, bool loaded) {
         if (widget == "ScreenShotWidget") {
             if (!loaded) return;
@@ -118,10 +96,7 @@ void InstallScreensServices() {
             shot->Load();
             return;
         }
-        if (widget != "PoserWidget" && widget != "PoseSelectWidget") {
-            if (others) others(widget, loaded);
-            return;
-        }
+        if (SetDecorWidgetLoaded(widget, loaded)) return;
         if (GameObject* go = Widget(widget, loaded)) go->SetActive(loaded);
     };
 }

@@ -17,7 +17,7 @@ public:
     static inline engine::Ref<ScreenShotProxy> Instance;
     bool isPespective = true;
 
-    std::shared_ptr<engine::Texture2D> GetDecorationTex(int currentFingerNumber);
+    virtual std::shared_ptr<engine::Texture2D> GetDecorationTex(int currentFingerNumber);
     static std::shared_ptr<engine::Texture2D> takeTransparentScreenshot(engine::Camera* cam,
                                                                         int width, int height);
 

@@ -87,10 +87,10 @@ void ScreensHooks::AddUnlockedRes(std::shared_ptr<GameData::BaseRes> res) {
 }
 
 std::string ScreensHooks::GetSimpleNumber(int number) {
-    return getSimpleNumber ? getSimpleNumber(number) : std::to_string(number);
+    return Global::GetSimpleNumber(number);
 }
 bool ScreensHooks::IsIpad() {
-    return isIpad ? isIpad() : false;
+    return Global::IS_IPAD;
 }
 
 void ScreensHooks::StartPlayRewarded(CommonEnum::REWARDED_PLACE place,
@@ -136,8 +136,6 @@ void ScreensHooks::ResetForTests() {
     currentNail = nullptr;
     currentRing = nullptr;
     addUnlockedRes = nullptr;
-    getSimpleNumber = nullptr;
-    isIpad = nullptr;
     startPlayRewarded = nullptr;
     baseRewardMoney = nullptr;
     showBanner = nullptr;

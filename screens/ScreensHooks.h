@@ -40,11 +40,6 @@ struct ScreensHooks {
     // Appends to `GameContoller.FreeModeGame.baseResList` (items unlocked by video this step).
     static inline std::function<void(std::shared_ptr<GameData::BaseRes>)> addUnlockedRes;
 
-    // `Global.GetSimpleNumber` (coin counts as "1.50K") and `Global.IS_IPAD`, owned by start-up;
-    // empty: plain decimal text, and a phone.
-    static inline std::function<std::string(int)> getSimpleNumber;
-    static inline std::function<bool()> isIpad;
-
     // Seams. Empty: `AdsPlayController.StartPlayRewarded`, `Global.RemoteConfig.BaseRewardMoney`,
     // `AdsPlayController.ShowBanner` + `Banner.Show`, `EventLogger.LogEvent`.
     static inline std::function<void(CommonEnum::REWARDED_PLACE, std::function<void(bool)>)>
@@ -65,6 +60,7 @@ struct ScreensHooks {
     static std::shared_ptr<GameData::Nail> CurrentNail();
     static std::shared_ptr<GameData::Ring> CurrentRing();
     static void AddUnlockedRes(std::shared_ptr<GameData::BaseRes> res);
+    // `Global.GetSimpleNumber` (coin counts as "1.50K") and `Global.IS_IPAD`.
     static std::string GetSimpleNumber(int number);
     static bool IsIpad();
     static void StartPlayRewarded(CommonEnum::REWARDED_PLACE place,

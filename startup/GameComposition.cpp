@@ -1,19 +1,30 @@
 #include "startup/GameComposition.h"
 
+#include <functional>
+#include <utility>
+
 #include "ads/AdsTypes.h"
 #include "analytics/AnalyticsTypes.h"
 #include "backend/BackendJavaClasses.h"
 #include "data/GameDataTypes.h"
+#include "debug/DebugOptions.h"
 #include "debug/QorClientDebug.h"
 #include "debug/QorEventTest.h"
+#include "decor/DecorHooks.h"
 #include "decor/DecorTypes.h"
+#include "engine/core/Log.h"
 #include "engine/plugins/AdNetworkMediationSdk.h"
 #include "engine/render/SortingLayer.h"
 #include "events/AnalyticsHooks.h"
 #include "events/EventJavaClasses.h"
+#include "foundation/FoundationSettings.h"
 #include "foundation/FoundationTypes.h"
+#include "foundation/SoundMgr.h"
+#include "foundation/ui/FoundationUiSettings.h"
+#include "gameplay/GameplayHooks.h"
 #include "gameplay/GameplayTypes.h"
 #include "gameplay/InstallGameplayServices.h"
+#include "nail/GameplayServices.h"
 #include "process/ProcessTypes.h"
 #include "scene/NailSceneTypes.h"
 #include "screens/InstallScreensServices.h"
@@ -21,9 +32,58 @@
 #include "startup/GameLauncher.h"
 #include "startup/GameSetup.h"
 #include "startup/Global.h"
+#include "startup/SplashView.h"
 #include "tools/BrushToolTypes.h"
 #include "tools/NailFixingTypes.h"
 #include "tools/PaperToolTypes.h"
+
+namespace {
+
+// Every hook a lower part calls up through, by name; the game needs each one set.
+template <class F>
+std::pair<const char*, bool> Is(const char* name, const std::function<F>& hook) {
+    return {name, bool(hook)};
+}
+
+std::vector<std::pair<const char*, bool>> Connections() {
+    using G = GameplayServices;
+    using H = GameplayHooks;
+    return {
+        Is("GameplayServices::FinishFixNailAction", G::FinishFixNailAction),
+        Is("GameplayServices::FinishPaperColorAction", G::FinishPaperColorAction),
+        Is("GameplayServices::FinishSpongeColorAction", G::FinishSpongeColorAction),
+        Is("GameplayServices::OnFinishBaseMap", G::OnFinishBaseMap),
+        Is("GameplayServices::OnFinishMask", G::OnFinishMask),
+        Is("GameplayServices::SecondFromStartGameToString", G::SecondFromStartGameToString),
+        Is("GameplayServices::SkipCutNail", G::SkipCutNail),
+        Is("GameplayServices::FreeModeIsFixNail", G::FreeModeIsFixNail),
+        Is("GameplayServices::ShowFixFingerGuideRepeat", G::ShowFixFingerGuideRepeat),
+        Is("GameplayServices::ShowGraffitiSlider", G::ShowGraffitiSlider),
+        Is("GameplayServices::LogEvent", G::LogEvent),
+        Is("GameplayHooks::ShowPicker", H::ShowPicker),
+        Is("GameplayHooks::UnloadPicker", H::UnloadPicker),
+        Is("GameplayHooks::SetWidgetLoaded", H::SetWidgetLoaded),
+        Is("GameplayHooks::StickerChangeTex", H::StickerChangeTex),
+        Is("GameplayHooks::DecorationChangeTex", H::DecorationChangeTex),
+        Is("DecorHooks::FinishStickersAction", DecorHooks::FinishStickersAction),
+        Is("SplashView::loadLobbyHook", SplashView::loadLobbyHook),
+        Is("FoundationSettings::isPlaySoundSource", FoundationSettings::isPlaySoundSource),
+        Is("FoundationUiSettings::isBannerActiveSource",
+           FoundationUiSettings::isBannerActiveSource),
+        Is("FoundationUiSettings::bannerHeightSource", FoundationUiSettings::bannerHeightSource),
+        Is("FoundationUiSettings::isZhCNSource", FoundationUiSettings::isZhCNSource),
+        Is("FoundationUiSettings::playButtonSound", FoundationUiSettings::playButtonSound),
+    };
+}
+
+}  // namespace
+
+std::vector<std::string> UnconnectedHooks() {
+    std::vector<std::string> missing;
+    for (const auto& [name, set] : Connections())
+        if (!set) missing.emplace_back(name);
+    return missing;
+}
 
 void ComposeGame() {
     // The sorting layers the templates name, in drawing order.
@@ -48,9 +108,16 @@ void ComposeGame() {
     RegisterDecorTypes();
     InstallDecorHooks();
     RegisterDebugTypes();
+    // The debug options connect the switches they own (text language, ad skipping) as they are
+    // made.
+    DebugOptions::Current();
+    FoundationUiSettings::playButtonSound = [] {
+        if (SoundMgr* sound = SoundMgr::Instance.Get()) sound->PlayNormalButtom();
+    };
     engine::RegisterMediationSdkJavaClasses();
-    RegisterBackendJavaClasses();
     Global::InstallFoundationHooks();
     RegisterStartupTypes();
     GameSetup::InstallHooks();
+    for (const std::string& name : UnconnectedHooks())
+        engine::Log::Get("GameComposition").error("{} is not connected", name);
 }

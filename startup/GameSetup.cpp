@@ -272,7 +272,11 @@ void GameSetup::configEventLoggers() {
 void GameSetup::startOrvaneLaunchProcess() {
     const auto& c = appConfig();
     try {
-        facebook = std::make_unique<FacebookInit>(c.FacebookId);
+        // The social app id is an optional setting: a machine without it plays on the
+        // placeholder id, which is no fault there.
+        if (c.FacebookId.empty()) Log().debug("no social app id is set: the placeholder is used");
+        facebook = std::make_unique<FacebookInit>(c.FacebookId.empty() ? FacebookInit::PlaceholderId
+                                                                       : c.FacebookId);
         Log().info("fbinit create : FacebookInit");
     } catch (const std::exception& e) {
         Log().error("the social SDK did not start: {}", e.what());

@@ -17,9 +17,10 @@ void Callback(void*, Uint8* stream, int len) {
 }  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(int frequency, int bufferFrames) {
+    // A machine without sound output is no fault: the host plays on the silent device.
     Logger& log = Log::Get("SdlAudioDevice");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log.error("SDL audio could not start: {}", SDL_GetError());
+        log.warning("SDL audio could not start: {}", SDL_GetError());
         return nullptr;
     }
     SDL_AudioSpec want{};
@@ -34,7 +35,7 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(int frequency, int bufferFr
     SDL_AudioDeviceID id =
         SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (id == 0) {
-        log.error("no audio output: {}", SDL_GetError());
+        log.warning("no audio output: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }

@@ -48,7 +48,8 @@ public:
     // True when any texel changed.
     static bool Apply(PaintableTexture& layer, const Sphere& sphere);
     static bool Apply(PaintableTexture& layer, const Decal& decal);
-    // The decal drawn into the layer's preview of this frame only (PaintableTexture::PreviewCanvas).
+    // The decal drawn into the layer's preview of this frame only
+    // (PaintableTexture::PreviewCanvas).
     static bool Preview(PaintableTexture& layer, const Decal& decal);
 
 private:

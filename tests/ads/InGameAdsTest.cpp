@@ -17,6 +17,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -110,7 +111,14 @@ TEST_F(InGameAdsTest, FinishScreenVideoShowsTheAdScreenAndTriplesTheReward) {
     const int base = v->baseRewardCount;
     Tap(v->AdBtn.Get());
     EXPECT_TRUE(AdNetwork::IsAdShowing());
-    EXPECT_NE(GameObject::Find("AdNetworkAdScreen"), nullptr);  // covers the window
+    EXPECT_NE(GameObject::Find("AdNetworkAdScreen"), nullptr);
+    // The ad's dark cover is drawn over the finish screen's canvas, in the window's middle.
+    Frames(1);
+    engine::RenderTexture& screen = host_->backBuffer();
+    const auto px = screen.colorBuffer().subspan(
+        (size_t(screen.height() / 2) * size_t(screen.width()) + size_t(screen.width() / 2)) * 4, 4);
+    EXPECT_LT(int(px[0]), 60);
+    EXPECT_LT(int(px[1]), 60);
     Run(2.5f);
     EXPECT_FALSE(AdNetwork::IsAdShowing());
     Run(2.2f);  // the coins fly, the balance rises, the screen closes

@@ -53,6 +53,7 @@
 #include "foundation/ui/ViewController.h"
 #include "gameplay/GameContoller.h"
 #include "gameplay/GameplayHooks.h"
+#include "screens/InstallScreensServices.h"
 
 namespace decortest {
 
@@ -122,6 +123,7 @@ public:
         Screen::SetSize(kScreenW, kScreenH);
         RegisterDecorTypes();
         InstallDecorHooks();
+        InstallScreensServices();  // the screen widgets by name, the decoration frames among them
         Random::InitState(7);
         contentRoot_ = std::filesystem::temp_directory_path() /
                        ("lq_decor_" + std::to_string(::getpid()) + "_" +

@@ -23,6 +23,7 @@
 #include "process/ProcessTypes.h"
 #include "scene/ModelController.h"
 #include "screens/ScreensTypes.h"
+#include "startup/GameComposition.h"
 #include "startup/Global.h"
 #include "tools/BaseMapController.h"
 #include "tools/BrushToolTypes.h"
@@ -59,18 +60,7 @@ protected:
     void SetUp() override {
         FlowTest::SetUp();
         engine::Resources::SetRoots({LQ_CONTENT_DIR, LQ_GENERATED_CONTENT_DIR});
-        // As the game's start-up registers and installs them.
-        RegisterFoundationTypes();
-        RegisterGameDataTypes();
-        RegisterNailSceneTypes();
-        RegisterBrushToolTypes();
-        RegisterNailFixingTypes();
-        RegisterPaperToolTypes();
-        RegisterGameplayTypes();
-        RegisterScreensTypes();
-        RegisterProcessTypes();
-        RegisterDecorTypes();
-        InstallGameplayServices();
+        ComposeGame();  // as the game's start-up
         GameData::Instance().BindData(nullptr);
         // The bottom pickers are the screens' part: here they hand back what the test picks.
         GameplayHooks::ShowPicker =

@@ -1,12 +1,19 @@
 // The free-design game from the launch, as a player reaches it: the lobby's START, the hand with
 // the thumb first, clipping and filing by touch, then the free-design screen.
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "GameRun.h"
+#include "data/UserData.h"
 #include "engine/render/Camera.h"
 #include "foundation/ui/ViewController.h"
 #include "freemode/FreeModeView.h"
 #include "freemode/PorcessControllerFreeMode.h"
+#include "gameplay/GameContoller.h"
 #include "gameplay/ProcessSingleton.h"
+#include "screens/CommonSelectWidget.h"
 #include "screens/LobbyProxy.h"
 #include "screens/MainProxy.h"
 #include "tools/NailController.h"
@@ -28,6 +35,114 @@ protected:
         WatchErrors();
     }
     PorcessControllerFreeMode* Controller() { return ProcessSingleton::Instance().FreeMode(); }
+    FreeModeView* Screen() { return ViewController::GetView<FreeModeView>("FreeModeView"); }
+
+    // From the lobby's START through clipping and filing the current finger by touch, to the
+    // free-design screen's plate picker.
+    void StartAndFixTheThumb() {
+        // A replayed launch may take a little longer to reach the menu than this one.
+        ASSERT_TRUE(RunUntil([] { return Active("MainView/StartBtn"); }, 60 * 20));
+        Seconds(2.0f);
+        ASSERT_TRUE(TapControl("MainView/StartBtn"));
+        FixTheNail();
+    }
+    void FixTheNail() {
+        PorcessControllerFreeMode* c = Controller();
+        ASSERT_TRUE(c);
+        ASSERT_TRUE(RunUntil([&] { return c->bigStepType == Big::FreeModeFixNail; }, 60 * 6));
+        ASSERT_TRUE(c->fixNailController);
+        auto* nails = c->fixNailController->GetComponent<NailController>();
+        ASSERT_TRUE(nails);
+        // The fixing guide is in the way the first time: a touch lets it go.
+        if (ViewController::GetView<View>("FixFingerGuide")) Tap(Middle());
+        Seconds(1.0f);
+        for (int i = 0; i < 6 && !nails->afterNailObject; ++i) {
+            Tap(Middle());
+            Seconds(1.3f);
+        }
+        ASSERT_TRUE(nails->afterNailObject) << "the clipper's taps did not cut the nail";
+        Seconds(1.0f);
+        Down(Middle());
+        const bool filed =
+            RunUntil([&] { return c->bigStepType == Big::FreeModeSelectNailPlate; }, 60 * 20);
+        Up(Middle());
+        ASSERT_TRUE(filed) << "holding the filer never finished the nail";
+        ASSERT_TRUE(Screen());
+    }
+    // The index-th item of the picker list open on the screen.
+    static engine::GameObject* PickerItem(int index) {
+        for (CommonSelectWidget* w : engine::FindObjectsOfType<CommonSelectWidget>(false)) {
+            engine::Transform* content = w->transform()->Find("Scroll/Viewport/Content");
+            if (!content || !w->gameObject()->activeInHierarchy()) continue;
+            int seen = 0;
+            for (int i = 0; i < content->childCount(); ++i) {
+                engine::GameObject* item = content->GetChild(i)->gameObject();
+                if (!item->activeInHierarchy()) continue;
+                if (seen++ == index) return item;
+            }
+        }
+        return nullptr;
+    }
+    bool TapPickerItem(int index) {
+        engine::GameObject* item = nullptr;
+        if (!RunUntil([&] { return (item = PickerItem(index)) != nullptr; }, 120)) {
+            ADD_FAILURE() << "no picker item " << index << " on the screen";
+            return false;
+        }
+        Tap(ScreenMiddle(item));
+        return true;
+    }
+    // The brushes follow the finger's moves from where they rest, so one long slow stroke from
+    // the nail's middle up to its tip, then row by row down to its base, until `done`.
+    bool PaintUntil(const std::function<bool()>& done, int passes = 4) {
+        const float left = 200, right = 340, top = 260, bottom = 640, mid = 270;
+        for (int p = 0; p < passes && !done(); ++p) {
+            engine::Vector2 at{mid, 480};
+            Down(at);
+            Frames(4);
+            auto go = [&](engine::Vector2 to) {
+                const engine::Vector2 d = to - at;
+                const int steps = std::max(1, int(std::max(std::abs(d.x), std::abs(d.y)) / 8));
+                for (int k = 1; k <= steps; ++k) Move(at + d * (float(k) / float(steps)));
+                at = to;
+            };
+            go({mid, top});
+            bool toRight = false;
+            go({left, top});
+            for (float y = top; y <= bottom && !done(); y += 24) {
+                go({left, y});
+                toRight = !toRight;
+                go({toRight ? right : left, y});
+            }
+            Up(at);
+            Frames(2);
+        }
+        return done();
+    }
+    // The index-th shown item of the list at that path ("Widget/.../Content").
+    static engine::GameObject* ListItem(const std::string& content, int index) {
+        engine::GameObject* list = Active(content);
+        if (!list) return nullptr;
+        int seen = 0;
+        for (int i = 0; i < list->transform()->childCount(); ++i) {
+            engine::GameObject* item = list->transform()->GetChild(i)->gameObject();
+            if (item->activeInHierarchy() && seen++ == index) return item;
+        }
+        return nullptr;
+    }
+    bool TapListItem(const std::string& content, int index) {
+        engine::GameObject* item = nullptr;
+        if (!RunUntil([&] { return (item = ListItem(content, index)) != nullptr; }, 120)) {
+            ADD_FAILURE() << "no item " << index << " in " << content;
+            return false;
+        }
+        Tap(ScreenMiddle(item));
+        return true;
+    }
+    void Shot(const char* name) {
+        if (const char* dir = std::getenv("LQ_E2E_SHOTS"))
+            host_->WriteScreenshot(std::string(dir) + "/" + name + ".png");
+    }
 };
 
 TEST_F(FreeDesignFlowTest, LaunchShowsTheLobbyWithTheHandHidden) {
@@ -47,40 +162,73 @@ TEST_F(FreeDesignFlowTest, LaunchShowsTheLobbyWithTheHandHidden) {
 
 TEST_F(FreeDesignFlowTest, StartTouchedOpensTheHandAtTheThumbAndItsNailIsCutAndFiled) {
     ReachLobby();
-    ASSERT_TRUE(TapControl("MainView/StartBtn"));
-    PorcessControllerFreeMode* c = Controller();
-    ASSERT_TRUE(c);
-    EXPECT_TRUE(RunUntil([] { return !ViewController::GetView<View>("MainView"); }, 60));
+    StartAndFixTheThumb();
+    EXPECT_FALSE(ViewController::GetView<View>("MainView"));
     EXPECT_FALSE(LobbyProxy::Instance->gameObject()->activeInHierarchy());
     EXPECT_TRUE(MainProxy::Instance->MainCamera->enabled());
+    EXPECT_EQ(Controller()->currentFingerNumber, 4);
+    EXPECT_EQ(Screen()->Step, S::选甲片形状);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
 
-    // The hand opens and turns to the thumb; the fixing tools come.
-    ASSERT_TRUE(RunUntil([&] { return c->bigStepType == Big::FreeModeFixNail; }, 60 * 5));
-    EXPECT_EQ(c->currentFingerNumber, 4);
-    ASSERT_TRUE(c->fixNailController);
-    auto* nails = c->fixNailController->GetComponent<NailController>();
-    ASSERT_TRUE(nails);
-    // The fixing guide is in the way the first time: a touch lets it go.
-    if (ViewController::GetView<View>("FixFingerGuide")) Tap(Middle());
-    Seconds(1.0f);
+TEST_F(FreeDesignFlowTest, TheThumbIsDesignedByTouchFromPlateToDecoration) {
+    ReachLobby();
+    StartAndFixTheThumb();
+    PorcessControllerFreeMode* c = Controller();
+    FreeModeView* v = Screen();
+    ASSERT_TRUE(TapPickerItem(0));
+    ASSERT_TRUE(RunUntil([&] { return v->nextBtnIsShow; }, 120)) << "no Next after the plate";
+    ASSERT_TRUE(c->nailPlateObject);
+    Shot("plate");
+    ASSERT_TRUE(TapControl("FreeModeView/NextBtn"));
+    ASSERT_TRUE(RunUntil([&] { return v->Step == S::选底色类型; }, 60));
+    Shot("basekind");
+    // A polish ("pt"), its first colour, then strokes over the nail until Next comes.
+    ASSERT_TRUE(TapPickerItem(0));
+    ASSERT_TRUE(RunUntil([&] { return v->nextBtnIsShow; }, 60)) << "no Next after the kind";
+    ASSERT_TRUE(TapControl("FreeModeView/NextBtn"));
+    ASSERT_TRUE(RunUntil([&] { return v->Step == S::选底色 && c->baseMapController; }, 60));
+    Frames(30);
+    Shot("colour");
+    const std::array<int, 3> plate = PixelAt(270, 480), skin = PixelAt(270, 760);
+    const auto banner = PixelAt(270, 1060);  // the yellow banner at the bottom
+    EXPECT_TRUE(banner[0] > 200 && banner[1] > 180 && banner[2] < 140) << "rows upside down";
+    ASSERT_TRUE(PaintUntil([&] { return v->nextBtnIsShow; })) << "painting never brought Next";
+    Shot("painted");
+    // The nail's middle shows the polish now: neither the bare plate nor the skin.
+    EXPECT_GT(Distance(PixelAt(270, 480), plate), 60);
+    EXPECT_GT(Distance(PixelAt(270, 480), skin), 60);
+    ASSERT_TRUE(TapControl("FreeModeView/NextBtn"));
+    ASSERT_TRUE(RunUntil([&] { return v->Step == S::选模式类型; }, 60));
+    EXPECT_TRUE(GameContoller::freeModeGame().BaseMap) << "the polish layer was not kept";
+    Shot("pattern");
 
-    // Taps cut the free edge point by point.
-    for (int i = 0; i < 6 && !nails->afterNailObject; ++i) {
-        Tap(Middle());
-        Seconds(1.3f);
-    }
-    ASSERT_TRUE(nails->afterNailObject) << "the clipper's taps did not cut the thumb's nail";
-    Seconds(1.0f);
+    // A paper mask: its first sheet, its first colour, painted through the stencil.
+    ASSERT_TRUE(TapControl("ChooseOptionView/Panel/PaperMask"));
+    ASSERT_TRUE(RunUntil([&] { return v->Step == S::选择Mask形状; }, 120));
+    ASSERT_TRUE(TapPickerItem(0));
+    ASSERT_TRUE(RunUntil([&] { return v->nextBtnIsShow; }, 60)) << "no Next after the mask";
+    Shot("mask");
+    ASSERT_TRUE(TapControl("FreeModeView/NextBtn"));
+    ASSERT_TRUE(RunUntil([&] { return v->Step == S::选模式颜色; }, 60));
+    Frames(30);
+    ASSERT_TRUE(PaintUntil([&] { return v->nextBtnIsShow; })) << "the stencil never brought Next";
+    Shot("stencil");
+    ASSERT_TRUE(TapControl("FreeModeView/NextBtn"));
+    ASSERT_TRUE(RunUntil([&] { return v->Step == S::选择Decoration图案; }, 60 * 4));
+    EXPECT_TRUE(GameContoller::freeModeGame().MaskMap) << "the pattern layer was not kept";
 
-    // Holding the filer files it; then the free-design screen offers the plates.
-    Down(Middle());
-    const bool filed =
-        RunUntil([&] { return c->bigStepType == Big::FreeModeSelectNailPlate; }, 60 * 20);
-    Up(Middle());
-    ASSERT_TRUE(filed) << "holding the filer never finished the nail";
-    auto* screen = ViewController::GetView<FreeModeView>("FreeModeView");
-    ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->Step, S::选甲片形状);
+    // A decoration: its first kind's first item lands on the nail; Next ends the finger.
+    ASSERT_TRUE(TapListItem("SelectDecorationWidget/ItemWidget/Scroll/Viewport/Content", 0));
+    Frames(30);
+    Shot("decoration");
+    ASSERT_TRUE(TapControl("FreeModeView/NextBtn2"));
+    ASSERT_TRUE(RunUntil([&] { return v->Step == S::下一个手指; }, 60 * 6))
+        << "the thumb never ended";
+    ASSERT_TRUE(RunUntil([] { return UserData::Instance().GetFingerData(4).has_value(); }, 120));
+    EXPECT_FALSE(UserData::Instance().GetFingerData(4)->Decorations.empty());
+    EXPECT_TRUE(std::filesystem::exists(data_ / "Fingers" / "4.png"));
+    Shot("thumbdone");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -8,7 +8,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +25,7 @@
 #include "engine/host/EngineSetup.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -57,6 +62,7 @@ protected:
                 errors.push_back(r.source + ": " + r.message);
         });
         ComposeGame();
+        BeforeLaunch();
         ASSERT_TRUE(engine::SceneManager::LoadScene("Launch"));
         Frames(1);
         // Until the host brings the run's own event system, the run gets one here.
@@ -67,6 +73,7 @@ protected:
         }
     }
     void TearDown() override {
+        WriteScript();
         WorkerPool::WaitIdle();
         engine::Input::ResetForTests();
         if (host_) host_->Shutdown();
@@ -77,6 +84,9 @@ protected:
 
     // Files a test puts in the data folder before the launch (a previous session's leftovers).
     virtual void PrepareData(const std::filesystem::path&) {}
+    // What a previous session left, written through the game's own stores once they point at
+    // the data folder.
+    virtual void BeforeLaunch() {}
 
     // Errors count from here on (the launch's own lines belong to the clean-start checks).
     void WatchErrors() { watchErrors_ = true; }
@@ -99,16 +109,38 @@ protected:
     // Touches in top-left pixel coordinates.
     static engine::Vector2 Flip(engine::Vector2 p) { return {p.x, float(kHeight) - p.y}; }
     void Down(engine::Vector2 p) {
+        p = Whole(p);
+        Note("down", p);
         engine::Input::FeedTouchDown(1, Flip(p));
         Frames(1);
     }
     void Move(engine::Vector2 p) {
+        p = Whole(p);
+        Note("move", p);
         engine::Input::FeedTouchMove(1, Flip(p));
         Frames(1);
     }
     void Up(engine::Vector2 p) {
+        p = Whole(p);
+        Note("up", p);
         engine::Input::FeedTouchUp(1, Flip(p));
         Frames(1);
+    }
+    // The run's touches as a touch script (LQ_E2E_RECORD names the file), so the executable can
+    // replay what a test played.
+    static engine::Vector2 Whole(engine::Vector2 p) { return {std::round(p.x), std::round(p.y)}; }
+    void Note(const char* what, engine::Vector2 p) {
+        script_ += std::to_string(host_->framesRun() + 1) + " " + what + " 1 " +
+                   std::to_string(int(p.x)) + " " + std::to_string(int(p.y)) + "\n";
+    }
+    void Comment(const std::string& text) { script_ += "# " + text + "\n"; }
+    void WriteScript() {
+        const char* file = std::getenv("LQ_E2E_RECORD");
+        if (!file) return;
+        std::ofstream out(file);
+        out << "# " << ::testing::UnitTest::GetInstance()->current_test_info()->name()
+            << ", recorded at " << kWidth << "x" << kHeight << "\n"
+            << script_;
     }
     void Tap(engine::Vector2 p) {
         Down(p);
@@ -156,6 +188,19 @@ protected:
         return true;
     }
 
+    // A pixel of the last drawn frame, top-left coordinates: r, g, b.
+    std::array<int, 3> PixelAt(int x, int y) {
+        engine::RenderTexture& b = host_->backBuffer();
+        const auto px = b.colorBuffer();
+        const size_t i = (size_t(b.height() - 1 - y) * size_t(b.width()) + size_t(x)) * 4;
+        if (x < 0 || y < 0 || x >= b.width() || y >= b.height() || i + 2 >= px.size())
+            return {-1, -1, -1};
+        return {px[i], px[i + 1], px[i + 2]};
+    }
+    static int Distance(const std::array<int, 3>& a, const std::array<int, 3>& b) {
+        return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+    }
+
     std::vector<std::string> errors;
     std::filesystem::path data_;
     std::unique_ptr<engine::HeadlessHost> host_;
@@ -169,6 +214,7 @@ private:
                      PathEndsWith(p->gameObject(), path.substr(0, slash)));
     }
     bool watchErrors_ = false;
+    std::string script_;
 };
 
 }  // namespace e2e

@@ -8,13 +8,18 @@
 #include "ads/AdsSettings.h"
 #include "data/GameDataTypes.h"
 #include "decor/DecorTypes.h"
+#include "decor/DecorationData.h"
 #include "decor/DecorationProxy.h"
+#include "decor/DecorationWidget.h"
+#include "decor/StickerData.h"
 #include "decor/StickerProxy.h"
 #include "decor/StickerWidget.h"
 #include "engine/core/Template.h"
 #include "engine/host/EngineSetup.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -37,6 +42,7 @@
 #include "screens/ScreensTypes.h"
 #include "startup/Global.h"
 #include "tools/BrushToolTypes.h"
+#include "tools/GraffitiController.h"
 #include "tools/NailFixingTypes.h"
 #include "tools/PaperToolTypes.h"
 
@@ -170,12 +176,55 @@ protected:
         engine::Input::FeedTouchUp(1, p);
         Frames(1);
     }
+    // The colour drawn at a screen point (bottom-left based) in the last frame.
+    engine::Color32 Pixel(float x, float y) {
+        engine::RenderTexture& rt = host_->backBuffer();
+        const int px = std::clamp(int(x), 0, rt.width() - 1);
+        const int py = std::clamp(int(y), 0, rt.height() - 1);
+        const auto buffer = rt.colorBuffer();
+        const size_t i = (size_t(py) * rt.width() + px) * 4;
+        return {buffer[i], buffer[i + 1], buffer[i + 2], buffer[i + 3]};
+    }
     std::string Shot(const std::string& name) {
         const auto dir = std::filesystem::path(::testing::TempDir()) / "freemode-screen";
         std::filesystem::create_directories(dir);
         const auto file = dir / (name + ".png");
         host_->WriteScreenshot(file);
         return file.string();
+    }
+
+    // By touches from the launch of the free design to the pattern chooser of the thumb, over
+    // a plate and a polish (the brush's own tests paint it; here it reports the nail painted).
+    void PlayToPatternKind(FreeModeView*& out) {
+        BuildStage();
+        Frames(1);
+        FreeModeView* v = StartToPlate();
+        ASSERT_TRUE(v);
+        Tap(Entry("CommonSelectWidget", "Scroll"));
+        ASSERT_TRUE(RunUntil([&] { return v->nextBtnIsShow; }, 120));
+        Frames(40);
+        Tap(On("NextBtn"));
+        ASSERT_EQ(v->Step, S::选底色类型);
+
+        // The polish kind: its entry is the one whose kind paints a plain base map.
+        int polish = -1;
+        const auto& kinds = GameData::SortByOrder(GameData::Instance().BaseMapTypes());
+        for (size_t i = 0; i < kinds.size(); ++i)
+            if (kinds[i]->PaintMode == 3 && polish < 0) polish = int(i);
+        ASSERT_GE(polish, 0);
+        Tap(Entry("CommonSelectWidget", "Scroll", polish));
+        ASSERT_TRUE(RunUntil([&] { return v->nextBtnIsShow; }, 5));
+        Frames(40);
+        Tap(On("NextBtn"));
+        ASSERT_EQ(v->Step, S::选底色);
+        ASSERT_TRUE(controller->baseMapController);  // the first colour was taken by itself
+        // The brush reports a painted nail (its own tests paint it).
+        v->ShowNext();
+        Frames(40);
+        Tap(On("NextBtn"));
+        ASSERT_EQ(v->Step, S::选模式类型);
+        Frames(2);
+        out = v;
     }
 
     PorcessControllerFreeMode* controller = nullptr;
@@ -247,35 +296,8 @@ TEST_F(FreeModeScreenTest, TouchesOnTheControlsRunTheirOperations) {
 // One finger from the plate to the next-finger button by touches: polish, the pattern chooser,
 // a sticker placed and kept, a decoration placed and cleared, then the badge and the next finger.
 TEST_F(FreeModeScreenTest, AFingerByTouchesFromThePlateToTheNextFinger) {
-    BuildStage();
-    Frames(1);
-    FreeModeView* v = StartToPlate();
-    ASSERT_TRUE(v);
-    Tap(Entry("CommonSelectWidget", "Scroll"));
-    ASSERT_TRUE(RunUntil([&] { return v->nextBtnIsShow; }, 120));
-    Frames(40);
-    Tap(On("NextBtn"));
-    ASSERT_EQ(v->Step, S::选底色类型);
-
-    // The polish kind: its entry is the one whose kind paints a plain base map.
-    int polish = -1;
-    const auto& kinds = GameData::SortByOrder(GameData::Instance().BaseMapTypes());
-    for (size_t i = 0; i < kinds.size(); ++i)
-        if (kinds[i]->PaintMode == 3 && polish < 0) polish = int(i);
-    ASSERT_GE(polish, 0);
-    Tap(Entry("CommonSelectWidget", "Scroll", polish));
-    ASSERT_TRUE(RunUntil([&] { return v->nextBtnIsShow; }, 5));
-    Frames(40);
-    Tap(On("NextBtn"));
-    ASSERT_EQ(v->Step, S::选底色);
-    ASSERT_TRUE(controller->baseMapController);  // the first colour was taken by itself
-    // The brush reports a painted nail (its own tests paint it).
-    v->ShowNext();
-    Frames(40);
-    Tap(On("NextBtn"));
-    ASSERT_EQ(v->Step, S::选模式类型);
-    Frames(2);
-
+    FreeModeView* v = nullptr;
+    ASSERT_NO_FATAL_FAILURE(PlayToPatternKind(v));
     // The chooser opens over the screen; its sticker button starts the sticker step.
     auto* chooser = ViewController::GetView<ChooseOptionView>("ChooseOptionView");
     ASSERT_TRUE(chooser);
@@ -309,7 +331,30 @@ TEST_F(FreeModeScreenTest, AFingerByTouchesFromThePlateToTheNextFinger) {
     Tap(Entry("SelectStickerWidget", "ItemWidget", 1));
     EXPECT_EQ(StickerProxy::Instance->Datas.size(), 1u);
     EXPECT_TRUE(StickerWidget::Instance->IsShown());
+    // A drag of the frame along the nail moves the sticker with it.
+    Frames(2);
+    const engine::Vector3 placedAt = StickerProxy::Instance->CurrentData->LastHitPos;
+    const engine::Vector2 from = ScreenOf(On("StickerWidget"));
+    engine::Input::FeedTouchDown(1, from);
+    Frames(1);
+    for (int i = 1; i <= 8; ++i) {
+        engine::Input::FeedTouchMove(1, from + engine::Vector2{0, -3.0f * float(i)});
+        Frames(1);
+    }
+    engine::Input::FeedTouchUp(1, from + engine::Vector2{0, -24});
+    Frames(2);
+    ASSERT_EQ(StickerProxy::Instance->Datas.size(), 1u) << "the drag took the sticker off the nail";
+    EXPECT_GT((StickerProxy::Instance->CurrentData->LastHitPos - placedAt).magnitude(), 1e-3f);
+    // It follows from where the drag began, past the event system's drag threshold.
+    EXPECT_LT(ScreenOf(On("StickerWidget")).y, from.y - 8);
     Frames(40);
+    // The sticker shows on the nail while it is being placed.
+    const engine::Vector3 stickerOnScreen =
+        engine::Camera::main()->WorldToScreenPoint(StickerProxy::Instance->CurrentData->LastHitPos);
+    const engine::Color32 sticker = Pixel(stickerOnScreen.x, stickerOnScreen.y);
+    EXPECT_TRUE(sticker.r > 180 && sticker.g > 150 && sticker.b < 120)
+        << "no sticker at its place: " << int(sticker.r) << "," << int(sticker.g) << ","
+        << int(sticker.b);
     Shot("sticker");
     Tap(On("NextBtn2"));
     Frames(3);
@@ -324,6 +369,16 @@ TEST_F(FreeModeScreenTest, AFingerByTouchesFromThePlateToTheNextFinger) {
     ASSERT_TRUE(DecorationProxy::Instance);
     EXPECT_TRUE(On("ClearDecorationBtn")->activeSelf());
     Frames(2);
+    // The decoration lies on the nail where the frame is, drawn over the polish.
+    DecorationData* deco = DecorationProxy::Instance->CurrentData;
+    ASSERT_TRUE(deco);
+    EXPECT_GT(deco->LastHitPos.magnitude(), 1e-4f) << "the decoration never reached the nail";
+    const engine::Vector3 decoOnScreen =
+        engine::Camera::main()->WorldToScreenPoint(deco->Decal->transform()->position());
+    EXPECT_NEAR(decoOnScreen.x, DecorationWidget::Instance->framePos.x, 8.0f);
+    EXPECT_NEAR(decoOnScreen.y, DecorationWidget::Instance->framePos.y, 8.0f);
+    const engine::Color32 pearl = Pixel(decoOnScreen.x, decoOnScreen.y);
+    EXPECT_GT(pearl.g, 200) << "no pale pearl at the decoration's place";
     Shot("decoration");
     Tap(On("ClearDecorationBtn"));
     EXPECT_EQ(GameContoller::freeModeGame().ClearAllDecorationCount, 1);
@@ -380,4 +435,71 @@ TEST_F(FreeModeScreenTest, GuidedGameSendsNextAndNextFingerToTheGuidedController
     EXPECT_EQ(guided->fingerSortIndex, guidedIndex + 1);
     EXPECT_EQ(free->fingerSortIndex, freeIndex);
     EXPECT_FALSE(View());  // the screen closed itself
+}
+
+// The graffiti step: the slider shows the chosen graffiti's size, a touch along it changes the
+// stamp size, a touch on the nail brings Undo, whose touch undoes the last stamp.
+TEST_F(FreeModeScreenTest, GraffitiSizeSliderAndUndoByTouch) {
+    FreeModeView* v = nullptr;
+    ASSERT_NO_FATAL_FAILURE(PlayToPatternKind(v));
+    auto* chooser = ViewController::GetView<ChooseOptionView>("ChooseOptionView");
+    ASSERT_TRUE(chooser);
+    Tap(Named(chooser->transform(), "Graffiti")->gameObject());
+    ASSERT_EQ(v->Step, S::选择Graffiti图案);
+    ASSERT_TRUE(RunUntil([&] { return v->slider->activeInHierarchy(); }, 120))
+        << "the size slider never came";
+    ASSERT_TRUE(controller->graffitiController);
+    auto* graffiti = controller->graffitiController->GetComponent<GraffitiController>();
+    ASSERT_TRUE(graffiti);
+    const auto first = GameData::SortByOrder(GameData::Instance().Graffitis()).front();
+    auto* text = v->SliderValueText->GetComponentInChildren<engine::Text>(true);
+    EXPECT_EQ(text->text(), FreeModeView::FormatF2(first->Width));
+    Frames(2);
+    Shot("graffiti");
+
+    Tap(On("Handle Slide Area"), {1.0f, 0.5f});
+    EXPECT_EQ(text->text(), "2.00");
+    EXPECT_FLOAT_EQ(graffiti->currentWidth, 2.0f);
+
+    // A stamp on the nail, then Undo.
+    const engine::Vector3 nail = engine::Camera::main()->WorldToScreenPoint(
+        controller->nailPlateObject->transform()->position());
+    engine::Input::FeedTouchDown(1, {nail.x, nail.y});
+    Frames(3);
+    engine::Input::FeedTouchUp(1, {nail.x, nail.y});
+    Frames(3);
+    ASSERT_TRUE(v->UndoBtn->activeSelf());
+    EXPECT_EQ(graffiti->everyTouchList.size(), 1u);
+    Tap(On("UndoBtn"));
+    EXPECT_EQ(graffiti->revoke_num, 1);
+    EXPECT_TRUE(graffiti->everyTouchList.empty());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The end of the design by touches: the photo button, then the pose picker with its post button,
+// whose touch opens the finish screen and logs the finished game.
+TEST_F(FreeModeScreenTest, PhotoThenPoseThenPostByTouch) {
+    BuildStage();
+    Frames(1);
+    FreeModeView* v = StartToPlate();
+    ASSERT_TRUE(v);
+    v->ShowScreenShotBtn();
+    Frames(2);
+    EXPECT_TRUE(v->FingerComplete->activeSelf());
+    EXPECT_EQ(v->FingerImage->GetComponent<engine::Image>()->sprite(),
+              GameData::GetCheckpointIcon("finger1"));
+    Shot("photo-button");
+    Tap(On("ScreenShotBtn"));
+    EXPECT_FALSE(v->ScreenShotBtn->activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return v->Step == S::选择姿势; }, 600))
+        << "the photo never went on to the pose";
+    ASSERT_TRUE(RunUntil([&] { return v->PostBtn->activeSelf(); }, 120));
+    Frames(30);
+    Shot("pose");
+    Tap(On("PostBtn"));
+    ASSERT_TRUE(RunUntil([] { return ViewController::GetView<::View>("FreeModeFinishView"); }, 300))
+        << "the post never opened the finish screen";
+    Frames(2);
+    EXPECT_EQ(Count("FinishGame"), 1);
+    EXPECT_EQ(Count("SelectPose"), 1);
 }

@@ -8,14 +8,51 @@
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/CanvasGroup.h"
 #include "foundation/ui/View.h"
 #include "foundation/ui/ViewController.h"
+#include "process/CanvasScript.h"
+#include "process/PorcessController.h"
+#include "scene/ModelController.h"
 #include "scene/NailDataProxy.h"
+#include "screens/LobbyProxy.h"
+#include "screens/MainProxy.h"
+#include "screens/MainView.h"
+#include "screens/ScreenShotProxy.h"
+#include "screens/ScreensTypes.h"
+#include "ads/AdsTypes.h"
 
 using namespace flowtest;
 using engine::Color32;
 using Game = GameContoller::FreeModeGame;
+
+namespace {
+
+// The capture rig as the game has it, telling which finger each preview was taken of.
+class CountingRig : public ScreenShotProxy {
+public:
+    std::vector<int> fingers;
+    std::shared_ptr<engine::Texture2D> GetDecorationTex(int finger) override {
+        fingers.push_back(finger);
+        return std::make_shared<engine::Texture2D>(4, 8);
+    }
+};
+
+CountingRig* AddRig() {
+    return engine::GameObject::Create("ScreenShotProxy")->AddComponent<CountingRig>();
+}
+
+// The two scene roots the way back to the lobby shows and resets.
+void AddSceneRoots() {
+    engine::GameObject* lobby = engine::GameObject::Create("Lobby");
+    lobby->AddComponent<LobbyProxy>();  // published as it wakes, then hidden
+    lobby->SetActive(false);
+    engine::GameObject::Create("Main")->AddComponent<MainProxy>();
+}
+
+}  // namespace
 
 namespace {
 
@@ -137,14 +174,10 @@ TEST_F(FreeModeGameTest, RestoreShowsSavedFingersAndPreviewsEveryFingerThumbFirs
     lost.FinalMap = "3.png";
     lost.localScale = {1, 1, 1};
     UserData::Instance().SaveFingerDatas(3, lost);
-    std::vector<int> previews;
-    GameplayHooks::GetDecorationTex = [&](int f) {
-        previews.push_back(f);
-        return std::make_shared<engine::Texture2D>(4, 8);
-    };
+    CountingRig* rig = AddRig();
     auto& game = GameContoller::freeModeGame();
     game.LoadProcess();
-    EXPECT_EQ(previews, (std::vector<int>{4, 3, 2, 1, 0}));
+    EXPECT_EQ(rig->fingers, (std::vector<int>{4, 3, 2, 1, 0}));
     for (int f = 0; f < 5; ++f) {
         auto* bone = c->FingerBone(f)->transform();
         const bool saved = f >= 3;
@@ -168,8 +201,9 @@ TEST_F(FreeModeGameTest, RestoreShowsSavedFingersAndPreviewsEveryFingerThumbFirs
     EXPECT_EQ(c->currentFingerNumber, 2);
 
     // Close releases the previews and keeps five empty slots.
-    GameplayHooks::LobbyShow = [] {};
+    AddSceneRoots();
     game.Close();
+    EXPECT_TRUE(LobbyProxy::Instance->gameObject()->activeSelf());
     ASSERT_EQ(game.FingersTex.size(), 5u);
     for (int f = 0; f < 5; ++f) EXPECT_FALSE(game.GetPosTex(f));
 }
@@ -188,9 +222,17 @@ TEST_F(FreeModeGameTest, ChoicesKeepOnlyItemsOfTheirKind) {
 TEST_F(FreeModeGameTest, RouterSendsReportsToTheActiveControllerAndChoicesToFreeDesign) {
     auto* c = MakeController();
     Frames(1);
+    // The guided controller tells when a fixing report reaches it outside its fixing step.
     int guidedFix = 0;
-    ProcessSingleton::GuidedFinishFixNailAction = [&] { ++guidedFix; };
+    engine::Log::SetCaptureHook([&](const engine::LogRecord& r) {
+        if (r.message.find("fixing end outside the fixing step") != std::string::npos) ++guidedFix;
+        if (r.level >= engine::LogLevel::Error) errors.push_back(r.source + ": " + r.message);
+    });
+    engine::GameObject* guided = engine::GameObject::Create("Guided");
+    guided->SetActive(false);
+    guided->AddComponent<PorcessController>();
     auto& router = ProcessSingleton::Instance();
+    router.processController = guided;
     ASSERT_TRUE(router.isFreeModel);  // the controller registered when it started
 
     router.isFreeModel = false;
@@ -220,53 +262,66 @@ TEST_F(FreeModeGameTest, StartTakesTheReportsBackFromAGuidedGameAndPreviewsEvery
     Frames(1);
     auto& router = ProcessSingleton::Instance();
     router.isFreeModel = false;  // a guided game ran since the controller registered
-    int previews = 0;
-    GameplayHooks::GetDecorationTex = [&](int) {
-        ++previews;
-        return std::make_shared<engine::Texture2D>(4, 8);
-    };
-    int opened = 0;
-    GameplayHooks::StartButtonAction = [&] { ++opened; };
+    CountingRig* rig = AddRig();
+    // The button hub takes the start and opens the hand, in free mode.
+    auto* hub = engine::GameObject::Create("ProcessCanvas")->AddComponent<CanvasScript>();
+    engine::GameObject* hand = engine::GameObject::Create("ModelController");
+    hand->AddComponent<ModelController>();
+    hub->modelController = hand;
     auto& game = GameContoller::freeModeGame();
     game.Start();
     EXPECT_TRUE(router.isFreeModel);
-    EXPECT_EQ(previews, 5);
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(rig->fingers.size(), 5u);
+    EXPECT_TRUE(hub->isFreeMode);
     EXPECT_EQ(game.SecondFromStartGameToString(5), "1");
 }
 
 TEST_F(FreeModeGameTest, EveryReturnToTheLobbyResetsShowsWalksInOpensTheMenuAndFreesMemory) {
-    std::vector<std::string> calls;
-    std::function<void()> walkedIn;
-    GameplayHooks::ResetFakeBG = [&] { calls.push_back("backdrop"); };
-    GameplayHooks::LobbyShow = [&] { calls.push_back("lobby"); };
-    GameplayHooks::LobbyLoadMoveIn = [&](const std::string& who, std::function<void()> done) {
-        calls.push_back("walk " + who);
-        walkedIn = std::move(done);
-    };
-    GameplayHooks::UnloadUnusedAssets = [&] { calls.push_back("unload"); };
-    GameplayHooks::MainViewShowStartBtn = [&] { calls.push_back("start button"); };
+    engine::Resources::SetRoots({LQ_CONTENT_DIR, LQ_GENERATED_CONTENT_DIR});
+    RegisterScreensTypes();
+    RegisterAdsTypes();  // the menu places the banner
+    AddSceneRoots();
+    MainProxy* main = MainProxy::Instance.Get();
+    auto backdrop = std::make_shared<engine::Material>(engine::Shader::Find("Unlit/Transparent"));
+    auto* fake = engine::GameObject::Create("FakeBG", main->transform())
+                     ->AddComponent<engine::MeshRenderer>();
+    fake->SetMaterial(backdrop);
+    main->FakeBG = fake;
     for (int run = 0; run < 2; ++run) {
-        calls.clear();
+        SCOPED_TRACE(run);
+        LobbyProxy* lobby = LobbyProxy::Instance.Get();
+        lobby->gameObject()->SetActive(false);
+        fake->material()->SetFloat("_Alpha", 1.0f);
         GameContoller::Instance().LoadLobby();
-        EXPECT_EQ(calls,
-                  (std::vector<std::string>{"backdrop", "lobby", "walk Character_1", "unload"}));
-        // No menu opens in this test (its template is missing or its types unregistered).
-        EXPECT_EQ(ViewController::GetView<View>("MainView"), nullptr);
-        // The walk-in ends with no menu open (the player already pressed start): nothing.
-        ASSERT_TRUE(walkedIn);
-        walkedIn();
-        EXPECT_EQ(calls.back(), "unload");
+        EXPECT_EQ(fake->material()->GetFloat("_Alpha"), 0.0f);
+        EXPECT_TRUE(lobby->gameObject()->activeSelf());
+        auto* menu = ViewController::GetView<MainView>("MainView");
+        ASSERT_TRUE(menu);
+        // "Character_1" walks in (after the one of the run before has reacted and turned to
+        // leave); when she stands, the menu's start button shows.
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return lobby->InCharacter && lobby->InCharacter->name == "Character_1" &&
+                       menu->StartBtn && menu->StartBtn->alpha >= 1.0f;
+            },
+            60 * 12));
+        ViewController::CloseView(menu->gameObject());
+        Frames(1);
     }
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-TEST_F(FreeModeGameTest, GuidedBrushesAdvanceTheGuidedGameOneStepPerCall) {
-    int steps = 0;
-    GameContoller::BookModeGame::CurrentFingerNextStepAction = [&] { ++steps; };
+TEST_F(FreeModeGameTest, GuidedBrushesAdvanceTheGuidedGameAndAreLoggedWithoutOne) {
     auto& book = GameContoller::bookModeGame();
+    book.controller = nullptr;
     book.OnFinishBaseMap();
-    book.OnFinishMask();
-    book.OnFinishBaseMap();
-    EXPECT_EQ(steps, 3);
-    GameContoller::BookModeGame::CurrentFingerNextStepAction = {};
+    EXPECT_TRUE(Logged("no guided step controller to take the finished step"));
+    auto* guided = engine::GameObject::Create("Guided")->AddComponent<PorcessController>();
+    Frames(1);
+    guided->bigStepType = BigStepModel::FreeModeStepEnum::FreeModeFixNail;
+    book.controller = guided;
+    book.OnFinishMask();  // the fixing step ends
+    Frames(60);
+    EXPECT_NE(guided->bigStepType, BigStepModel::FreeModeStepEnum::FreeModeFixNail);
+    book.controller = nullptr;
 }

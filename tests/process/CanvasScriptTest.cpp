@@ -52,19 +52,19 @@ TEST_F(CanvasScriptTest, SvgNextAndFreeOnlyButtonsNeverReachTheGuidedController)
 }
 
 // The hub hides its lists for the game flow, and the start button opens the hand in free mode
-// only when there is a hand.
-TEST_F(CanvasScriptTest, HooksForTheGameFlowAndStartButton) {
+// only when there is a hand. The game flow finds the live hub as the instance.
+TEST_F(CanvasScriptTest, TheGameFlowFindsTheHubAndTheStartButtonNeedsAHand) {
     for (auto* l : lists) l->SetActive(true);
-    ASSERT_TRUE(GameplayHooks::HideBottomScrollView);
-    GameplayHooks::HideBottomScrollView();
+    ASSERT_EQ(CanvasScript::Existing(), canvas);
+    CanvasScript::Existing()->HideBottomScrollView();
     for (auto* l : lists) EXPECT_FALSE(l->activeSelf());
     canvas->isFreeMode = false;
-    GameplayHooks::StartButtonAction();  // no hand set
+    CanvasScript::Existing()->StartButtonAction();  // no hand set
     EXPECT_FALSE(canvas->isFreeMode);
     canvas->SetNextButtonAction(true);
     EXPECT_TRUE(next->activeSelf());
     Object::DestroyImmediate(canvas->gameObject());
-    EXPECT_FALSE(GameplayHooks::HideBottomScrollView);
+    EXPECT_EQ(CanvasScript::Existing(), nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/ui/ButtonHandler.h"
+#include "process/CanvasScript.h"
 #include "process/ContentScrollView.h"
 #include "process/ScrollViewItems.h"
 #include "process/SubContentScrollView.h"
@@ -129,8 +130,8 @@ TEST_F(ContentScrollViewTest, HubRefreshesTheStepListWithoutShowingIt) {
     lists[0]->SetActive(false);
     BigStepModel big;
     big.subSteps = {Sub(E::FreeModeBaseMap, 0, {"x"}), Sub(E::FreeModeSponge, 0, {"y"})};
-    ASSERT_TRUE(GameplayHooks::ShowScrollViewWithBigStepModel);
-    GameplayHooks::ShowScrollViewWithBigStepModel(big);
+    ASSERT_TRUE(CanvasScript::Existing());
+    CanvasScript::Existing()->ShowScrollViewWithBigStepModel(big);
     EXPECT_FALSE(lists[0]->activeSelf());
     EXPECT_EQ(Labels(first->itemList), (std::vector<std::string>{"sub", "sub"}));
     // The item's click entry opens the second list with that sub-step's choices.

@@ -65,6 +65,8 @@ protected:
         GameObject* stage = Instantiate(stageTpl);
         model = stage->GetComponentInChildren<ModelController>();
         ASSERT_TRUE(model && model->modelObject);
+        // The lobby the finished design goes back to.
+        ASSERT_TRUE(Instantiate(Resources::Load<Template>("Prefab/Object/Lobby.prefab")));
         model->processController = ctrl->gameObject();
         model->mainCanvas = canvas->gameObject();
         canvas->modelController = model->gameObject();

@@ -1,4 +1,5 @@
 #include "ProcessTestScene.h"
+#include "screens/MainProxy.h"
 
 #include "gameplay/GameContoller.h"
 #include "gameplay/InstallGameplayServices.h"
@@ -196,6 +197,8 @@ TEST_F(GuidedRoutingTest, NailBookStartPlaysTheDesignWithoutFixing) {
     GameObject* mainRoot = GameObject::Create("Main");
     mainRoot->AddComponent<MainProxy>()->PorcessController = ctrl->gameObject();
     ctrl->SetEnabled(false);
+    // The manicure scene root holds the guided controller.
+    GameObject::Create("Main")->AddComponent<MainProxy>()->PorcessController = ctrl->gameObject();
     GameContoller::bookModeGame().Start();
     EXPECT_TRUE(ctrl->gameObject()->activeSelf());
     EXPECT_TRUE(ctrl->enabled());

@@ -109,3 +109,30 @@ TEST_F(ChooseOptionTest, PromptSwitchOpensTheUnlockDialog) {
 
 }  // namespace
 }  // namespace screenstest
+
+namespace screenstest {
+namespace {
+
+// The game's own catalogue: each pattern kind finds its badge by name, so a badge the template
+// showed is set from the kind's state ("free" everywhere in the catalogue: none stays shown).
+class ChooseOptionCatalogueTest : public ScreensTest {};
+
+TEST_F(ChooseOptionCatalogueTest, EveryCatalogueKindNamesABadge) {
+    GameData::Instance().BindData(nullptr);
+    const auto& kinds = GameData::Instance().PatternTypes();
+    ASSERT_EQ(kinds.size(), 4u);
+    for (const auto& k : kinds) EXPECT_EQ(k->State, "free") << k->Name;
+    ViewController::ShowView("ChooseOptionView");
+    auto* v = ViewController::GetView<ChooseOptionView>("ChooseOptionView");
+    ASSERT_NE(v, nullptr);
+    Ref<GameObject>* badges[4] = {&v->MaskAd, &v->SvgAd, &v->GraffitiAd, &v->StickerAd};
+    for (auto* b : badges) (*b)->SetActive(true);
+    v->Init({});
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE((*badges[i])->activeSelf()) << kinds[size_t(i)]->Name;
+    // The catalogue lists the kinds in the buttons' order.
+    const int modes[4] = {5, 6, 7, 8};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(kinds[size_t(i)]->PatternMode, modes[i]);
+}
+
+}  // namespace
+}  // namespace screenstest

@@ -17,6 +17,7 @@
 #include "screens/PoseMaskItem.h"
 #include "screens/PoseSelectWidget.h"
 #include "screens/PoserWidget.h"
+#include "screens/ScreenShotProxy.h"
 
 using namespace engine;
 
@@ -159,7 +160,8 @@ TEST_F(PosePickerTest, CaptureRigTakesATransparentFingerPicture) {
     auto tpl = Resources::Load<Template>("Prefab/Object/ScreenShotProxy.prefab");
     ASSERT_NE(tpl, nullptr);
     ASSERT_NE(Instantiate(tpl), nullptr);
-    auto picture = GameplayHooks::GetDecorationTex(2);
+    ASSERT_TRUE(ScreenShotProxy::Instance);
+    auto picture = ScreenShotProxy::Instance->GetDecorationTex(2);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->width(), 512);
     EXPECT_EQ(picture->height(), 1024);

@@ -44,6 +44,11 @@ void LocalServer::On(const std::string& method, const std::string& path, Handler
     routes_[{method, path}] = std::move(handler);
 }
 
+void LocalServer::OnPrefix(const std::string& method, const std::string& prefix, Handler handler) {
+    std::lock_guard lock(mutex_);
+    prefixRoutes_[{method, prefix}] = std::move(handler);
+}
+
 std::vector<LocalServer::Received> LocalServer::received() const {
     std::lock_guard lock(mutex_);
     return received_;
@@ -76,7 +81,17 @@ void LocalServer::Dispatch(const httplib::Request& req, httplib::Response& res) 
         std::lock_guard lock(mutex_);
         received_.push_back({req.method, req.path, req.target, req.body, req.headers});
         auto it = routes_.find({req.method, req.path});
-        if (it != routes_.end()) handler = it->second;
+        if (it != routes_.end()) {
+            handler = it->second;
+        } else {
+            size_t longest = 0;
+            for (const auto& [key, h] : prefixRoutes_)
+                if (key.first == req.method && req.path.starts_with(key.second) &&
+                    key.second.size() >= longest) {
+                    longest = key.second.size();
+                    handler = h;
+                }
+        }
     }
     if (!handler) {
         res.status = 404;

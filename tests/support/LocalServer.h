@@ -43,6 +43,9 @@ public:
     void On(const std::string& method, const std::string& path, Handler handler);
     void Get(const std::string& path, Handler handler) { On("GET", path, std::move(handler)); }
     void Post(const std::string& path, Handler handler) { On("POST", path, std::move(handler)); }
+    // Answers `method` requests whose path starts with `prefix` and has no exact route; the
+    // longest matching prefix wins.
+    void OnPrefix(const std::string& method, const std::string& prefix, Handler handler);
 
     std::vector<Received> received() const;
     size_t receivedCount() const;
@@ -64,6 +67,7 @@ private:
     std::condition_variable stopped_;
     bool stopping_ = false;
     std::map<std::pair<std::string, std::string>, Handler> routes_;
+    std::map<std::pair<std::string, std::string>, Handler> prefixRoutes_;
     std::vector<Received> received_;
 };
 

@@ -19,14 +19,15 @@
 #include "data/GameData.h"
 #include "data/UserData.h"
 #include "engine/core/Template.h"
-#include "engine/render/Animator.h"
 #include "engine/paint/ChangeCounter.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/render/Animator.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tw.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/WorkerPool.h"
 #include "freemode/FreeModeView.h"
@@ -101,6 +102,8 @@ public:
 
     // The stage with the hand on finger `finger`'s close-up anchor and plate `plateNumber` on
     // that finger's nail.
+    // With `plateNumber` 0 the finger keeps its untrimmed bare nail and gets no plate, as the
+    // nail-fixing step finds it.
     void BuildStage(int finger, int plateNumber = 1) {
         auto tpl = Resources::Load<Template>("Prefab/Model/HandStage.prefab");
         ASSERT_TRUE(tpl);
@@ -122,11 +125,12 @@ public:
         model->JumpFingerPos(finger);
         bone = Named(model->modelObject->transform(), "FingerBone" + std::to_string(finger));
         ASSERT_TRUE(bone);
+        if (plateNumber == 0) return;
         // The trimmed bare nail under the plate, as after the fixing step.
         bone->GetChild(0)->gameObject()->SetActive(false);
         bone->GetChild(1)->gameObject()->SetActive(true);
-        const std::string path = "Other/Prefabs/jiapian/jiapian00" + std::to_string(plateNumber) +
-                                 ".prefab";
+        const std::string path =
+            "Other/Prefabs/jiapian/jiapian00" + std::to_string(plateNumber) + ".prefab";
         auto plates = Resources::Load<Template>(path);
         ASSERT_TRUE(plates) << path;
         GameObject* set = InstantiateInactive(plates, model->modelObject->transform());
@@ -174,7 +178,10 @@ public:
 
     // The plate's world-space box and points on it by fractions of that box (u across the
     // screen's x, v along the nail, up the screen).
-    Bounds PlateBounds() const { return plate->GetComponent<Renderer>()->bounds(); }
+    // `paintSurface`, when set, stands for the plate (the sponge is dabbed off the nail).
+    Bounds PlateBounds() const {
+        return (paintSurface ? paintSurface : plate->GetComponent<Renderer>())->bounds();
+    }
     Vector3 PlatePoint(float u, float v) const {
         const Bounds b = PlateBounds();
         return {b.min().x + u * b.size().x, b.max().y, b.min().z + v * b.size().z};
@@ -244,6 +251,19 @@ public:
     }
     void Seconds(float s) { Frames(int(s * 60.0f + 0.5f)); }
 
+    // Renders one frame of the stage alone: the screens' canvases are left out, so what lies over
+    // the nail is the tools' own doing.
+    void StageFrame() {
+        std::vector<Canvas*> hidden;
+        for (Canvas* c : FindObjectsOfType<Canvas>())
+            if (c->enabled()) {
+                c->SetEnabled(false);
+                hidden.push_back(c);
+            }
+        Frames(1);
+        for (Canvas* c : hidden) c->SetEnabled(true);
+    }
+
     // The rendered colour at a pixel (top-left origin) of the last frame.
     Color32 PixelAt(Vector2 p) {
         RenderTexture& screen = host_->backBuffer();
@@ -278,6 +298,7 @@ public:
     Camera* camera = nullptr;
     Transform* bone = nullptr;
     GameObject* plate = nullptr;
+    Renderer* paintSurface = nullptr;
     int fingerNumber = 4;
     int plateNum = 1;
 };

@@ -67,13 +67,12 @@ void SpongeImages(Output& out) {
                               const float t = Axis(pre.vertical, u, v);
                               return Rgba{1, 1, 1, t >= lo && t < hi ? 140 / 255.0f : 0.0f};
                           }));
-                // Tip: the band's outline.
+                // Tip: the band's outline only, so the band's colour shows as it is painted.
                 out.Write(stem + "TipImage" + letters[band] + ".png",
                           Image(64, [&](float u, float v) {
                               const float t = Axis(pre.vertical, u, v);
                               const float edge = std::min(std::fabs(t - lo), std::fabs(t - hi));
-                              const bool in = t >= lo && t < hi;
-                              return Rgba{1, 1, 1, edge < 0.03f ? 1.0f : in ? 0.25f : 0.0f};
+                              return Rgba{1, 1, 1, edge < 0.03f ? 1.0f : 0.0f};
                           }));
             }
             // Overview: every band boundary.

@@ -394,6 +394,8 @@ void WritePlateTemplates(Output& out) {
             const float s = NailScale(f);
             plate.scale = {s, s, s};
             plate.WithMesh("Models/NailPlate/" + name + ".mesh.json", kPlateMaterial, true);
+            // Layer 13 is the nail surface that stickers and decorations may cover.
+            plate.layer = 13;
             set.Child(std::move(plate));
         }
         out.Write("Other/Prefabs/jiapian/" + name + ".prefab", Template(set));
@@ -421,6 +423,7 @@ Node AnchorFor(const std::string& name, const Finger& f, Vector3 target, float t
 // view at 2.4 units shows about 1.29 units of height, so a plate (about 0.17 x 0.34) fills a
 // quarter of the screen's height.
 const Quaternion kStageTurn = Quaternion::Euler(90, 0, 0);
+constexpr float kLargeScale = 4.0f;
 const Vector3 kStageShift{0, -3.6f, 0};
 
 void Turn(Node& n) {
@@ -470,7 +473,10 @@ void WriteStage(Output& out) {
         // Targets are for the bone, at the cuticle: the nail's middle comes to the centre.
         anchors.Child(AnchorFor(close[i], f, {0, -0.07f, -3.6f}, 0, 1));
         anchors.Child(AnchorFor(fix[i], f, {0, -0.02f, -3.7f}, -15, 1));
-        anchors.Child(AnchorFor(large[i], f, {0, -0.06f, -4.4f}, 0, 1));
+        // The enlarged pose for fine work is the hand at kLargeScale, farther off so the nail
+        // fills half the screen's height: the graffiti stamps (0.2 at width 1) are then a
+        // fraction of the nail rather than all of it.
+        anchors.Child(AnchorFor(large[i], f, {0, -0.15f * kLargeScale, 0.6f}, 0, kLargeScale));
         anchors.Child(AnchorFor(finish[i], f, {0, 0.1f, -2.2f}, -10, 1));
     }
     for (Node& a : anchors.children) Turn(a);

@@ -2,8 +2,8 @@
 #include <set>
 
 #include "engine/core/Log.h"
-#include "engine/paint/GradualFade.h"
 #include "engine/core/Time.h"
+#include "engine/paint/GradualFade.h"
 #include "engine/paint/PaintDecal.h"
 #include "engine/paint/PaintSphere.h"
 #include "engine/paint/PaintStamp.h"

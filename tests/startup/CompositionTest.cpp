@@ -1,0 +1,64 @@
+// The composition root connects every hook the game needs, and names the ones it could not.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "decor/StickerProxy.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/host/HeadlessHost.h"
+#include "gameplay/GameplayHooks.h"
+#include "nail/GameplayServices.h"
+#include "startup/GameComposition.h"
+
+namespace {
+
+class CompositionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetCaptureHook([this](const engine::LogRecord& r) {
+            if (r.level >= engine::LogLevel::Error) errors.push_back(r.message);
+        });
+    }
+    void TearDown() override {
+        engine::Log::SetCaptureHook(nullptr);
+        engine::Lifecycle::DestroyAll();
+    }
+    bool Logged(const std::string& text) const {
+        return std::any_of(errors.begin(), errors.end(),
+                           [&](const std::string& e) { return e.find(text) != std::string::npos; });
+    }
+    engine::HeadlessHost host;
+    std::vector<std::string> errors;
+};
+
+TEST_F(CompositionTest, ComposingConnectsEveryHookAndNamesOneThatIsMissing) {
+    ComposeGame();
+    EXPECT_TRUE(UnconnectedHooks().empty()) << UnconnectedHooks().front();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+
+    // A hook left empty is named, in the list and in the log of the next composition's check.
+    GameplayServices::FinishFixNailAction = nullptr;
+    GameplayHooks::SetWidgetLoaded = nullptr;
+    const auto missing = UnconnectedHooks();
+    EXPECT_EQ(missing, (std::vector<std::string>{"GameplayServices::FinishFixNailAction",
+                                                 "GameplayHooks::SetWidgetLoaded"}));
+    ComposeGame();  // composing again puts them back
+    EXPECT_TRUE(UnconnectedHooks().empty());
+}
+
+// The screens and the decoration layer share one widget hook: names of either reach their part,
+// whichever installs first.
+TEST_F(CompositionTest, StickerAndDecorationWidgetNamesReachTheDecorationLayer) {
+    ComposeGame();
+    engine::GameObject* go = engine::GameObject::Create("StickerProxy");
+    auto* stickers = go->AddComponent<StickerProxy>();
+    ASSERT_EQ(StickerProxy::Instance, stickers);
+    // No frame on screen: unloading the sticker frame still ends the sticker layer.
+    GameplayHooks::SetWidgetLoaded("StickerWidget", false);
+    EXPECT_NE(StickerProxy::Instance, stickers);
+}
+
+}  // namespace
