@@ -12,14 +12,18 @@
 //   premultiplied a8b8g8r8 destination cleared to transparent, 7 calls per fold; 8-bit integer
 //   arithmetic, standard over alpha (a + d.a * (1 - a)), premultiplied output. The layers are
 //   premultiplied once before timing, so this is pixman's best case.
-// - pixman OVER + conversions: the same, plus premultiplying the 7 straight layers before and
-//   un-premultiplying the result after, i.e. the same straight-in/straight-out contract as ours.
+// - pixman OVER + bench conversions: the same pixman calls, plus this file's own scalar loops that
+//   premultiply the 7 straight layers before and un-premultiply the result after (the same
+//   straight-in/straight-out contract as ours). The conversions are not pixman's: the row shows
+//   what a caller would pay around pixman, and no ratio line is taken from it.
 // Two data sets: "Nail" (opaque base inside an ellipse, soft sponge, stencil stripes, sparse
 // shapes and stamps, translucent highlight and shadow, transparent outside) and "Noise" (every
 // byte random, the worst case for both sides' opaque/transparent short cuts).
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
+
+#include "RatioReport.h"
 
 #include <cmath>
 #include <cstdint>
@@ -207,7 +211,7 @@ void BM_Pixman_Over(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kPixels));
 }
 
-void BM_Pixman_OverWithConversions(benchmark::State& state) {
+void BM_PixmanOverPlusBenchConversions(benchmark::State& state) {
     const Layers& data = Data(static_cast<int>(state.range(0)));
     std::vector<std::vector<uint32_t>> src(kLayers, std::vector<uint32_t>(kPixels));
     std::vector<uint32_t> dstBits(kPixels);
@@ -231,7 +235,7 @@ void BM_Pixman_OverWithConversions(benchmark::State& state) {
 // Argument 0: the nail-like layers; 1: random bytes.
 BENCHMARK(BM_Ours_AddColorRows)->ArgName("noise")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pixman_Over)->ArgName("noise")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Pixman_OverWithConversions)
+BENCHMARK(BM_PixmanOverPlusBenchConversions)
     ->ArgName("noise")
     ->Arg(0)
     ->Arg(1)
@@ -249,4 +253,15 @@ BENCHMARK(BM_Ours_PerPixelAddColor)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return benchratio::Main(argc, argv, [] {
+        std::vector<benchratio::Ratio> r;
+        for (const char* set : {"0", "1"}) {
+            const std::string a = std::string("/noise:") + set;
+            const std::string name = set[0] == '0' ? "nail" : "noise";
+            r.push_back({"fold_" + name + "_vs_pixman_over", "BM_Ours_AddColorRows" + a,
+                         "BM_Pixman_Over" + a});
+        }
+        return r;
+    });
+}

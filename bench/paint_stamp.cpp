@@ -1,12 +1,20 @@
-// Paint hot paths on 1024 x 1024 layers: surface map build, a sphere stamp of radius 5 % of the
-// plate, the counter's per-stamp update and full recount, a readable copy - and libmypaint's dab
-// of the same pixel size on its fixed tiled surface, in the same run.
+// Paint hot paths: surface map build, the sphere stamp at radius 1-20 % of the plate on layers of
+// 512, 1024 and 2048 texels, the counter's per-stamp update and full recount, a readable copy - and
+// libmypaint's dab covering the same number of texels on its fixed tiled surface of the same size,
+// in the same run. Stamp and dab report "texels", the texels one of them changes on average
+// (counted outside the timed loop), so the ratio lines compare per stamp and per changed texel.
 #include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <utility>
 
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "RatioReport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/paint/ChangeCounter.h"
@@ -81,14 +89,14 @@ struct Scene {
     std::shared_ptr<Mesh> mesh = NailMesh();
     PaintableTexture* layer = nullptr;
     ChangeCounter* counter = nullptr;
-    explicit Scene(int steps = 3, bool masked = false) {
+    explicit Scene(int steps = 3, bool masked = false, int size = kSize) {
         Lifecycle::DestroyAll();
         GameObject* go = GameObject::Create("Nail");
         go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
         go->AddComponent<MeshRenderer>()->SetSharedMaterial(
             std::make_shared<Material>(Shader::Find("Unlit/Texture")));
         layer = go->AddComponent<PaintableTexture>();
-        layer->width = layer->height = kSize;
+        layer->width = layer->height = size;
         layer->SetColor(Color{1, 1, 1, 0});
         layer->Activate();
         counter = go->AddComponent<ChangeCounter>();
@@ -100,12 +108,12 @@ struct Scene {
     ~Scene() { Lifecycle::DestroyAll(); }
 };
 
-PaintStamp::Sphere Stamp(int i) {
+PaintStamp::Sphere Stamp(int i, float radius = kRadius) {
     PaintStamp::Sphere s;
     float t = float(i % 97) / 97.0f;
     s.position = {(t - 0.5f) * 1.6f, std::sin(float(i) * 0.37f) * 1.0f, 0.1f};
     s.position.z = 0.35f * s.position.x * s.position.x + 0.05f * s.position.y * s.position.y;
-    s.radius = kRadius;
+    s.radius = radius;
     s.hardness = 2;
     s.color = Color{float(i % 7) / 7.0f, 0.4f, 0.8f, 1};
     return s;
@@ -117,14 +125,53 @@ void BM_SurfaceMapBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_SurfaceMapBuild)->Unit(benchmark::kMillisecond);
 
-// The stamp alone (no counter listening).
-void BM_SphereStamp(benchmark::State& state) {
-    Scene scene;
-    scene.counter->SetPaintableTexture(nullptr);
-    int i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(PaintStamp::Apply(*scene.layer, Stamp(i++)));
+constexpr int kStampCycle = 97;  // stamp positions before the sequence repeats
+
+// Texels one stamp of the sequence changes on average, each stamp counted against the layer as
+// the stamps before it left it.
+double ChangedPerStamp(PaintableTexture& layer, float radius) {
+    size_t changed = 0;
+    for (int i = 0; i < kStampCycle; ++i) {
+        const auto& raw = layer.current()->GetRawTextureData();
+        const std::vector<uint8_t> before(raw.begin(), raw.end());
+        PaintStamp::Apply(layer, Stamp(i, radius));
+        const auto& after = layer.current()->GetRawTextureData();
+        for (size_t p = 0; p + 3 < before.size(); p += 4)
+            changed += std::memcmp(&before[p], &after[p], 4) != 0;
+    }
+    return double(changed) / kStampCycle;
 }
-BENCHMARK(BM_SphereStamp)->Unit(benchmark::kMicrosecond);
+
+std::map<std::pair<int, int>, double>& ChangedCache() {
+    static std::map<std::pair<int, int>, double> cache;
+    return cache;
+}
+
+float PlateRadius(int percent) {
+    return float(percent) * 0.01f * kPlate;
+}
+
+// The stamp alone (no counter listening). Args: layer size, radius in % of the plate.
+void BM_SphereStamp(benchmark::State& state) {
+    const int size = int(state.range(0)), percent = int(state.range(1));
+    const float radius = PlateRadius(percent);
+    Scene scene(3, false, size);
+    scene.counter->SetPaintableTexture(nullptr);
+    const double changed = ChangedPerStamp(*scene.layer, radius);
+    ChangedCache()[{size, percent}] = changed;
+    int i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PaintStamp::Apply(*scene.layer, Stamp(i++, radius)));
+    state.counters["texels"] = changed;
+}
+
+const std::vector<int> kLayerSizes = {512, 1024, 2048};
+const std::vector<int> kRadiusPercents = {1, 2, 5, 10, 20};
+
+BENCHMARK(BM_SphereStamp)
+    ->ArgNames({"layer", "radius_pct"})
+    ->ArgsProduct({{512, 1024, 2048}, {1, 2, 5, 10, 20}})
+    ->Unit(benchmark::kMicrosecond);
 
 // The counter's share of a stamp: re-evaluating the cells of one stamp's rectangle.
 // Args: downsample steps, plate mask on (1) or off (0).
@@ -166,26 +213,57 @@ void BM_ReadableCopy(benchmark::State& state) {
 BENCHMARK(BM_ReadableCopy)->Unit(benchmark::kMillisecond);
 
 #ifdef LQ_HAVE_MYPAINT
-// libmypaint's dab of the same pixel radius, drawn and flushed (end_atomic renders the dab).
+void MyPaintDab(MyPaintSurface* s, int size, int i, float radius) {
+    const float t = float(i % kStampCycle) / kStampCycle;
+    mypaint_surface_begin_atomic(s);
+    mypaint_surface_draw_dab(s, float(size) * (0.1f + 0.8f * t),
+                             float(size) * (0.5f + 0.3f * std::sin(float(i) * 0.37f)), radius,
+                             float(i % 7) / 7.0f, 0.4f, 0.8f, 1, 0.5f, 1, 1, 0, 0, 0);
+    MyPaintRectangle roi;
+    mypaint_surface_end_atomic(s, &roi);
+}
+
+// libmypaint's dab (drawn and flushed: end_atomic renders it) covering as many texels as our
+// stamp of the same arguments changes: a disc of that area. Args as BM_SphereStamp.
 void BM_MyPaintDab(benchmark::State& state) {
-    MyPaintFixedTiledSurface* fs = mypaint_fixed_tiled_surface_new(kSize, kSize);
+    const int size = int(state.range(0)), percent = int(state.range(1));
+    auto& cache = ChangedCache();
+    if (!cache.count({size, percent})) {
+        Scene scene(3, false, size);
+        scene.counter->SetPaintableTexture(nullptr);
+        cache[{size, percent}] = ChangedPerStamp(*scene.layer, PlateRadius(percent));
+    }
+    const double texels = cache[{size, percent}];
+    const float radius = float(std::sqrt(texels / 3.14159265358979));
+    MyPaintFixedTiledSurface* fs = mypaint_fixed_tiled_surface_new(size, size);
     MyPaintSurface* s = mypaint_fixed_tiled_surface_interface(fs);
     int i = 0;
-    for (auto _ : state) {
-        float t = float(i % 97) / 97.0f;
-        ++i;
-        mypaint_surface_begin_atomic(s);
-        mypaint_surface_draw_dab(s, 100 + t * 800, 500 + 300 * std::sin(float(i) * 0.37f),
-                                 kDabPixels, float(i % 7) / 7.0f, 0.4f, 0.8f, 1, 0.5f, 1, 1, 0, 0,
-                                 0);
-        MyPaintRectangle roi;
-        mypaint_surface_end_atomic(s, &roi);
-    }
+    for (auto _ : state) MyPaintDab(s, size, i++, radius);
     mypaint_surface_unref(s);
+    state.counters["texels"] = texels;
+    state.counters["radius_px"] = radius;
 }
-BENCHMARK(BM_MyPaintDab)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MyPaintDab)
+    ->ArgNames({"layer", "radius_pct"})
+    ->ArgsProduct({{512, 1024, 2048}, {1, 2, 5, 10, 20}})
+    ->Unit(benchmark::kMicrosecond);
 #endif
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return benchratio::Main(argc, argv, [] {
+        std::vector<benchratio::Ratio> r;
+        for (int size : kLayerSizes)
+            for (int pct : kRadiusPercents) {
+                const std::string a =
+                    "/layer:" + std::to_string(size) + "/radius_pct:" + std::to_string(pct);
+                const std::string n = std::to_string(size) + "_r" + std::to_string(pct);
+                r.push_back(
+                    {"stamp_" + n + "_per_stamp", "BM_SphereStamp" + a, "BM_MyPaintDab" + a});
+                r.push_back({"stamp_" + n + "_per_texel", "BM_SphereStamp" + a, "BM_MyPaintDab" + a,
+                             "texels", "texels"});
+            }
+        return r;
+    });
+}

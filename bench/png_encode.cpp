@@ -1,11 +1,14 @@
 // PNG encode of a 1024x1024 RGBA nail-like image: our writer (one fixed filter per row, libdeflate)
-// beside libpng at its default settings, plus decode with libspng. Each case reports the file size
-// in the "bytes" counter; the ratios against libpng are printed at the end.
+// beside libpng twice in the same run: at its defaults (adaptive filters, zlib 6) and with our
+// settings (our filter on every row, zlib at our level), plus decode with libspng. Each case
+// reports the file size in the "bytes" counter; time and size ratios are printed at the end.
 
 #include "engine/render/PngCodec.h"
 
 #include <benchmark/benchmark.h>
 #include <png.h>
+
+#include "RatioReport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,7 +70,8 @@ std::map<std::string, size_t>& Sizes() {
     return sizes;
 }
 
-std::vector<uint8_t> EncodeLibpng(const std::vector<uint8_t>& px) {
+// `ourSettings`: our fixed filter on every row and zlib at our libdeflate level.
+std::vector<uint8_t> EncodeLibpng(const std::vector<uint8_t>& px, bool ourSettings) {
     std::vector<uint8_t> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -84,6 +88,13 @@ std::vector<uint8_t> EncodeLibpng(const std::vector<uint8_t>& px) {
         nullptr);
     png_set_IHDR(png, info, kSize, kSize, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (ourSettings) {
+        const engine::PngEncodeOptions ours;
+        static const int kFilterFlag[] = {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP,
+                                          PNG_FILTER_AVG, PNG_FILTER_PAETH};
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, kFilterFlag[int(ours.filter)]);
+        png_set_compression_level(png, std::clamp(ours.level, 1, 9));
+    }
     png_write_info(png, info);
     // Bottom-first source rows, as a texture holds them.
     for (int y = 0; y < kSize; ++y)
@@ -97,7 +108,7 @@ void BM_EncodeLibpngDefault(benchmark::State& state) {
     const auto& px = NailImage();
     size_t bytes = 0;
     for (auto _ : state) {
-        auto png = EncodeLibpng(px);
+        auto png = EncodeLibpng(px, false);
         bytes = png.size();
         benchmark::DoNotOptimize(png.data());
     }
@@ -105,6 +116,19 @@ void BM_EncodeLibpngDefault(benchmark::State& state) {
     Sizes()["libpng"] = bytes;
 }
 BENCHMARK(BM_EncodeLibpngDefault)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
+
+void BM_EncodeLibpngOurSettings(benchmark::State& state) {
+    const auto& px = NailImage();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        auto png = EncodeLibpng(px, true);
+        bytes = png.size();
+        benchmark::DoNotOptimize(png.data());
+    }
+    state.counters["bytes"] = double(bytes);
+    Sizes()["libpng_ours"] = bytes;
+}
+BENCHMARK(BM_EncodeLibpngOurSettings)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
 
 void BM_EncodeOurs(benchmark::State& state) {
     const auto& px = NailImage();
@@ -153,13 +177,20 @@ BENCHMARK(BM_DecodeSpng)->Unit(benchmark::kMillisecond)->ComputeStatistics("min"
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    auto& sizes = Sizes();
-    if (sizes.count("libpng") && sizes.count("ours"))
-        std::printf("size ours/libpng: %zu / %zu = %.3f\n", sizes["ours"], sizes["libpng"],
-                    double(sizes["ours"]) / double(sizes["libpng"]));
-    return 0;
+    return benchratio::Main(
+        argc, argv,
+        [] {
+            return std::vector<benchratio::Ratio>{
+                {"encode_vs_libpng_default", "BM_EncodeOurs", "BM_EncodeLibpngDefault"},
+                {"encode_vs_libpng_our_settings", "BM_EncodeOurs", "BM_EncodeLibpngOurSettings"},
+            };
+        },
+        [](const benchratio::Reporter&) {
+            auto& sizes = Sizes();
+            for (const char* peer : {"libpng", "libpng_ours"})
+                if (sizes.count(peer) && sizes.count("ours"))
+                    std::printf("ratio size_vs_%s: %zu B / %zu B = %.3f\n",
+                                peer[6] ? "libpng_our_settings" : "libpng_default", sizes["ours"],
+                                sizes[peer], double(sizes["ours"]) / double(sizes[peer]));
+        });
 }
