@@ -55,6 +55,9 @@ protected:
         if (g->currentFingerNumber == 4) {
             Frames(30);
             Shot("guided-thumb-painted.png");
+            const engine::Vector2 nail = ScreenOf(g->nailPlateObject->transform()->position());
+            Mark("nail", nail);
+            Mark("skin", {nail.x, nail.y + 190});
         }
         ASSERT_TRUE(TouchControl("ProcessCanvas/GameNextButton"));
     }
