@@ -112,6 +112,14 @@ TEST_F(GuidedDesignFlowTest, NailBookToTheFinishOfRainbow2) {
     Frames(1);
     EXPECT_EQ(UserData::Instance().CoinsCount(), coins + tripled);
     EXPECT_FALSE(g->gameObject()->activeInHierarchy());
+    // The ads of the way: interstitials after finished fingers and after Post, and the video.
+    int interstitials = 0, videos = 0;
+    for (const std::string& call : engine::AdNetwork::Calls()) {
+        interstitials += call.rfind("ShowInterstitial", 0) == 0;
+        videos += call.rfind("ShowRewardedAd", 0) == 0;
+    }
+    EXPECT_GE(interstitials, 2);
+    EXPECT_EQ(videos, 1);
     // A new free design after the guided one starts at the thumb's fixing again.
     ASSERT_TRUE(TouchControl("MainView/StartBtn", 60 * 10));
     auto* free = ProcessSingleton::Instance().FreeMode();
