@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Transform.h"
 #include "engine/math/Matrix4x4.h"
@@ -15,6 +16,12 @@ namespace {
 
 inline uint8_t ToByte(float v) {
     return uint8_t(v <= 0 ? 0 : (v >= 255 ? 255 : int(v + 0.5f)));
+}
+
+inline uint32_t Load(const uint8_t* d) {
+    uint32_t v;
+    std::memcpy(&v, d, 4);
+    return v;
 }
 
 // `c` is the paint in 0..255 per channel; `k` the strength in 0..1.
@@ -105,23 +112,100 @@ bool PaintStamp::Apply(PaintableTexture& layer, const Sphere& s) {
     const Vector3 centre = similar ? worldToLocal.MultiplyPoint3x4(s.position) : s.position;
     const float radius = similar ? s.radius / sx : s.radius;
     const float r2 = radius * radius, invR2 = 1.0f / r2;
-    PaintRect changed;
-    auto paint = [&](const SurfaceMap::Texel& tx, float d2) {
-        const int x = tx.x, y = tx.y;
-        float k = shape[size_t(std::min(kBins - 1, int(d2 * invR2 * float(kBins))))] * opacity;
-        if (t.mask.active()) {
-            const int mv = t.mask.At(x, y);
-            if (mv == 0) return;
-            k *= float(mv) * (1.0f / 255.0f);
+    // Most texels get the unmasked strength of their fall-off bin and are either clear or
+    // opaque: what a bin does to those two is worked out once a stamp, on first use, with the
+    // very operations of Blend, so the texel needs no divide and the bytes stay the same.
+    struct BinEffect {
+        uint32_t stamp = 0;
+        float k = 0;
+        bool skip = true;        // leaves every texel alone (no strength)
+        uint32_t overClear = 0;  // the result over a texel of alpha 0
+        float a = 0, keepOpaque = 0, invOpaque = 0;
+        uint8_t alphaOpaque = 0;
+        bool skipOpaque = true;  // leaves a texel of alpha 255 alone
+    };
+    thread_local std::array<BinEffect, kBins> effects;
+    thread_local uint32_t stampSerial = 0;
+    if (++stampSerial == 0) {
+        for (BinEffect& e : effects) e.stamp = 0;
+        stampSerial = 1;
+    }
+    const uint32_t serial = stampSerial;
+    BinEffect* const binEffects = effects.data();
+    const float* const falloff = shape.data();
+    const bool over = s.blend != PaintBlendMode::Replace;
+    const bool masked = t.mask.active();
+    // The mask's full value, as the general path scales by it.
+    const float fullMask = float(255) * (1.0f / 255.0f);
+    auto effect = [&](int bin) __attribute__((noinline))->const BinEffect& {
+        BinEffect& e = binEffects[bin];
+        if (e.stamp == serial) return e;
+        e.stamp = serial;
+        float k = falloff[bin] * opacity;
+        if (masked) k *= fullMask;
+        e.k = k;
+        e.skip = k <= 0;
+        e.skipOpaque = true;
+        if (e.skip) return e;
+        const float a = k * (c[3] * (1.0f / 255.0f));
+        e.a = a;
+        if (a <= 0) {
+            e.skip = true;
+            return e;
         }
-        if (k <= 0) return;
-        uint8_t* d = t.px + size_t(tx.index) * 4;
-        const uint32_t before =
-            uint32_t(d[0]) | uint32_t(d[1]) << 8 | uint32_t(d[2]) << 16 | uint32_t(d[3]) << 24;
+        uint8_t d[4] = {0, 0, 0, 0};
         Blend(d, c, k, s.blend);
-        const uint32_t after =
-            uint32_t(d[0]) | uint32_t(d[1]) << 8 | uint32_t(d[2]) << 16 | uint32_t(d[3]) << 24;
-        if (after != before) changed.Add(x, y);
+        e.overClear = Load(d);
+        const float da = float(uint8_t(255)) * (1.0f / 255.0f);
+        const float keep = da * (1.0f - a);
+        const float outA = a + keep;
+        if (outA <= 0) return e;
+        e.keepOpaque = keep;
+        e.invOpaque = 1.0f / outA;
+        e.alphaOpaque = ToByte(outA * 255.0f);
+        e.skipOpaque = false;
+        return e;
+    };
+    PaintRect changed;
+    // Inlined into the tile walk: a call per texel costs as much as the blend.
+    auto paint = [&](const SurfaceMap::Texel& tx, float d2) __attribute__((always_inline)) {
+        const int x = tx.x, y = tx.y;
+        const int bin = std::min(kBins - 1, int(d2 * invR2 * float(kBins)));
+        uint8_t* d = t.px + size_t(tx.index) * 4;
+        const uint32_t before = Load(d);
+        int mv = 255;
+        if (masked) {
+            mv = t.mask.At(x, y);
+            if (mv == 0) return;
+        }
+        if (over && mv == 255) [[likely]] {
+            const BinEffect& e = binEffects[bin].stamp == serial ? binEffects[bin] : effect(bin);
+            if (e.skip) return;
+            const uint8_t da = d[3];
+            if (da == 0) {
+                std::memcpy(d, &e.overClear, 4);
+                if (e.overClear != before) changed.Add(x, y);
+                return;
+            }
+            if (da == 255) {
+                if (e.skipOpaque) return;
+                const float a = e.a, keep = e.keepOpaque, inv = e.invOpaque;
+                d[0] = ToByte((c[0] * a + float(d[0]) * keep) * inv);
+                d[1] = ToByte((c[1] * a + float(d[1]) * keep) * inv);
+                d[2] = ToByte((c[2] * a + float(d[2]) * keep) * inv);
+                d[3] = e.alphaOpaque;
+                if (Load(d) != before) changed.Add(x, y);
+                return;
+            }
+            Blend(d, c, e.k, s.blend);
+            if (Load(d) != before) changed.Add(x, y);
+            return;
+        }
+        float k = falloff[bin] * opacity;
+        if (masked) k *= float(mv) * (1.0f / 255.0f);
+        if (k <= 0) return;
+        Blend(d, c, k, s.blend);
+        if (Load(d) != before) changed.Add(x, y);
     };
     if (similar) {
         t.map->ForEachNear(lo, hi, [&](const SurfaceMap::Texel& tx) {

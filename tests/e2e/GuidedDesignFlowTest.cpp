@@ -34,7 +34,8 @@ protected:
     // One guided finger from its current step to the finger-done animation's end.
     void PlayFinger(PorcessController* g, bool fixFirst) {
         if (fixFirst) {
-            ASSERT_TRUE(RunUntil([&] { return g->bigStepType == Big::FreeModeFixNail; }, 60 * 5));
+            // An interstitial may come first (the ad policy's interval and odds).
+            ASSERT_TRUE(RunUntil([&] { return g->bigStepType == Big::FreeModeFixNail; }, 60 * 15));
             ASSERT_TRUE(TouchControl("ProcessCanvas/GameNextButton"));
         }
         ASSERT_TRUE(
@@ -83,7 +84,7 @@ TEST_F(GuidedDesignFlowTest, NailBookToTheFinishOfRainbow2) {
     for (int finger = 1; finger < 5; ++finger) {
         SCOPED_TRACE(finger);
         PlayFinger(g, true);
-        if (finger < 4) ASSERT_TRUE(TouchControl("FreeModeView/NextFingerBtn", 60 * 5));
+        if (finger < 4) ASSERT_TRUE(TouchControl("FreeModeView/NextFingerBtn", 60 * 10));
     }
     // The photo, a pose, Post; the finish screen's video claim.
     ASSERT_TRUE(TouchControl("FreeModeView/ScreenShotBtn", 60 * 5));
@@ -108,6 +109,15 @@ TEST_F(GuidedDesignFlowTest, NailBookToTheFinishOfRainbow2) {
     Frames(1);
     EXPECT_EQ(UserData::Instance().CoinsCount(), coins + tripled);
     EXPECT_FALSE(g->gameObject()->activeInHierarchy());
+    // A new free design after the guided one starts at the thumb's fixing again.
+    ASSERT_TRUE(TouchControl("MainView/StartBtn", 60 * 10));
+    auto* free = ProcessSingleton::Instance().FreeMode();
+    ASSERT_TRUE(free);
+    ASSERT_TRUE(RunUntil(
+        [&] { return free->bigStepType == PorcessControllerFreeMode::Big::FreeModeFixNail; },
+        60 * 5));
+    EXPECT_EQ(free->currentFingerNumber, 4);
+    EXPECT_TRUE(ProcessSingleton::Instance().isFreeModel);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

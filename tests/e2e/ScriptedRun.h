@@ -11,6 +11,7 @@
 
 #include "GameRun.h"
 #include "engine/core/Time.h"
+#include "engine/plugins/AdNetwork.h"
 #include "engine/render/Camera.h"
 #include "foundation/ui/ViewController.h"
 #include "freemode/PorcessControllerFreeMode.h"
@@ -80,12 +81,16 @@ protected:
     // the touches has some slack.
     bool TouchControl(const std::string& name, int waitFrames = 600) {
         engine::GameObject* go = nullptr;
-        if (!RunUntil([&] { return (go = Active(name)) && Touchable(go); }, waitFrames)) {
+        // A full-screen ad in the way is waited out, as a player would.
+        auto ready = [&] {
+            return !engine::AdNetwork::IsAdShowing() && (go = Active(name)) && Touchable(go);
+        };
+        if (!RunUntil(ready, waitFrames)) {
             ADD_FAILURE() << "control '" << name << "' never became touchable";
             return false;
         }
         Frames(20);
-        if (!(go = Active(name)) || !Touchable(go)) {
+        if (!ready()) {
             ADD_FAILURE() << "control '" << name << "' went away";
             return false;
         }

@@ -288,8 +288,6 @@ TEST_F(FreeModeScreenTest, TouchesOnTheControlsRunTheirOperations) {
         EXPECT_EQ(text->text(), FreeModeView::FormatF2(slider->value()));
         EXPECT_EQ(v->sliderValue, slider->value());
     }
-    EXPECT_EQ(FreeModeView::FormatF2(0.5f), "0.50");
-    EXPECT_EQ(FreeModeView::FormatF2(1.0f), "1.00");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -502,4 +500,29 @@ TEST_F(FreeModeScreenTest, PhotoThenPoseThenPostByTouch) {
     Frames(2);
     EXPECT_EQ(Count("FinishGame"), 1);
     EXPECT_EQ(Count("SelectPose"), 1);
+}
+
+// The slider's text: two decimals as the "F2" format writes a float (7 significant digits, then
+// halves away from zero).
+TEST(FreeModeViewFormat, SliderTextIsF2) {
+    const struct {
+        float value;
+        const char* text;
+    } cases[] = {{0.5f, "0.50"},
+                 {1.0f, "1.00"},
+                 {2.0f, "2.00"},
+                 {0.3f, "0.30"},
+                 {1.15f, "1.15"},
+                 {0.125f, "0.13"},
+                 {1.005f, "1.01"},
+                 {0.004f, "0.00"},
+                 {0.005f, "0.01"},
+                 {12.345f, "12.35"},
+                 {0.0f, "0.00"},
+                 {-0.5f, "-0.50"},
+                 {-0.001f, "0.00"},
+                 {1234567.0f, "1234567.00"},
+                 {1e20f, "100000000000000000000.00"},
+                 {-2.5e7f, "-25000000.00"}};
+    for (const auto& c : cases) EXPECT_EQ(FreeModeView::FormatF2(c.value), c.text) << c.value;
 }
