@@ -233,12 +233,13 @@ int Play(Host& host, const Options& opt, int frames) {
             engine::Application::persistentDataPath());
         frames = replay->lastFrame() + (opt.frames >= 0 ? opt.frames : kDefaultFramesAfterScript);
     }
-    const char* first = StartFirstScene();
-    if (replay) host.SetReplay(replay.get());
+    // A recording that cannot be written ends the run before the game starts.
     if constexpr (std::is_same_v<Host, engine::WindowHost>) {
         if (!opt.record.empty() && !host.StartRecording(opt.record))
             return StrictVerdict(opt, kExitUsage);
     }
+    const char* first = StartFirstScene();
+    if (replay) host.SetReplay(replay.get());
     const int ran = host.Run(frames);
     bool ok = true;
     if (!opt.screenshot.empty()) ok = host.WriteScreenshot(opt.screenshot);

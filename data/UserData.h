@@ -49,13 +49,29 @@ public:
     void SaveFingerDatas(int32_t fingerNum, const FingerNailData& data) {
         SaveFingerDatas(fingerNum, &data);
     }
+    // A finger record and its new picture as one change. The picture waits whole and durable
+    // beside the old one (PendingFingerPicture) until the record naming it is saved together
+    // with the picture's digest; then it replaces the old picture. A crash in between leaves the
+    // old record with the old picture or the new record with the new one (finished by the next
+    // GetFingerData). False (logged) when the record could not be saved.
+    bool CommitFingerDatas(int32_t fingerNum, const FingerNailData& data,
+                           const std::string& pictureDigest);
+    // Where a finger's new picture waits: "<data>/Fingers/<FinalMap>.new".
+    static std::string PendingFingerPicture(const std::string& finalMap);
+    // The same, for a save about to write it (any thread): from now on this run's reads leave
+    // the waiting picture to the save instead of settling it as a crash's leftover.
+    static std::string StartFingerPicture(int32_t fingerNum, const std::string& finalMap);
+    // Lets the next reads settle waiting pictures again, as the next start of the game would.
+    static void ForgetSettledPictures();
     // The record of a finger; nothing when there is none, or (logged) when it cannot be read.
-    // An unreadable record is left in place, never overwritten here.
+    // An unreadable record is left in place, never overwritten here. A picture a crash left
+    // waiting is put in place first when the saved record is its own, else dropped.
     std::optional<FingerNailData> GetFingerData(int32_t fingerNum) const;
     // Removes the records of fingers 0 to 4, then saves once.
     void ClearFingerData();
 
     static std::string FingerDataKey(int32_t fingerNum);
+    static std::string FingerPictureKey(int32_t fingerNum);
 
     // Availability of a catalogue item for the pickers.
     GameData::ResState CheckState(const GameData::BaseRes& res) const;

@@ -1,6 +1,7 @@
 #include "debug/DebugInputField.h"
 
 #include "engine/input/Input.h"
+#include "engine/plugins/DebugConsole.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ void DebugInputField::OnPointerClick(engine::PointerEventData&) {
 }
 
 void DebugInputField::Update() {
-    if (!isFocused()) return;
+    // The debug console's command line has the keyboard while it is open.
+    if (!isFocused() || engine::DebugConsole::IsOpen()) return;
     bool changed = false;
     for (char c : engine::Input::inputString()) {
         // Control characters are not text; the keys below handle the ones that matter.

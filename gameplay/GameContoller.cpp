@@ -21,6 +21,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Texture2D.h"
 #include "foundation/ColorUtil.h"
+#include "foundation/Digest.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/ResourcesManager.h"
 #include "foundation/WorkerPool.h"
@@ -107,9 +108,9 @@ void RouteColor(int kind, const std::string& subStepName, const std::string& col
 
 // The save's last stage, on the main thread.
 void StoreRecord(std::shared_ptr<FingerNailData> record, std::shared_ptr<engine::Texture2D>,
-                 bool written, std::string failure) {
+                 bool written, std::string failure, std::string digest) {
     if (written) {
-        UserData::Instance().SaveFingerDatas(record->FingerNum, record.get());
+        UserData::Instance().CommitFingerDatas(record->FingerNum, *record, digest);
     } else {
         Log().error("保存数据失败{}", failure);
         UserData::Instance().SaveFingerDatas(record->FingerNum, nullptr);
@@ -123,7 +124,7 @@ void WriteFingerImage(OrvaneMainThreadDispatcher* dispatcher, std::string folder
                       std::vector<uint8_t> bytes, std::shared_ptr<FingerNailData> record,
                       std::shared_ptr<engine::Texture2D> texture) {
     bool ok = false;
-    std::string failure;
+    std::string failure, digest;
     try {
         std::error_code ec;
         std::string error;
@@ -132,15 +133,18 @@ void WriteFingerImage(OrvaneMainThreadDispatcher* dispatcher, std::string folder
         else if (!engine::AtomicFile::CreateFolders(folder, &error))
             throw std::runtime_error(error);
         if (bytes.empty()) throw std::runtime_error("the image could not be encoded");
-        // Replaced whole and durable before the record names it: a crash keeps the old picture.
-        if (!engine::AtomicFile::Write(folder + record->FinalMap, bytes, &error))
+        // Whole and durable beside the old picture; it replaces it once the record is saved.
+        if (!engine::AtomicFile::Write(
+                UserData::StartFingerPicture(record->FingerNum, record->FinalMap), bytes, &error))
             throw std::runtime_error(error);
+        digest = Digest::Md5Hex(std::span<const uint8_t>(bytes));
         ok = true;
     } catch (const std::exception& e) {
         failure = e.what();
     }
-    dispatcher->Enqueue(
-        [record, texture, ok, failure] { StoreRecord(record, texture, ok, failure); }, false);
+    dispatcher->Enqueue([record, texture, ok, failure,
+                         digest] { StoreRecord(record, texture, ok, failure, digest); },
+                        false);
 }
 
 // Stage 4: three main-thread frames (pixel copy, PNG encoding, start of the write).

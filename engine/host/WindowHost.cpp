@@ -210,6 +210,7 @@ bool WindowHost::StartRecording(const std::filesystem::path& file) {
     auto writer = std::make_unique<TouchScriptWriter>();
     if (!writer->Open(file, width(), height())) return false;
     recorder_ = std::move(writer);
+    recordBase_ = frames_;
     mouseDown_ = false;
     log().info("recording the input into {}", file.string());
     return true;
@@ -217,7 +218,7 @@ bool WindowHost::StartRecording(const std::filesystem::path& file) {
 
 void WindowHost::StopRecording() {
     if (!recorder_) return;
-    recorder_->Close(frames_);
+    recorder_->Close(frames_ - recordBase_);
     recorder_.reset();
 }
 
@@ -261,7 +262,7 @@ bool WindowHost::Step() {
         delta = kFixedDelta;
         fixedSeconds_ += delta;
     }
-    if (recorder_ && escapeUpFrame_ == frames_ + 1) {
+    if (recorder_ && escapeUpFrame_ == frames_ - recordBase_ + 1) {
         Input::FeedKey(KeyCode::Escape, false);
         escapeUpFrame_ = 0;
     }
@@ -271,7 +272,8 @@ bool WindowHost::Step() {
     if (!pendingShot_.empty()) {
         if (WriteScreenshot(pendingShot_) && recorder_) {
             const std::filesystem::path data(Application::persistentDataPath());
-            recorder_->Shot(frames_, pendingShot_.lexically_relative(data).generic_string());
+            recorder_->Shot(frames_ - recordBase_,
+                            pendingShot_.lexically_relative(data).generic_string());
         }
         pendingShot_.clear();
     }
@@ -301,7 +303,8 @@ bool WindowHost::IsPlayerInput(const SDL_Event& e) const {
 void WindowHost::HandleRecordedEvent(const SDL_Event& e) {
     const int w = width();
     const int h = height();
-    const int frame = frames_ + 1;  // what is fed now is applied by the next frame
+    // What is fed now is applied by the next frame; the script counts from the recording's start.
+    const int frame = frames_ - recordBase_ + 1;
     auto at = [&](float x, float y) {
         const int px = std::clamp(static_cast<int>(std::lround(x)), 0, w - 1);
         const int py = std::clamp(static_cast<int>(std::lround(y)), 0, h - 1);

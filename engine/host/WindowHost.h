@@ -119,6 +119,7 @@ private:
     double fixedSeconds_ = 0;
     ScriptReplay* replay_ = nullptr;
     std::unique_ptr<TouchScriptWriter> recorder_;
+    int recordBase_ = 0;                 // recording: the frames run before it started
     bool mouseDown_ = false;             // recording: the left button is finger 0
     int escapeUpFrame_ = 0;              // recording: the frame Escape's release goes in
     std::filesystem::path pendingShot_;  // recording: F12's screenshot, after the next frame

@@ -69,6 +69,20 @@ bool AtomicFile::CreateFolders(const fs::path& folder, std::string* error) {
     return true;
 }
 
+bool AtomicFile::Rename(const fs::path& from, const fs::path& to, std::string* error) {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        SetError(error, "cannot move " + from.string() + " to " + to.string() + ": " +
+                            std::strerror(errno));
+        return false;
+    }
+    if (!SyncFolder(to.parent_path())) {
+        SetError(error,
+                 "cannot flush folder " + to.parent_path().string() + ": " + std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
 bool AtomicFile::IsTemporaryName(const std::string& name) {
     const size_t at = name.rfind(".tmp-");
     return at != std::string::npos && at > 0 && name.size() == at + 5 + 6;

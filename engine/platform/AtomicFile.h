@@ -26,6 +26,10 @@ public:
     static bool Write(const std::filesystem::path& path, const std::vector<uint8_t>& data,
                       std::string* error = nullptr);
 
+    // Moves a file over another in the same folder, durably (the folder is flushed).
+    static bool Rename(const std::filesystem::path& from, const std::filesystem::path& to,
+                       std::string* error = nullptr);
+
     // Creates `folder` and its missing parents with owner-only access. True when
     // the folder exists afterwards.
     static bool CreateFolders(const std::filesystem::path& folder, std::string* error = nullptr);

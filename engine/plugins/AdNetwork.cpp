@@ -162,17 +162,18 @@ RectTransform* Stretch(GameObject* go, Vector2 min, Vector2 max) {
     return rt;
 }
 
-GameObject* OverlayCanvas(const std::string& name, int order) {
+GameObject* OverlayCanvas(const std::string& name, int order, bool topLayer) {
     GameObject* root = GameObject::Create(name);
     root->AddComponent<RectTransform>();
     auto* canvas = root->AddComponent<Canvas>();
     canvas->renderMode = RenderMode::ScreenSpaceOverlay;
-    // On the last sorting layer, so the ad covers every canvas of the game, whatever its layer.
+    // A full-screen ad goes on the last sorting layer, so it covers every canvas of the game,
+    // whatever its layer.
     const std::vector<SortingLayer> layers = SortingLayer::layers();
     const auto top = std::max_element(
         layers.begin(), layers.end(),
         [](const SortingLayer& a, const SortingLayer& b) { return a.value < b.value; });
-    if (top != layers.end()) canvas->SetSortingLayerName(top->name);
+    if (topLayer && top != layers.end()) canvas->SetSortingLayerName(top->name);
     canvas->sortingOrder = order;
     root->AddComponent<GraphicRaycaster>();
     DontDestroyOnLoad(root);
@@ -200,7 +201,7 @@ void ShowAdScreen(bool rewarded) {
     State& s = S();
     DestroyObject(s.adScreen);
     if (!s.settings.showsOverlay) return;
-    GameObject* root = OverlayCanvas("AdNetworkAdScreen", kAdScreenOrder);
+    GameObject* root = OverlayCanvas("AdNetworkAdScreen", kAdScreenOrder, true);
     GameObject* cover = GameObject::Create("Cover", root->transform());
     Stretch(cover, {0, 0}, {1, 1});
     cover->AddComponent<Image>()->SetColor(Color{0.08f, 0.08f, 0.12f, 0.96f});
@@ -218,7 +219,7 @@ void ShowAdScreen(bool rewarded) {
 void ShowBannerStrip(BannerState& banner) {
     DestroyObject(banner.strip);
     if (!S().settings.showsOverlay) return;
-    GameObject* root = OverlayCanvas("AdNetworkBanner", kAdScreenOrder - 1);
+    GameObject* root = OverlayCanvas("AdNetworkBanner", kAdScreenOrder - 1, false);
     GameObject* strip = GameObject::Create("Strip", root->transform());
     const bool top = banner.position <= AdNetworkBannerPosition::TopRight;
     auto* rt = strip->AddComponent<RectTransform>();

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Gui.h"
 
 namespace engine {
@@ -74,13 +75,15 @@ public:
     void OnGUI() override {
         GUIStyle box = GUIStyle::Box();
         box.normal.background = Color{0.0f, 0.0f, 0.0f, 0.85f};
-        GUI::Box(Rect{0, 0, 100000, 100000}, "", box);
+        const float w = static_cast<float>(Screen::width());
+        const float h = static_cast<float>(Screen::height());
+        GUI::Box(Rect{0, 0, w, h}, "", box);
         GUIStyle text;
         text.fontSize = 16;
         std::string page = "Debug console (F1 closes)\n\n" + DebugConsole::PageText() + "\n> " +
                            DebugConsole::CommandLine() + "_";
         if (!St().lastAnswer.empty()) page += "\n" + St().lastAnswer;
-        GUI::Label(Rect{10, 10, 2000, 4000}, page, text);
+        GUI::Label(Rect{10, 10, w - 20, h - 20}, page, text);
     }
 };
 

@@ -404,7 +404,9 @@ TEST_F(RemoteUpdateNetTest, ProgressMovesInsideAFileWhileItDownloads) {
     });
     EXPECT_LE(inside->sizeProgress, 0.5f);  // no more than the half sent so far
     for (auto p = progress.begin(); p + 1 != progress.end(); ++p)
-        if ((p + 1)->downloaded == p->downloaded) EXPECT_LE(p->sizeProgress, (p + 1)->sizeProgress);
+        if ((p + 1)->downloaded == p->downloaded) {
+            EXPECT_LE(p->sizeProgress, (p + 1)->sizeProgress);
+        }
     EXPECT_EQ(inside->downloaded, 0);
     EXPECT_EQ(inside->total, 1);
 }

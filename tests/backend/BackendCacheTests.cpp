@@ -203,7 +203,9 @@ TEST_F(BackendCacheTest, DeviceFacadeAnswersTheSimulatedDeviceAndKeepsTheTestGro
         {"event DeviceModel", QorEventSystem::QorEventDeviceCommonInfoFetcher::DeviceModel(),
          device.model},
     };
-    if (!device.deviceId.empty()) EXPECT_EQ(device.deviceId.size(), 16u);
+    if (!device.deviceId.empty()) {
+        EXPECT_EQ(device.deviceId.size(), 16u);
+    }
     for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.name;
     EXPECT_EQ(QorDeviceCommonInfoFetcher::TimeZone(), device.timeZone);
     EXPECT_EQ(device.advertisingId.size(), 36u);

@@ -5,8 +5,10 @@
 
 #include "data/UserData.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/PreferenceStore.h"
+#include "foundation/Digest.h"
 
 namespace {
 
@@ -117,6 +119,56 @@ TEST_F(UserDataTest, CorruptRecordReadsAsNothingAndStaysStored) {
         EXPECT_FALSE(UserData::Instance().GetFingerData(2)) << c.name;
         EXPECT_EQ(*store.Get("FingerDatas2"), c.value) << c.name;  // nothing is lost
     }
+}
+
+// A finger's new picture waits beside the old one until its record is saved; what a crash left
+// waiting is put in place when the saved record is its own and dropped otherwise, so record and
+// picture are always old together or new together.
+TEST_F(UserDataTest, APictureLeftWaitingIsFinishedOrDroppedByItsRecord) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        bool recordSaved;   // the record was saved with the waiting picture's digest
+        bool anyRecord;     // some record of the finger is saved
+        const char* shown;  // the picture in place afterwards ("" for none)
+    };
+    const Case cases[] = {
+        {"killed after the record was saved", true, true, "new"},
+        {"killed before the record was saved", false, true, "old"},
+        {"killed during the first save", false, false, ""},
+    };
+    const fs::path picture = dir / "Fingers" / "2.png";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::PreferenceStore::Global().DeleteAll();
+        fs::remove_all(dir / "Fingers");
+        if (c.anyRecord) {
+            ASSERT_TRUE(engine::AtomicFile::Write(picture, std::string_view("old")));
+            UserData::Instance().SaveFingerDatas(2, Sample(2));
+            engine::PreferenceStore::Global().SetString(UserData::FingerPictureKey(2),
+                                                        Digest::Md5Hex(std::string_view("old")));
+        }
+        if (c.recordSaved)
+            engine::PreferenceStore::Global().SetString(UserData::FingerPictureKey(2),
+                                                        Digest::Md5Hex(std::string_view("new")));
+        ASSERT_TRUE(engine::PreferenceStore::Global().Save());
+        ASSERT_TRUE(engine::AtomicFile::Write(UserData::PendingFingerPicture("2.png"),
+                                              std::string_view("new")));
+        UserData::ForgetSettledPictures();  // a new start of the game
+        EXPECT_EQ(UserData::Instance().GetFingerData(2).has_value(), c.anyRecord);
+        EXPECT_FALSE(fs::exists(UserData::PendingFingerPicture("2.png")));
+        EXPECT_EQ(engine::AtomicFile::Read(picture).value_or(""), c.shown);
+    }
+    // A save of this run: its waiting picture is left to it by reads, then put in place.
+    UserData::ForgetSettledPictures();
+    const std::string pending = UserData::StartFingerPicture(2, "2.png");
+    ASSERT_TRUE(engine::AtomicFile::Write(pending, std::string_view("newer")));
+    EXPECT_FALSE(UserData::Instance().GetFingerData(2).has_value());  // none saved yet
+    EXPECT_TRUE(fs::exists(pending));
+    ASSERT_TRUE(UserData::Instance().CommitFingerDatas(2, Sample(2),
+                                                       Digest::Md5Hex(std::string_view("newer"))));
+    EXPECT_EQ(engine::AtomicFile::Read(picture).value_or(""), "newer");
+    EXPECT_FALSE(fs::exists(pending));
 }
 
 }  // namespace

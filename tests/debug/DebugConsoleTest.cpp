@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Gui.h"
@@ -122,6 +123,7 @@ TEST_F(DebugConsoleTest, TheDemoScreensOpenAndCloseFromTheConsole) {
         SCOPED_TRACE(name);
         const auto buttons = engine::DebugConsole::ButtonNames();
         EXPECT_NE(std::find(buttons.begin(), buttons.end(), "Show " + name), buttons.end());
+        EXPECT_TRUE(engine::TypeRegistry::Find(name)) << "not registered";
     }
     ASSERT_TRUE(engine::DebugConsole::Press("Show Fps"));
     host_->RunFrames(2);
@@ -130,6 +132,12 @@ TEST_F(DebugConsoleTest, TheDemoScreensOpenAndCloseFromTheConsole) {
     host_->RunFrames(1);
     EXPECT_EQ(engine::GameObject::Find("Fps"), nullptr);
     engine::LogCapture log;
+    // A screen's operations are console buttons too, on the shown screen only.
+    const auto buttons = engine::DebugConsole::ButtonNames();
+    EXPECT_NE(std::find(buttons.begin(), buttons.end(), "GameEventDemo.FetchEventInfo"),
+              buttons.end());
+    EXPECT_FALSE(engine::DebugConsole::Press("GameEventDemo.FetchEventInfo"));
+    EXPECT_TRUE(log.Contains("show GameEventDemo first"));
     EXPECT_FALSE(DebugScreens::Toggle("NoSuchScreen"));
     EXPECT_TRUE(log.Contains("no screen type \"NoSuchScreen\" is registered"));
 }

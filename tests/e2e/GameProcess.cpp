@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -63,9 +64,21 @@ std::string ReadFileBytes(const std::filesystem::path& file) {
     return ReadText(file);
 }
 
+static std::filesystem::path RunsFolder() {
+    return std::filesystem::path(testing::TempDir()) / "lacquerly-e2e" / std::to_string(::getpid());
+}
+
+// The runs' folders stay for a look when a test failed and go when all passed.
+static void RemoveRunsIfPassed() {
+    if (!::testing::UnitTest::GetInstance()->Passed()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(RunsFolder(), ec);
+}
+
 std::filesystem::path FreshFolder(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "lacquerly-e2e" /
-                                      std::to_string(::getpid()) / name;
+    static const bool registered = std::atexit(RemoveRunsIfPassed) == 0;
+    (void)registered;
+    const std::filesystem::path dir = RunsFolder() / name;
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     std::filesystem::create_directories(dir, ec);

@@ -8,7 +8,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +25,7 @@
 #include "engine/host/EngineSetup.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -57,6 +62,7 @@ protected:
                 errors.push_back(r.source + ": " + r.message);
         });
         ComposeGame();
+        BeforeLaunch();
         ASSERT_TRUE(engine::SceneManager::LoadScene("Launch"));
         Frames(1);
         // Until the host brings the run's own event system, the run gets one here.
@@ -77,6 +83,9 @@ protected:
 
     // Files a test puts in the data folder before the launch (a previous session's leftovers).
     virtual void PrepareData(const std::filesystem::path&) {}
+    // What a previous session left, written through the game's own stores once they point at
+    // the data folder.
+    virtual void BeforeLaunch() {}
 
     // Errors count from here on (the launch's own lines belong to the clean-start checks).
     void WatchErrors() { watchErrors_ = true; }
@@ -154,6 +163,19 @@ protected:
             if (auto* g = t->gameObject()->GetComponent<engine::CanvasGroup>())
                 if (!g->interactable || !g->blocksRaycasts || g->alpha <= 0.0f) return false;
         return true;
+    }
+
+    // A pixel of the last drawn frame, top-left coordinates: r, g, b.
+    std::array<int, 3> PixelAt(int x, int y) {
+        engine::RenderTexture& b = host_->backBuffer();
+        const auto px = b.colorBuffer();
+        const size_t i = (size_t(b.height() - 1 - y) * size_t(b.width()) + size_t(x)) * 4;
+        if (x < 0 || y < 0 || x >= b.width() || y >= b.height() || i + 2 >= px.size())
+            return {-1, -1, -1};
+        return {px[i], px[i + 1], px[i + 2]};
+    }
+    static int Distance(const std::array<int, 3>& a, const std::array<int, 3>& b) {
+        return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
     }
 
     std::vector<std::string> errors;

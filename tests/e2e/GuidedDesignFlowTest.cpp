@@ -1,9 +1,11 @@
 // The guided design from the launch, as a player reaches it: START, the thumb cut and filed, the
 // free-design screen's book, a slot and Next, then "RAINBOW2" finger by finger with the process
-// buttons, the photo, a pose, Post and the finish screen's coins, back to the lobby.
+// buttons, the photo, a pose, Post and the finish screen's coins tripled by a watched video, back
+// to the lobby.
 
 #include "ScriptedRun.h"
 #include "data/UserData.h"
+#include "engine/plugins/AdNetwork.h"
 #include "foundation/ui/ViewController.h"
 #include "freemode/FreeModeView.h"
 #include "freemode/PorcessControllerFreeMode.h"
@@ -32,7 +34,8 @@ protected:
     // One guided finger from its current step to the finger-done animation's end.
     void PlayFinger(PorcessController* g, bool fixFirst) {
         if (fixFirst) {
-            ASSERT_TRUE(RunUntil([&] { return g->bigStepType == Big::FreeModeFixNail; }, 60 * 5));
+            // An interstitial may come first (the ad policy's interval and odds).
+            ASSERT_TRUE(RunUntil([&] { return g->bigStepType == Big::FreeModeFixNail; }, 60 * 15));
             ASSERT_TRUE(TouchControl("ProcessCanvas/GameNextButton"));
         }
         ASSERT_TRUE(
@@ -49,6 +52,10 @@ protected:
         }
         ASSERT_TRUE(
             RunUntil([&] { return g->bigStepType == Big::FreeModeDrawDecoration; }, 60 * 2));
+        if (g->currentFingerNumber == 4) {
+            Frames(30);
+            Shot("guided-thumb-painted.png");
+        }
         ASSERT_TRUE(TouchControl("ProcessCanvas/GameNextButton"));
     }
 };
@@ -77,9 +84,9 @@ TEST_F(GuidedDesignFlowTest, NailBookToTheFinishOfRainbow2) {
     for (int finger = 1; finger < 5; ++finger) {
         SCOPED_TRACE(finger);
         PlayFinger(g, true);
-        if (finger < 4) ASSERT_TRUE(TouchControl("FreeModeView/NextFingerBtn", 60 * 5));
+        if (finger < 4) ASSERT_TRUE(TouchControl("FreeModeView/NextFingerBtn", 60 * 10));
     }
-    // The photo, a pose, Post; the finish screen's plain claim.
+    // The photo, a pose, Post; the finish screen's video claim.
     ASSERT_TRUE(TouchControl("FreeModeView/ScreenShotBtn", 60 * 5));
     ASSERT_TRUE(TouchControl("PoseSelectWidget/Scroll/Viewport/Content/Entry", 60 * 5));
     ASSERT_TRUE(TouchControl("FreeModeView/PostBtn", 60 * 2));
@@ -88,13 +95,29 @@ TEST_F(GuidedDesignFlowTest, NailBookToTheFinishOfRainbow2) {
         RunUntil([] { return ViewController::GetView<View>("FreeModeFinishView"); }, 60 * 12));
     Frames(60);
     Shot("guided-finish.png");
-    ASSERT_TRUE(TouchControl("FreeModeFinishView/NormalBtn", 60 * 12));
+    auto* finish = ViewController::GetView<FreeModeFinishView>("FreeModeFinishView");
+    ASSERT_TRUE(finish);
+    const int tripled = finish->baseRewardCount * 3;
+    ASSERT_TRUE(TouchControl("FreeModeFinishView/AdBtn", 60 * 12));
+    ASSERT_TRUE(RunUntil([] { return engine::AdNetwork::IsAdShowing(); }, 30));
+    Frames(60);
+    Shot("guided-video.png");
+    ASSERT_TRUE(RunUntil([] { return !engine::AdNetwork::IsAdShowing(); }, 60 * 8));
     ASSERT_TRUE(RunUntil([] { return ViewController::GetView<View>("MainView"); }, 60 * 5));
     Frames(60);
     Shot("guided-lobby.png");
     Frames(1);
-    EXPECT_GT(UserData::Instance().CoinsCount(), coins);
+    EXPECT_EQ(UserData::Instance().CoinsCount(), coins + tripled);
     EXPECT_FALSE(g->gameObject()->activeInHierarchy());
+    // A new free design after the guided one starts at the thumb's fixing again.
+    ASSERT_TRUE(TouchControl("MainView/StartBtn", 60 * 10));
+    auto* free = ProcessSingleton::Instance().FreeMode();
+    ASSERT_TRUE(free);
+    ASSERT_TRUE(RunUntil(
+        [&] { return free->bigStepType == PorcessControllerFreeMode::Big::FreeModeFixNail; },
+        60 * 5));
+    EXPECT_EQ(free->currentFingerNumber, 4);
+    EXPECT_TRUE(ProcessSingleton::Instance().isFreeModel);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

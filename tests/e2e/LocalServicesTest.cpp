@@ -131,7 +131,9 @@ TEST_F(LocalServicesTest, TheGameSignsInWithItsDeviceUsesTheRemoteCatalogueAndUp
         EXPECT_EQ(e.batch.value("android_id", ""), deviceId);
         // Batches sent before the event system's own fetch answered carry no advertising id yet.
         const std::string gaid = e.batch.value("gaid", "");
-        if (!gaid.empty()) EXPECT_EQ(gaid, adId);
+        if (!gaid.empty()) {
+            EXPECT_EQ(gaid, adId);
+        }
         withAdId += !gaid.empty();
         const std::string id =
             e.route + "/" + std::to_string(e.record.value("custom_local_event_id", 0LL));

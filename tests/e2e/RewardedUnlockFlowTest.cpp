@@ -54,6 +54,8 @@ TEST_F(RewardedUnlockFlowTest, LockedPolishIsUnlockedByAWatchedVideo) {
         << "the polish picker never offered marble";
     Frames(30);
     ASSERT_TRUE(marble->AD && marble->AD->activeSelf()) << "marble is not behind a video";
+    Shot("rewarded-locked.png");
+    Frames(1);
     Touch(ScreenMiddle(marble->gameObject()));
     ASSERT_TRUE(RunUntil([] { return engine::AdNetwork::IsAdShowing(); }, 30))
         << "no rewarded video was shown";

@@ -11,8 +11,8 @@
 
 #include "GameRun.h"
 #include "engine/core/Time.h"
+#include "engine/plugins/AdNetwork.h"
 #include "engine/render/Camera.h"
-#include "events/QorEventSettings.h"
 #include "foundation/ui/ViewController.h"
 #include "freemode/PorcessControllerFreeMode.h"
 #include "gameplay/ProcessSingleton.h"
@@ -25,13 +25,6 @@ protected:
     // The first line of the written script.
     virtual std::string ScriptTitle() const = 0;
 
-    // The test's own event key (the player's data folder is where the game looks for it);
-    // what a start without one does is the clean-start tests' business.
-    void PrepareData(const std::filesystem::path& data) override {
-        std::ofstream(data / "event_settings.json") << R"({"event_key": "E2eTestKey012345"})";
-        ::setenv("LACQUERLY_EVENT_SETTINGS", (data / "event_settings.json").c_str(), 1);
-        QorEventSystem::QorEventSettings::Reload();
-    }
     void SetUp() override {
         GameRun::SetUp();
         base_ = engine::Time::frameCount() - 1;  // one frame has run since the launch scene
@@ -45,8 +38,6 @@ protected:
             for (const std::string& line : script_) f << line << "\n";
         }
         GameRun::TearDown();
-        ::unsetenv("LACQUERLY_EVENT_SETTINGS");
-        QorEventSystem::QorEventSettings::Reload();
     }
     // Touches as the player gives them, kept as script lines.
     void Record(const char* kind, engine::Vector2 p) {
@@ -90,12 +81,16 @@ protected:
     // the touches has some slack.
     bool TouchControl(const std::string& name, int waitFrames = 600) {
         engine::GameObject* go = nullptr;
-        if (!RunUntil([&] { return (go = Active(name)) && Touchable(go); }, waitFrames)) {
+        // A full-screen ad in the way is waited out, as a player would.
+        auto ready = [&] {
+            return !engine::AdNetwork::IsAdShowing() && (go = Active(name)) && Touchable(go);
+        };
+        if (!RunUntil(ready, waitFrames)) {
             ADD_FAILURE() << "control '" << name << "' never became touchable";
             return false;
         }
         Frames(20);
-        if (!(go = Active(name)) || !Touchable(go)) {
+        if (!ready()) {
             ADD_FAILURE() << "control '" << name << "' went away";
             return false;
         }

@@ -288,8 +288,6 @@ TEST_F(FreeModeScreenTest, TouchesOnTheControlsRunTheirOperations) {
         EXPECT_EQ(text->text(), FreeModeView::FormatF2(slider->value()));
         EXPECT_EQ(v->sliderValue, slider->value());
     }
-    EXPECT_EQ(FreeModeView::FormatF2(0.5f), "0.50");
-    EXPECT_EQ(FreeModeView::FormatF2(1.0f), "1.00");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -331,6 +329,22 @@ TEST_F(FreeModeScreenTest, AFingerByTouchesFromThePlateToTheNextFinger) {
     Tap(Entry("SelectStickerWidget", "ItemWidget", 1));
     EXPECT_EQ(StickerProxy::Instance->Datas.size(), 1u);
     EXPECT_TRUE(StickerWidget::Instance->IsShown());
+    // A drag of the frame along the nail moves the sticker with it.
+    Frames(2);
+    const engine::Vector3 placedAt = StickerProxy::Instance->CurrentData->LastHitPos;
+    const engine::Vector2 from = ScreenOf(On("StickerWidget"));
+    engine::Input::FeedTouchDown(1, from);
+    Frames(1);
+    for (int i = 1; i <= 8; ++i) {
+        engine::Input::FeedTouchMove(1, from + engine::Vector2{0, -3.0f * float(i)});
+        Frames(1);
+    }
+    engine::Input::FeedTouchUp(1, from + engine::Vector2{0, -24});
+    Frames(2);
+    ASSERT_EQ(StickerProxy::Instance->Datas.size(), 1u) << "the drag took the sticker off the nail";
+    EXPECT_GT((StickerProxy::Instance->CurrentData->LastHitPos - placedAt).magnitude(), 1e-3f);
+    // It follows from where the drag began, past the event system's drag threshold.
+    EXPECT_LT(ScreenOf(On("StickerWidget")).y, from.y - 8);
     Frames(40);
     // The sticker shows on the nail while it is being placed.
     const engine::Vector3 stickerOnScreen =
@@ -458,4 +472,57 @@ TEST_F(FreeModeScreenTest, GraffitiSizeSliderAndUndoByTouch) {
     EXPECT_EQ(graffiti->revoke_num, 1);
     EXPECT_TRUE(graffiti->everyTouchList.empty());
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The end of the design by touches: the photo button, then the pose picker with its post button,
+// whose touch opens the finish screen and logs the finished game.
+TEST_F(FreeModeScreenTest, PhotoThenPoseThenPostByTouch) {
+    BuildStage();
+    Frames(1);
+    FreeModeView* v = StartToPlate();
+    ASSERT_TRUE(v);
+    v->ShowScreenShotBtn();
+    Frames(2);
+    EXPECT_TRUE(v->FingerComplete->activeSelf());
+    EXPECT_EQ(v->FingerImage->GetComponent<engine::Image>()->sprite(),
+              GameData::GetCheckpointIcon("finger1"));
+    Shot("photo-button");
+    Tap(On("ScreenShotBtn"));
+    EXPECT_FALSE(v->ScreenShotBtn->activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return v->Step == S::选择姿势; }, 600))
+        << "the photo never went on to the pose";
+    ASSERT_TRUE(RunUntil([&] { return v->PostBtn->activeSelf(); }, 120));
+    Frames(30);
+    Shot("pose");
+    Tap(On("PostBtn"));
+    ASSERT_TRUE(RunUntil([] { return ViewController::GetView<::View>("FreeModeFinishView"); }, 300))
+        << "the post never opened the finish screen";
+    Frames(2);
+    EXPECT_EQ(Count("FinishGame"), 1);
+    EXPECT_EQ(Count("SelectPose"), 1);
+}
+
+// The slider's text: two decimals as the "F2" format writes a float (7 significant digits, then
+// halves away from zero).
+TEST(FreeModeViewFormat, SliderTextIsF2) {
+    const struct {
+        float value;
+        const char* text;
+    } cases[] = {{0.5f, "0.50"},
+                 {1.0f, "1.00"},
+                 {2.0f, "2.00"},
+                 {0.3f, "0.30"},
+                 {1.15f, "1.15"},
+                 {0.125f, "0.13"},
+                 {1.005f, "1.01"},
+                 {0.004f, "0.00"},
+                 {0.005f, "0.01"},
+                 {12.345f, "12.35"},
+                 {0.0f, "0.00"},
+                 {-0.5f, "-0.50"},
+                 {-0.001f, "0.00"},
+                 {1234567.0f, "1234567.00"},
+                 {1e20f, "100000000000000000000.00"},
+                 {-2.5e7f, "-25000000.00"}};
+    for (const auto& c : cases) EXPECT_EQ(FreeModeView::FormatF2(c.value), c.text) << c.value;
 }

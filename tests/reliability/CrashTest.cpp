@@ -1,7 +1,7 @@
 // Saves against SIGKILL: a writer of each kind of save (tests/reliability_writer) is killed at
 // random moments, over and over; after every kill what the game would read on its next start
 // must be either the state before the save in flight or the state after it, never a torn file,
-// a record naming a cut-off picture, or a lost earlier save.
+// a record naming a cut-off or other picture, or a lost earlier save.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -111,6 +111,7 @@ void Restart(const fs::path& dir) {
     engine::Application::SetPersistentDataPath(dir.string());
     engine::PlayerPrefs::Reload();
     engine::PreferenceStore::Global().Reload();
+    UserData::ForgetSettledPictures();
 }
 
 bool SetAsideAny(const fs::path& dir) {
@@ -183,10 +184,8 @@ TEST_F(CrashTest, FingerRecordAndPictureAreOldOrNewAfterEveryKill) {
         const auto record = UserData::Instance().GetFingerData(3);
         const auto picture = Picture(dir_ / "Fingers" / "3.png");
         if (!record) {
-            // Only the very first save can be cut off before its record.
-            if (picture) {
-                EXPECT_EQ(picture->GetPixels32()[0].r, 1);
-            }
+            // Only the very first save can be cut off before its record: no picture is kept.
+            EXPECT_FALSE(picture);
             return 0L;
         }
         EXPECT_EQ(record->FinalMap, "3.png");
@@ -196,9 +195,9 @@ TEST_F(CrashTest, FingerRecordAndPictureAreOldOrNewAfterEveryKill) {
         const auto px = picture->GetPixels32()[12345];
         const long shown = long(px.r) | long(px.g) << 8;
         const long recorded = long(record->localPosition.x);
-        // The picture is written before its record: at most one save ahead.
-        EXPECT_TRUE(shown == (recorded & 0xffff) || shown == ((recorded + 1) & 0xffff))
-            << "picture " << shown << ", record " << recorded;
+        // The pair is old or new together: the picture is the record's own.
+        EXPECT_EQ(shown, recorded & 0xffff) << "picture " << shown << ", record " << recorded;
+        EXPECT_FALSE(fs::exists(UserData::PendingFingerPicture("3.png")));
         return recorded;
     });
 }

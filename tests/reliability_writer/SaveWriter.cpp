@@ -16,6 +16,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
     }
     if (kind == "prefs") Preferences(first);
     engine::HeadlessHost host(engine::HeadlessHost::Options{1.0f / 60.0f, true, 180, 360});
+    engine::Resources::SetRoots({LQ_CONTENT_DIR, LQ_GENERATED_CONTENT_DIR});
     if (kind == "finger") Finger(host, first);
     if (kind == "gallery") Gallery(host, first);
     std::fprintf(stderr, "lq_save_writer: unknown kind '%s'\n", kind.c_str());

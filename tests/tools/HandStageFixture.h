@@ -102,6 +102,8 @@ public:
 
     // The stage with the hand on finger `finger`'s close-up anchor and plate `plateNumber` on
     // that finger's nail.
+    // With `plateNumber` 0 the finger keeps its untrimmed bare nail and gets no plate, as the
+    // nail-fixing step finds it.
     void BuildStage(int finger, int plateNumber = 1) {
         auto tpl = Resources::Load<Template>("Prefab/Model/HandStage.prefab");
         ASSERT_TRUE(tpl);
@@ -123,6 +125,7 @@ public:
         model->JumpFingerPos(finger);
         bone = Named(model->modelObject->transform(), "FingerBone" + std::to_string(finger));
         ASSERT_TRUE(bone);
+        if (plateNumber == 0) return;
         // The trimmed bare nail under the plate, as after the fixing step.
         bone->GetChild(0)->gameObject()->SetActive(false);
         bone->GetChild(1)->gameObject()->SetActive(true);
@@ -175,7 +178,10 @@ public:
 
     // The plate's world-space box and points on it by fractions of that box (u across the
     // screen's x, v along the nail, up the screen).
-    Bounds PlateBounds() const { return plate->GetComponent<Renderer>()->bounds(); }
+    // `paintSurface`, when set, stands for the plate (the sponge is dabbed off the nail).
+    Bounds PlateBounds() const {
+        return (paintSurface ? paintSurface : plate->GetComponent<Renderer>())->bounds();
+    }
     Vector3 PlatePoint(float u, float v) const {
         const Bounds b = PlateBounds();
         return {b.min().x + u * b.size().x, b.max().y, b.min().z + v * b.size().z};
@@ -292,6 +298,7 @@ public:
     Camera* camera = nullptr;
     Transform* bone = nullptr;
     GameObject* plate = nullptr;
+    Renderer* paintSurface = nullptr;
     int fingerNumber = 4;
     int plateNum = 1;
 };

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "HandStageFixture.h"
+#include "decor/DecorationProxy.h"
 #include "decor/StickerData.h"
 #include "decor/StickerProxy.h"
 #include "engine/render/RenderTexture.h"
@@ -13,10 +14,14 @@
 #include "tools/BrushTool.h"
 #include "tools/GraffitiController.h"
 #include "tools/GraffitiTool.h"
+#include "tools/HaiMianBushTool.h"
 #include "tools/HaiMianFreeModeBushTool.h"
+#include "tools/NailController.h"
 #include "tools/PaperBrushTool.h"
 #include "tools/PaperColorFreeModeController.h"
+#include "tools/SpongeController.h"
 #include "tools/SpongeFreeModeController.h"
+#include "tools/SpongeFreeModeGradientCtrl.h"
 #include "tools/SvgShapeBrushTool.h"
 #include "tools/SvgShapeDrawController.h"
 #include "tools/ThumbnailBrushController.h"
@@ -68,6 +73,7 @@ Rig BaseMap(HandStageFixture& f) {
 Rig Sponge(HandStageFixture& f) {
     GameObject* go = f.MakeTool(SpongeFreeModeController::kPrefab);
     auto* c = go->GetComponent<SpongeFreeModeController>();
+    c->handObject = f.model->modelObject;  // as the step controller hands it over
     go->SetActive(true);
     f.Frames(80);
     c->UpdateSpongePartCount(true, 2);
@@ -76,6 +82,9 @@ Rig Sponge(HandStageFixture& f) {
     c->UpdateSpongeSelectColor(HandStageToolsTest::kPaint);
     f.Frames(1);
     auto* brush = c->spongeBrush->GetComponent<HaiMianFreeModeBushTool>();
+    // The colours go onto the sponge, which sits where the nail was while the hand steps aside.
+    f.paintSurface =
+        brush->spongeObject->transform()->Find("SpongeTexture")->GetComponent<Renderer>();
     return {brush->transform(), brush->brushPointObject->transform(), brush->changeCounter.Get(),
             HandStageToolsTest::kPaint};
 }
@@ -116,9 +125,17 @@ std::vector<Vector2> Zigzag(int columns) {
     return HandStageFixture::Columns(columns);
 }
 
+// A sponge is dabbed all over, edge to edge, twice.
+std::vector<Vector2> Dabbing() {
+    std::vector<Vector2> path = HandStageFixture::Columns(8, 0.0f, 1.0f);
+    const std::vector<Vector2> back = HandStageFixture::Columns(7, 1.0f, 0.0f);
+    path.insert(path.end(), back.begin(), back.end());
+    return path;
+}
+
 const ToolCase kCases[] = {
     {"PolishBaseMap", 4, 1, BaseMap, Zigzag(5), 0.9f, 0.6f, 100},
-    {"SpongeBand", 3, 2, Sponge, Zigzag(5), 0.9f, 0.25f, 10},
+    {"SpongeBand", 3, 2, Sponge, Dabbing(), 0.9f, 0.2f, 10},
     {"PaperStencil", 2, 3, Paper, Zigzag(6), 0.9f, 0.12f, 20},
     // Zone 0 of the flower, its heart (a fortieth of the plate's box), counted in the coarse
     // cells the colour choice sets.
@@ -276,6 +293,13 @@ const GuidedCase kGuided[] = {
      [](GameObject& tool) { return tool.GetComponent<ThumbnailBrushController>()->isFinish; }},
     {"LightOil", "Other/Prefabs/Controller/LightOilController.prefab", "OilBrush",
      Color{0, 0, 0, 0}, 0.3f, nullptr},
+    // Band 0 of the design's two takes its second colour; a band painted whole moves on at the
+    // lift.
+    {"GuidedSponge", "Other/Prefabs/Controller/SpongeController.prefab", "SpongeBrush",
+     Color{0xFF / 255.0f, 0xD2 / 255.0f, 0x3F / 255.0f, 1}, 0.2f,
+     [](GameObject& tool) {
+         return tool.GetComponentInChildren<HaiMianBushTool>()->colorIndex == 1;
+     }},
 };
 
 TEST_P(HandStageGuidedTest, BrushesTheDesignOntoTheNail) {
@@ -287,8 +311,12 @@ TEST_P(HandStageGuidedTest, BrushesTheDesignOntoTheNail) {
     GameObject* go = MakeTool(c.path);
     ASSERT_TRUE(go);
     go->GetComponent<BaseController>()->processController = Ref<GameObject>(step);
+    if (auto* sponge = go->GetComponent<SpongeController>()) {
+        sponge->handObject = model->modelObject;
+        paintSurface = Named(go->transform(), "SpongeTexture")->GetComponent<Renderer>();
+    }
     go->SetActive(true);
-    Frames(3);
+    Seconds(1.5f);  // the sponge's brush comes in
     Transform* brush = Named(go->transform(), c.brush);
     ASSERT_TRUE(brush);
     auto* tool = brush->GetComponent<BrushTool>();
@@ -301,7 +329,7 @@ TEST_P(HandStageGuidedTest, BrushesTheDesignOntoTheNail) {
     for (Vector2 p : grid) start.push_back(PixelAt(p));
     Shot(std::string(c.name) + "-before");
 
-    Steer(brush, tool->brushPointObject->transform(), Columns(6));
+    Steer(brush, tool->brushPointObject->transform(), paintSurface ? Dabbing() : Columns(6));
     Seconds(1.0f);
     StageFrame();
     Shot(std::string(c.name) + "-after");
@@ -379,6 +407,155 @@ TEST_F(HandStageStickerTest, StickerShowsWhilePlacedAndStaysOnceClosed) {
     Shot("Sticker-closed");
     EXPECT_GE(changed(), shown - 1);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace stagetest
+
+namespace stagetest {
+namespace {
+
+class HandStageDecorationTest : public HandStageFixture {};
+
+// A decoration picked in the free design sits on the nail, seen through the stage camera.
+TEST_F(HandStageDecorationTest, DecorationSitsOnTheNail) {
+    BuildStage(4, 1);
+    FreeModeView* view = OpenFreeModeView();
+    ASSERT_TRUE(view);
+    GameObject* base = MakeTool(BaseMapController::kPrefab);
+    base->SetActive(true);
+    base->GetComponent<BaseMapController>()->DrawColorWithName("pt", "pt04");
+    Frames(2);
+    base->GetComponent<BaseMapController>()->FinishBaseMapAction();
+    Frames(1);
+    GameObject* go = MakeTool("Prefab/Object/DecorationProxy.prefab");
+    ASSERT_TRUE(go);
+    auto* proxy = go->GetComponent<DecorationProxy>();
+    ASSERT_TRUE(proxy);
+    go->SetActive(true);
+    Frames(1);
+    StageFrame();
+    std::vector<Vector2> grid;
+    for (int i = 1; i < 10; ++i)
+        for (int j = 1; j < 10; ++j) grid.push_back(PlatePixel(0.1f * float(i), 0.1f * float(j)));
+    std::vector<Color32> start;
+    for (Vector2 p : grid) start.push_back(PixelAt(p));
+    proxy->ChangeTex("pearl_white");
+    Frames(2);
+    StageFrame();
+    Shot("Decoration-placed");
+    int changed = 0;
+    for (size_t i = 0; i < grid.size(); ++i) changed += Distance(PixelAt(grid[i]), start[i]) > 40;
+    EXPECT_GT(changed, 0) << "the decoration does not show on the nail";
+    EXPECT_LT(changed, int(grid.size()) / 2);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace stagetest
+
+namespace stagetest {
+namespace {
+
+class HandStageFixingTest : public HandStageFixture {};
+
+float TipOf(GameObject* nail) {
+    float tip = -1e9f;
+    if (auto* f = nail->GetComponent<MeshFilter>(); f && f->sharedMesh())
+        for (const Vector3& v : f->sharedMesh()->vertices()) tip = std::max(tip, v.y);
+    return tip;
+}
+
+// On the fixing pose the clipper's taps cut the free edge off and the held filer runs along the
+// nail (up the screen, never into it) and files the cut edge.
+TEST_F(HandStageFixingTest, ClipperCutsAndFilerFilesAlongTheNail) {
+    UserData::Instance().PassFixFingerGuide();
+    BuildStage(4, 0);
+    model->fingerIndex = 4;
+    model->PositioningFixFingerAction();
+    Seconds(0.9f);
+    GameObject* nail = bone->GetChild(0)->gameObject();
+    const float uncut = TipOf(nail);
+    GameObject* go = MakeTool("Other/Prefabs/Controller/FixNailController.prefab");
+    ASSERT_TRUE(go);
+    auto* nc = go->GetComponent<NailController>();
+    nc->fingerObject = Ref<GameObject>(nail);
+    go->SetActive(true);
+    Seconds(1.0f);
+    Shot("Clipper-start");
+    const Vector2 middle{kScreenW / 2.0f, kScreenH / 2.0f};
+    for (int i = 0; i < 3; ++i) {
+        Tap(middle);
+        Seconds(1.3f);
+        if (i == 0) Shot("Clipper-cut");
+    }
+    ASSERT_TRUE(nc->afterNailObject) << "the clipper did not hand over a cut nail";
+    GameObject* cut = nc->afterNailObject.Get();
+    EXPECT_LT(TipOf(cut), uncut - 0.05f);
+    auto* filed = cut->GetComponent<PaintableTexture>();
+    ASSERT_TRUE(filed);
+    Seconds(1.0f);  // the clipper leaves, the filer comes
+    Transform* filer = nc->filerObject->transform();
+    Down(middle);
+    Frames(15);
+    const Vector3 from = filer->position();
+    const Vector2 fromPx = Pixel(from);
+    Frames(20);
+    const Vector3 to = filer->position();
+    Shot("Filer-filing");
+    // It moves up the screen along the nail; its distance from the camera stays.
+    EXPECT_GT(to.z, from.z + 0.02f);
+    EXPECT_LT(Pixel(to).y, fromPx.y - 5);
+    EXPECT_NEAR((to - camera->transform()->position()).y,
+                (from - camera->transform()->position()).y, 1e-3f);
+    EXPECT_TRUE(filed->painted()) << "the filer did not file the cut edge";
+    Up(middle);
+    Object::Destroy(go);  // before the finish report, which needs a step controller
+    Frames(1);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace stagetest
+
+namespace stagetest {
+namespace {
+
+class HandStageSpongeStampTest : public HandStageFixture {};
+
+// Both bands dabbed, the sponge is stamped: the hand is back and its nail shows the two colours,
+// one at each end.
+TEST_F(HandStageSpongeStampTest, StampLaysTheBandsOntoTheNail) {
+    BuildStage(3, 2);
+    FreeModeView* view = OpenFreeModeView();
+    ASSERT_TRUE(view);
+    const Color top{0.1f, 0.35f, 0.9f, 1}, bottom{0.95f, 0.75f, 0.2f, 1};
+    const Rig rig = Sponge(*this);
+    auto* ctrl = FindObjectOfType<SpongeFreeModeController>();
+    ASSERT_TRUE(ctrl);
+    auto* gradient = ctrl->spongeGradientCtrl->GetComponent<SpongeFreeModeGradientCtrl>();
+    ASSERT_TRUE(gradient);
+    auto* brush = ctrl->spongeBrush->GetComponent<HaiMianFreeModeBushTool>();
+    Steer(rig.tool, rig.tip, Dabbing());
+    gradient->SpongeNextAction();  // the next band
+    ctrl->UpdateSpongeSelectColor(bottom);
+    Frames(1);
+    Steer(rig.tool, rig.tip, Dabbing());
+    Steer(rig.tool, rig.tip, Columns(10, 0.02f, 0.5f));
+    EXPECT_GT(brush->changeCounter->Ratio(), 0.9f);
+    gradient->SpongeNextAction();  // the stamp
+    Seconds(SpongeGradientBase::kStampSeconds + 2.0f);
+    paintSurface = nullptr;  // the nail again
+    StageFrame();
+    Shot("Sponge-stamped");
+    // The gradient runs from one band's colour at one end of the nail to the other's.
+    const Color32 near = PixelAt(PlatePixel(0.5f, 0.85f)), far = PixelAt(PlatePixel(0.5f, 0.2f));
+    EXPECT_LT(Distance(near, Color32(top)), Distance(near, Color32(bottom)));
+    EXPECT_LT(Distance(far, Color32(bottom)), Distance(far, Color32(top)));
+    // The step reports its end; with no step controller on this stage that report is all that
+    // goes wrong.
+    ASSERT_EQ(errors.size(), 1u) << errors.front();
+    EXPECT_NE(errors.front().find("FinishSpongeColorAction"), std::string::npos) << errors.front();
 }
 
 }  // namespace

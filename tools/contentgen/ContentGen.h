@@ -63,5 +63,7 @@ void GenerateScreenImages(Output& out);
 void GenerateDecorImages(Output& out);
 // The free-design screen's finger badges and edit-frame images.
 void GenerateFreeModeScreenImages(Output& out);
+// The finish screen's video badge and coin.
+void GenerateGuidedContent(Output& out);
 
 }  // namespace contentgen

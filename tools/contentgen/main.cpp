@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     contentgen::GenerateScreenImages(out);
     contentgen::GenerateDecorImages(out);
     contentgen::GenerateFreeModeScreenImages(out);
+    contentgen::GenerateGuidedContent(out);
     std::printf("contentgen: %d file(s) updated in %s\n", out.written(), argv[1]);
     return out.failures() ? 1 : 0;
 }
