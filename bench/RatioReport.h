@@ -97,7 +97,8 @@ inline int Main(int argc, char** argv, const std::function<std::vector<Ratio>()>
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     Reporter rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
-    std::fflush(stdout);
+    // The table's last colour reset goes on a line of its own, so each ratio line starts clean.
+    std::printf("\n");
     for (const Ratio& r : ratios()) {
         const double a = Value(rep, r.ours, r.oursPer), b = Value(rep, r.peer, r.peerPer);
         if (a < 0 || b <= 0) {

@@ -24,21 +24,31 @@ inline uint32_t Load(const uint8_t* d) {
     return v;
 }
 
-// `c` is the paint in 0..255 per channel; `k` the strength in 0..1.
-inline void Blend(uint8_t* d, const float c[4], float k, PaintBlendMode mode) {
-    if (mode == PaintBlendMode::Replace) {
-        for (int i = 0; i < 4; ++i) d[i] = ToByte(float(d[i]) + (c[i] - float(d[i])) * k);
-        return;
-    }
+inline uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    return r | g << 8 | b << 16 | a << 24;
+}
+
+// `c` is the paint in 0..255 per channel; `k` the strength in 0..1; `w` the texel as stored (r in
+// the lowest byte). Worked on a word and stored once: byte stores read back as a word stall.
+inline uint32_t Blend(uint32_t w, const float c[4], float k, PaintBlendMode mode) {
+    const float d0 = float(w & 0xFF), d1 = float((w >> 8) & 0xFF), d2 = float((w >> 16) & 0xFF),
+                d3 = float(w >> 24);
+    if (mode == PaintBlendMode::Replace)
+        return Pack(ToByte(d0 + (c[0] - d0) * k), ToByte(d1 + (c[1] - d1) * k),
+                    ToByte(d2 + (c[2] - d2) * k), ToByte(d3 + (c[3] - d3) * k));
     const float a = k * (c[3] * (1.0f / 255.0f));
-    if (a <= 0) return;
-    const float da = float(d[3]) * (1.0f / 255.0f);
+    if (a <= 0) return w;
+    const float da = d3 * (1.0f / 255.0f);
     const float keep = da * (1.0f - a);
     const float outA = a + keep;
-    if (outA <= 0) return;
+    if (outA <= 0) return w;
     const float inv = 1.0f / outA;
-    for (int i = 0; i < 3; ++i) d[i] = ToByte((c[i] * a + float(d[i]) * keep) * inv);
-    d[3] = ToByte(outA * 255.0f);
+    return Pack(ToByte((c[0] * a + d0 * keep) * inv), ToByte((c[1] * a + d1 * keep) * inv),
+                ToByte((c[2] * a + d2 * keep) * inv), ToByte(outA * 255.0f));
+}
+
+inline void Store(uint8_t* d, uint32_t v) {
+    std::memcpy(d, &v, 4);
 }
 
 // Local box around a world box.
@@ -153,9 +163,7 @@ bool PaintStamp::Apply(PaintableTexture& layer, const Sphere& s) {
             e.skip = true;
             return e;
         }
-        uint8_t d[4] = {0, 0, 0, 0};
-        Blend(d, c, k, s.blend);
-        e.overClear = Load(d);
+        e.overClear = Blend(0, c, k, s.blend);
         const float da = float(uint8_t(255)) * (1.0f / 255.0f);
         const float keep = da * (1.0f - a);
         const float outA = a + keep;
@@ -181,31 +189,34 @@ bool PaintStamp::Apply(PaintableTexture& layer, const Sphere& s) {
         if (over && mv == 255) [[likely]] {
             const BinEffect& e = binEffects[bin].stamp == serial ? binEffects[bin] : effect(bin);
             if (e.skip) return;
-            const uint8_t da = d[3];
+            const uint32_t da = before >> 24;
+            uint32_t after;
             if (da == 0) {
-                std::memcpy(d, &e.overClear, 4);
-                if (e.overClear != before) changed.Add(x, y);
-                return;
-            }
-            if (da == 255) {
+                after = e.overClear;
+            } else if (da == 255) {
                 if (e.skipOpaque) return;
                 const float a = e.a, keep = e.keepOpaque, inv = e.invOpaque;
-                d[0] = ToByte((c[0] * a + float(d[0]) * keep) * inv);
-                d[1] = ToByte((c[1] * a + float(d[1]) * keep) * inv);
-                d[2] = ToByte((c[2] * a + float(d[2]) * keep) * inv);
-                d[3] = e.alphaOpaque;
-                if (Load(d) != before) changed.Add(x, y);
-                return;
+                after = Pack(ToByte((c[0] * a + float(before & 0xFF) * keep) * inv),
+                             ToByte((c[1] * a + float((before >> 8) & 0xFF) * keep) * inv),
+                             ToByte((c[2] * a + float((before >> 16) & 0xFF) * keep) * inv),
+                             e.alphaOpaque);
+            } else {
+                after = Blend(before, c, e.k, s.blend);
             }
-            Blend(d, c, e.k, s.blend);
-            if (Load(d) != before) changed.Add(x, y);
+            if (after != before) {
+                Store(d, after);
+                changed.Add(x, y);
+            }
             return;
         }
         float k = falloff[bin] * opacity;
         if (masked) k *= float(mv) * (1.0f / 255.0f);
         if (k <= 0) return;
-        Blend(d, c, k, s.blend);
-        if (Load(d) != before) changed.Add(x, y);
+        const uint32_t after = Blend(before, c, k, s.blend);
+        if (after != before) {
+            Store(d, after);
+            changed.Add(x, y);
+        }
     };
     if (similar) {
         t.map->ForEachNear(lo, hi, [&](const SurfaceMap::Texel& tx) {
@@ -273,9 +284,12 @@ bool PaintStamp::ApplyDecal(PaintableTexture& layer, const Decal& dc, bool previ
         const float c[4] = {sc.r * dc.color.r * 255.0f, sc.g * dc.color.g * 255.0f,
                             sc.b * dc.color.b * 255.0f, dc.color.a * 255.0f};
         uint8_t* d = t.px + size_t(tx.index) * 4;
-        const uint8_t b0 = d[0], b1 = d[1], b2 = d[2], b3 = d[3];
-        Blend(d, c, k, dc.blend);
-        if (d[0] != b0 || d[1] != b1 || d[2] != b2 || d[3] != b3) changed.Add(x, y);
+        const uint32_t before = Load(d);
+        const uint32_t after = Blend(before, c, k, dc.blend);
+        if (after != before) {
+            Store(d, after);
+            changed.Add(x, y);
+        }
     });
     if (preview)
         layer.NotifyPreviewPainted();

@@ -61,6 +61,7 @@ std::shared_ptr<const SurfaceMap> SurfaceMap::Build(const Mesh& mesh, int width,
     map->coveredSlot_.assign(slots, 0);
     const float inf = std::numeric_limits<float>::infinity();
     map->tiles_.assign(tiles, Tile{{inf, inf, inf}, {-inf, -inf, -inf}});
+    map->rows_.assign(tiles * kTile, Tile{{inf, inf, inf}, {-inf, -inf, -inf}});
     const int tilesX = map->tilesX_;
     auto slotOf = [tilesX](int x, int y) {
         return (size_t((y / kTile) * tilesX + (x / kTile)) * kTile + size_t(y % kTile)) * kTile +
@@ -127,6 +128,9 @@ std::shared_ptr<const SurfaceMap> SurfaceMap::Build(const Mesh& mesh, int width,
                            std::min(tile.lo.z, p.z)};
                 tile.hi = {std::max(tile.hi.x, p.x), std::max(tile.hi.y, p.y),
                            std::max(tile.hi.z, p.z)};
+                Tile& row = map->rows_[slot / kTile];
+                row.lo = Vector3::Min(row.lo, p);
+                row.hi = Vector3::Max(row.hi, p);
                 ++map->covered_;
             }
         }

@@ -15,7 +15,7 @@ class Mesh;
 // triangle in UV space, the mesh-local surface position and normal there. The texels are kept in
 // tiles of kTile x kTile with a local bounding box each (a one-level volume hierarchy over the
 // texels), and the tiles in groups of kGroup x kGroup with a box each, so a stamp tests only the
-// groups and then the tiles its box overlaps instead of every tile of the layer. Built
+// groups, then the tiles, then the tile rows its box overlaps instead of every tile. Built
 // once per mesh version and size (see Get); a mesh that changes (a skinned pose, an edit) gets a
 // new map.
 class SurfaceMap {
@@ -64,13 +64,18 @@ public:
                 if (Outside(tiles_[t], lo, hi)) continue;
                 const int tx = int(t % uint32_t(tilesX_)) * kTile,
                           ty = int(t / uint32_t(tilesX_)) * kTile;
-                const size_t base = size_t(t) * kTile * kTile;
-                const uint8_t* covered = coveredSlot_.data() + base;
-                for (int i = 0; i < kTile * kTile; ++i) {
-                    if (!covered[i]) continue;
-                    const int x = tx + (i % kTile), y = ty + (i / kTile);
-                    fn(Texel{uint32_t(y) * uint32_t(width_) + uint32_t(x), x, y,
-                             position_[base + size_t(i)], normal_[base + size_t(i)]});
+                const Tile* rows = rows_.data() + size_t(t) * kTile;
+                for (int r = 0; r < kTile; ++r) {
+                    if (Outside(rows[r], lo, hi)) continue;
+                    const size_t base = (size_t(t) * kTile + size_t(r)) * kTile;
+                    const uint8_t* covered = coveredSlot_.data() + base;
+                    const int y = ty + r;
+                    for (int i = 0; i < kTile; ++i) {
+                        if (!covered[i]) continue;
+                        const int x = tx + i;
+                        fn(Texel{uint32_t(y) * uint32_t(width_) + uint32_t(x), x, y,
+                                 position_[base + size_t(i)], normal_[base + size_t(i)]});
+                    }
                 }
             }
         }
@@ -102,6 +107,7 @@ private:
     std::vector<Tile> tiles_;
     std::vector<uint32_t> usedTiles_;  // group by group
     std::vector<Group> groups_;
+    std::vector<Tile> rows_;  // the box of each tile row (kTile slots), tile by tile
     // Per slot (tile-major, kTile * kTile slots a tile).
     std::vector<Vector3> position_;
     std::vector<uint32_t> normal_;
