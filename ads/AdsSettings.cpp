@@ -1,6 +1,7 @@
 #include "ads/AdsSettings.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "foundation/ui/UIExtension.h"
 
@@ -10,6 +11,14 @@ void AdsSettings::LogEvent(const std::string& name, const AdsEventParams& params
         return;
     }
     engine::Log::Get("AdsSettings").debug("event {} (no analytics installed)", name);
+}
+
+std::chrono::system_clock::time_point AdsSettings::HostNow() {
+    using namespace std::chrono;
+    const auto since = duration_cast<system_clock::duration>(
+        duration<double>(engine::Time::realtimeSinceStartupAsDouble()));
+    static const system_clock::time_point startUp = system_clock::now() - since;
+    return startUp + since;
 }
 
 float AdsSettings::RandomValue() {

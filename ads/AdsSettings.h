@@ -43,10 +43,11 @@ struct AdsSettings {
     static inline std::function<void(const std::string&)> configSdkVersion;
     static inline std::function<void()> trackAdSdkLaunchEvent;
 
-    // The device's local clock.
-    static std::chrono::system_clock::time_point Now() {
-        return clock ? clock() : std::chrono::system_clock::now();
-    }
+    // The device's local clock: the wall time at start-up moved on by the host's clock, which
+    // is the real one in a window and the frames' simulated one headless, so a replayed touch
+    // script meets the same interstitials however fast the machine runs it.
+    static std::chrono::system_clock::time_point Now() { return clock ? clock() : HostNow(); }
+    static std::chrono::system_clock::time_point HostNow();
     static inline std::function<std::chrono::system_clock::time_point()> clock;
 
     // A uniform draw from 0 to 1 inclusive.

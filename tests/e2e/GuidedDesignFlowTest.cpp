@@ -34,7 +34,8 @@ protected:
     // One guided finger from its current step to the finger-done animation's end.
     void PlayFinger(PorcessController* g, bool fixFirst) {
         if (fixFirst) {
-            ASSERT_TRUE(RunUntil([&] { return g->bigStepType == Big::FreeModeFixNail; }, 60 * 5));
+            // An interstitial may come first (the ad policy's interval and odds).
+            ASSERT_TRUE(RunUntil([&] { return g->bigStepType == Big::FreeModeFixNail; }, 60 * 15));
             ASSERT_TRUE(TouchControl("ProcessCanvas/GameNextButton"));
         }
         ASSERT_TRUE(
@@ -54,6 +55,9 @@ protected:
         if (g->currentFingerNumber == 4) {
             Frames(30);
             Shot("guided-thumb-painted.png");
+            const engine::Vector2 nail = ScreenOf(g->nailPlateObject->transform()->position());
+            Mark("nail", nail);
+            Mark("skin", {nail.x, nail.y + 190});
         }
         ASSERT_TRUE(TouchControl("ProcessCanvas/GameNextButton"));
     }
@@ -83,7 +87,7 @@ TEST_F(GuidedDesignFlowTest, NailBookToTheFinishOfRainbow2) {
     for (int finger = 1; finger < 5; ++finger) {
         SCOPED_TRACE(finger);
         PlayFinger(g, true);
-        if (finger < 4) ASSERT_TRUE(TouchControl("FreeModeView/NextFingerBtn", 60 * 5));
+        if (finger < 4) ASSERT_TRUE(TouchControl("FreeModeView/NextFingerBtn", 60 * 10));
     }
     // The photo, a pose, Post; the finish screen's video claim.
     ASSERT_TRUE(TouchControl("FreeModeView/ScreenShotBtn", 60 * 5));
@@ -108,6 +112,23 @@ TEST_F(GuidedDesignFlowTest, NailBookToTheFinishOfRainbow2) {
     Frames(1);
     EXPECT_EQ(UserData::Instance().CoinsCount(), coins + tripled);
     EXPECT_FALSE(g->gameObject()->activeInHierarchy());
+    // The ads of the way: interstitials after finished fingers and after Post, and the video.
+    int interstitials = 0, videos = 0;
+    for (const std::string& call : engine::AdNetwork::Calls()) {
+        interstitials += call.rfind("ShowInterstitial", 0) == 0;
+        videos += call.rfind("ShowRewardedAd", 0) == 0;
+    }
+    EXPECT_GE(interstitials, 2);
+    EXPECT_EQ(videos, 1);
+    // A new free design after the guided one starts at the thumb's fixing again.
+    ASSERT_TRUE(TouchControl("MainView/StartBtn", 60 * 10));
+    auto* free = ProcessSingleton::Instance().FreeMode();
+    ASSERT_TRUE(free);
+    ASSERT_TRUE(RunUntil(
+        [&] { return free->bigStepType == PorcessControllerFreeMode::Big::FreeModeFixNail; },
+        60 * 5));
+    EXPECT_EQ(free->currentFingerNumber, 4);
+    EXPECT_TRUE(ProcessSingleton::Instance().isFreeModel);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -11,6 +11,7 @@
 
 #include "GameRun.h"
 #include "engine/core/Time.h"
+#include "engine/plugins/AdNetwork.h"
 #include "engine/render/Camera.h"
 #include "foundation/ui/ViewController.h"
 #include "freemode/PorcessControllerFreeMode.h"
@@ -42,6 +43,18 @@ protected:
     void Record(const char* kind, engine::Vector2 p) {
         script_.push_back(std::to_string(engine::Time::frameCount() - base_) + " " + kind + " 1 " +
                           std::to_string(int(p.x + 0.5f)) + " " + std::to_string(int(p.y + 0.5f)));
+    }
+    // A named place on the screen, kept in the script as a comment ("# at NAME X Y") for the
+    // checks of its replay.
+    void Mark(const std::string& name, engine::Vector2 p) {
+        script_.push_back("# at " + name + " " + std::to_string(int(p.x + 0.5f)) + " " +
+                          std::to_string(int(p.y + 0.5f)));
+    }
+    // Where a world point shows on the screen, top-left coordinates.
+    static engine::Vector2 ScreenOf(engine::Vector3 world) {
+        engine::Camera* cam = engine::Camera::main();
+        const engine::Vector3 s = cam ? cam->WorldToScreenPoint(world) : engine::Vector3{};
+        return {s.x, float(kHeight) - s.y};
     }
     // A screenshot of the coming frame in the written script (the replay checks it).
     void Shot(const char* file) {
@@ -80,12 +93,16 @@ protected:
     // the touches has some slack.
     bool TouchControl(const std::string& name, int waitFrames = 600) {
         engine::GameObject* go = nullptr;
-        if (!RunUntil([&] { return (go = Active(name)) && Touchable(go); }, waitFrames)) {
+        // A full-screen ad in the way is waited out, as a player would.
+        auto ready = [&] {
+            return !engine::AdNetwork::IsAdShowing() && (go = Active(name)) && Touchable(go);
+        };
+        if (!RunUntil(ready, waitFrames)) {
             ADD_FAILURE() << "control '" << name << "' never became touchable";
             return false;
         }
         Frames(20);
-        if (!(go = Active(name)) || !Touchable(go)) {
+        if (!ready()) {
             ADD_FAILURE() << "control '" << name << "' went away";
             return false;
         }
