@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "backend/QorBackendSettings.h"
+#include "engine/core/FrameStages.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/host/EngineSetup.h"
@@ -17,10 +18,13 @@
 #include "engine/host/ScriptReplay.h"
 #include "engine/host/WindowHost.h"
 #include "engine/input/TouchScriptText.h"
+#include "engine/math/Entropy.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolderLock.h"
+#include "engine/platform/JavaBridge.h"
 #include "engine/ui/EventSystem.h"
 #include "events/QorEventSettings.h"
+#include "foundation/WorkerPool.h"
 #include "startup/GameComposition.h"
 
 namespace {
@@ -30,6 +34,8 @@ constexpr const char* kFirstScene = "Launch";
 constexpr int kDefaultHeadlessFrames = 600;
 // A replay runs this many frames past the script's last one unless --frames says otherwise.
 constexpr int kDefaultFramesAfterScript = 60;
+// The seed of the game's draws while a touch script is recorded or replayed.
+constexpr std::uint32_t kScriptSeed = 20261229;
 // Exit codes beside 0 and 1 (a screenshot at the end could not be written).
 constexpr int kExitUsage = 2;
 constexpr int kExitStrict = 3;
@@ -201,6 +207,18 @@ const char* StartFirstScene() {
     return kFirstScene;
 }
 
+// A script's frames must come out the same on every run: work the frame handed to a background
+// thread (a worker, the simulated Java side) is finished before the frame takes what came back,
+// instead of whenever the threads happen to get to it.
+void SettleBackgroundWorkEachFrame() {
+    engine::FrameStages::AddOrReplace(engine::FramePhase::EndOfFrame, "SettleBackgroundWork", [] {
+        for (int pass = 0; pass < 2; ++pass) {  // either side may hand the other more work
+            WorkerPool::WaitIdle();
+            engine::JavaBridge::WaitForJavaThread();
+        }
+    });
+}
+
 // With --strict: how many error lines the run logged, and the first of them.
 int StrictVerdict(const Options& opt, int code, int framesRun = 0) {
     if (!opt.strict) return code;
@@ -238,7 +256,10 @@ int Play(Host& host, const Options& opt, int frames) {
         if (!opt.record.empty() && !host.StartRecording(opt.record))
             return StrictVerdict(opt, kExitUsage);
     }
+    // A recorded run and its replays draw the same "random" values.
+    if (replay || !opt.record.empty()) engine::Entropy::MakeDeterministic(kScriptSeed);
     const char* first = StartFirstScene();
+    if (replay || !opt.record.empty()) SettleBackgroundWorkEachFrame();
     if (replay) host.SetReplay(replay.get());
     const int ran = host.Run(frames);
     bool ok = true;

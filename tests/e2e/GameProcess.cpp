@@ -311,6 +311,14 @@ Pixel Screenshot::Average(int x, int y, int radius) const {
     return Pixel{uint8_t(sum[0] / n), uint8_t(sum[1] / n), uint8_t(sum[2] / n)};
 }
 
+long Screenshot::DifferingPixels(const Screenshot& other) const {
+    if (width_ != other.width_ || height_ != other.height_) return long(width_) * height_;
+    long n = 0;
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) n += !(At(x, y) == other.At(x, y));
+    return n;
+}
+
 std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return std::nullopt;

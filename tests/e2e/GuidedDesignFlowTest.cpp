@@ -55,6 +55,9 @@ protected:
         if (g->currentFingerNumber == 4) {
             Frames(30);
             Shot("guided-thumb-painted.png");
+            const engine::Vector2 nail = ScreenOf(g->nailPlateObject->transform()->position());
+            Mark("nail", nail);
+            Mark("skin", {nail.x, nail.y + 190});
         }
         ASSERT_TRUE(TouchControl("ProcessCanvas/GameNextButton"));
     }
@@ -109,6 +112,14 @@ TEST_F(GuidedDesignFlowTest, NailBookToTheFinishOfRainbow2) {
     Frames(1);
     EXPECT_EQ(UserData::Instance().CoinsCount(), coins + tripled);
     EXPECT_FALSE(g->gameObject()->activeInHierarchy());
+    // The ads of the way: interstitials after finished fingers and after Post, and the video.
+    int interstitials = 0, videos = 0;
+    for (const std::string& call : engine::AdNetwork::Calls()) {
+        interstitials += call.rfind("ShowInterstitial", 0) == 0;
+        videos += call.rfind("ShowRewardedAd", 0) == 0;
+    }
+    EXPECT_GE(interstitials, 2);
+    EXPECT_EQ(videos, 1);
     // A new free design after the guided one starts at the thumb's fixing again.
     ASSERT_TRUE(TouchControl("MainView/StartBtn", 60 * 10));
     auto* free = ProcessSingleton::Instance().FreeMode();

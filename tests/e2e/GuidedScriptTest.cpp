@@ -1,19 +1,32 @@
 // The guided design and a rewarded unlock played by the game executable from their touch
 // scripts (written by GuidedDesignFlowTest and RewardedUnlockFlowTest), headless and strict:
-// the screenshots at the nail's and the picker's places, the gallery picture and the coins.
+// the screenshots at the places the writing tests marked (the nail, the picker entry), the
+// gallery picture and the coins.
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
 
 #include "GameProcess.h"
 
 namespace {
 
-// The thumb's nail plate in the guided close-up at 540 x 1080, and the skin below it.
-constexpr int kNailX = 270, kNailY = 560;
-constexpr int kSkinX = 270, kSkinY = 750;
-// The polish picker's fourth entry ("marble"): its video badge and its selection mark.
-constexpr int kBadgeX = 446, kBadgeY = 921;
-constexpr int kMarkX = 410, kMarkY = 997;
+// The places the writing test marked in the script ("# at NAME X Y"), top-left pixels.
+std::map<std::string, std::pair<int, int>> Marks(const std::string& script) {
+    std::map<std::string, std::pair<int, int>> marks;
+    std::istringstream lines(e2e::ReadFileBytes(e2e::ScriptPath(script)));
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string hash, at, name;
+        int x = -1, y = -1;
+        if (words >> hash >> at >> name >> x >> y && hash == "#" && at == "at")
+            marks[name] = {x, y};
+    }
+    return marks;
+}
 
 bool Reddish(const e2e::Pixel& p) {
     return int(p.r) - int(p.g) > 100 && int(p.r) - int(p.b) > 100;
@@ -25,6 +38,10 @@ TEST(GuidedScript, NailBookToTheFinishOfRainbow2) {
     e2e::GameProcess run;
     run.name = "guided-design";
     run.script = e2e::ScriptPath("guided-design.touches");
+    auto marks = Marks("guided-design.touches");
+    ASSERT_TRUE(marks.count("nail") && marks.count("skin")) << "the script marks no nail";
+    const auto [kNailX, kNailY] = marks["nail"];
+    const auto [kSkinX, kSkinY] = marks["skin"];
     const e2e::GameExit r = e2e::RunGameProcess(run);
     EXPECT_TRUE(r.Clean()) << r.Summary();
     auto bare = e2e::Screenshot::Load(r.dataDir / "guided-thumb-polish.png");
@@ -51,6 +68,10 @@ TEST(GuidedScript, RewardedVideoUnlocksAPolishInThePicker) {
     e2e::GameProcess run;
     run.name = "rewarded-unlock";
     run.script = e2e::ScriptPath("rewarded-unlock.touches");
+    auto marks = Marks("rewarded-unlock.touches");
+    ASSERT_TRUE(marks.count("badge") && marks.count("mark")) << "the script marks no entry";
+    const auto [kBadgeX, kBadgeY] = marks["badge"];
+    const auto [kMarkX, kMarkY] = marks["mark"];
     const e2e::GameExit r = e2e::RunGameProcess(run);
     EXPECT_TRUE(r.Clean()) << r.Summary();
     auto locked = e2e::Screenshot::Load(r.dataDir / "rewarded-locked.png");

@@ -55,6 +55,7 @@ TEST_F(RewardedUnlockFlowTest, LockedPolishIsUnlockedByAWatchedVideo) {
     Frames(30);
     ASSERT_TRUE(marble->AD && marble->AD->activeSelf()) << "marble is not behind a video";
     Shot("rewarded-locked.png");
+    Mark("badge", ScreenMiddle(marble->AD.Get()));
     Frames(1);
     Touch(ScreenMiddle(marble->gameObject()));
     ASSERT_TRUE(RunUntil([] { return engine::AdNetwork::IsAdShowing(); }, 30))
@@ -68,7 +69,8 @@ TEST_F(RewardedUnlockFlowTest, LockedPolishIsUnlockedByAWatchedVideo) {
     marble = Entry("marble");
     ASSERT_TRUE(marble);
     EXPECT_FALSE(marble->AD->activeSelf());
-    EXPECT_TRUE(marble->Select && marble->Select->activeSelf());
+    ASSERT_TRUE(marble->Select && marble->Select->activeSelf());
+    Mark("mark", ScreenMiddle(marble->Select.Get()));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

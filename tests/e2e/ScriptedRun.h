@@ -44,6 +44,18 @@ protected:
         script_.push_back(std::to_string(engine::Time::frameCount() - base_) + " " + kind + " 1 " +
                           std::to_string(int(p.x + 0.5f)) + " " + std::to_string(int(p.y + 0.5f)));
     }
+    // A named place on the screen, kept in the script as a comment ("# at NAME X Y") for the
+    // checks of its replay.
+    void Mark(const std::string& name, engine::Vector2 p) {
+        script_.push_back("# at " + name + " " + std::to_string(int(p.x + 0.5f)) + " " +
+                          std::to_string(int(p.y + 0.5f)));
+    }
+    // Where a world point shows on the screen, top-left coordinates.
+    static engine::Vector2 ScreenOf(engine::Vector3 world) {
+        engine::Camera* cam = engine::Camera::main();
+        const engine::Vector3 s = cam ? cam->WorldToScreenPoint(world) : engine::Vector3{};
+        return {s.x, float(kHeight) - s.y};
+    }
     // A screenshot of the coming frame in the written script (the replay checks it).
     void Shot(const char* file) {
         script_.push_back(std::to_string(engine::Time::frameCount() - base_) + " shot " + file);
