@@ -34,8 +34,6 @@ constexpr const char* kFirstScene = "Launch";
 constexpr int kDefaultHeadlessFrames = 600;
 // A replay runs this many frames past the script's last one unless --frames says otherwise.
 constexpr int kDefaultFramesAfterScript = 60;
-// The seed of the game's draws while a touch script is recorded or replayed.
-constexpr std::uint32_t kScriptSeed = 20261229;
 // Exit codes beside 0 and 1 (a screenshot at the end could not be written).
 constexpr int kExitUsage = 2;
 constexpr int kExitStrict = 3;
@@ -257,7 +255,7 @@ int Play(Host& host, const Options& opt, int frames) {
             return StrictVerdict(opt, kExitUsage);
     }
     // A recorded run and its replays draw the same "random" values.
-    if (replay || !opt.record.empty()) engine::Entropy::MakeDeterministic(kScriptSeed);
+    if (replay || !opt.record.empty()) engine::Entropy::MakeDeterministic(engine::Entropy::kScriptSeed);
     const char* first = StartFirstScene();
     if (replay || !opt.record.empty()) SettleBackgroundWorkEachFrame();
     if (replay) host.SetReplay(replay.get());

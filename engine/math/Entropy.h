@@ -10,6 +10,9 @@ namespace engine {
 // Never used for keys, salts or anything a peer must not guess.
 class Entropy {
 public:
+    // The seed of every recorded or replayed run.
+    static constexpr std::uint32_t kScriptSeed = 20261229;
+
     static std::uint32_t Next();
     // From now on Next() follows a fixed sequence started from `seed`.
     static void MakeDeterministic(std::uint32_t seed);

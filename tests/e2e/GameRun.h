@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/math/Entropy.h"
 #include "engine/core/Transform.h"
 #include "engine/host/EngineSetup.h"
 #include "engine/host/HeadlessHost.h"
@@ -61,6 +62,8 @@ protected:
             if (watchErrors_ && r.level >= engine::LogLevel::Error)
                 errors.push_back(r.source + ": " + r.message);
         });
+        // Draws as a replay of the run's touches by the executable makes them.
+        engine::Entropy::MakeDeterministic(engine::Entropy::kScriptSeed);
         ComposeGame();
         BeforeLaunch();
         ASSERT_TRUE(engine::SceneManager::LoadScene("Launch"));
@@ -78,6 +81,7 @@ protected:
         if (host_) host_->Shutdown();
         host_.reset();
         engine::Log::SetCaptureHook(nullptr);
+        engine::Entropy::ResetForTests();
         std::filesystem::remove_all(data_);
     }
 

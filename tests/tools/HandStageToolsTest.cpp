@@ -339,7 +339,9 @@ TEST_P(HandStageGuidedTest, BrushesTheDesignOntoTheNail) {
         hit += c.color.a > 0 ? Distance(PixelAt(grid[i]), want) < 0.5f * Distance(start[i], want)
                              : Distance(PixelAt(grid[i]), start[i]) > 12.0f;
     EXPECT_GE(float(hit) / float(grid.size()), c.share) << hit << " of " << grid.size();
-    if (c.done) EXPECT_TRUE(c.done(*go));
+    if (c.done) {
+        EXPECT_TRUE(c.done(*go));
+    }
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
