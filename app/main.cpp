@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "backend/QorBackendSettings.h"
+#include "engine/core/FrameStages.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/host/EngineSetup.h"
@@ -19,7 +20,9 @@
 #include "engine/input/TouchScriptText.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolderLock.h"
+#include "engine/platform/JavaBridge.h"
 #include "engine/ui/EventSystem.h"
+#include "foundation/WorkerPool.h"
 #include "events/QorEventSettings.h"
 #include "startup/GameComposition.h"
 
@@ -201,6 +204,18 @@ const char* StartFirstScene() {
     return kFirstScene;
 }
 
+// A script's frames must come out the same on every run: work the frame handed to a background
+// thread (a worker, the simulated Java side) is finished before the frame takes what came back,
+// instead of whenever the threads happen to get to it.
+void SettleBackgroundWorkEachFrame() {
+    engine::FrameStages::AddOrReplace(engine::FramePhase::EndOfFrame, "SettleBackgroundWork", [] {
+        for (int pass = 0; pass < 2; ++pass) {  // either side may hand the other more work
+            WorkerPool::WaitIdle();
+            engine::JavaBridge::WaitForJavaThread();
+        }
+    });
+}
+
 // With --strict: how many error lines the run logged, and the first of them.
 int StrictVerdict(const Options& opt, int code, int framesRun = 0) {
     if (!opt.strict) return code;
@@ -239,6 +254,7 @@ int Play(Host& host, const Options& opt, int frames) {
             return StrictVerdict(opt, kExitUsage);
     }
     const char* first = StartFirstScene();
+    if (replay || !opt.record.empty()) SettleBackgroundWorkEachFrame();
     if (replay) host.SetReplay(replay.get());
     const int ran = host.Run(frames);
     bool ok = true;

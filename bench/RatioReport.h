@@ -36,14 +36,20 @@ inline double Median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
 }
 
+constexpr const char* kMedianSuffix = " (median)";
+
 class Reporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
+            if (r.error_occurred) continue;
+            // With --benchmark_report_aggregates_only only the aggregates arrive: take the median.
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type != Run::RT_Iteration && !median) continue;
             std::string key = r.run_name.function_name;
             if (!r.run_name.args.empty()) key += "/" + r.run_name.args;
+            if (median) key += kMedianSuffix;
             Sample& s = samples[key];
             s.seconds.push_back(r.GetAdjustedRealTime() /
                                 benchmark::GetTimeUnitMultiplier(r.time_unit));
@@ -73,7 +79,8 @@ inline std::string Format(double seconds, const std::string& per) {
 
 // The median time of one case, per counter unit when `per` names a counter; < 0 when missing.
 inline double Value(const Reporter& rep, const std::string& key, const std::string& per) {
-    auto it = rep.samples.find(key);
+    auto it = rep.samples.find(key + kMedianSuffix);
+    if (it == rep.samples.end()) it = rep.samples.find(key);
     if (it == rep.samples.end()) return -1;
     const double t = Median(it->second.seconds);
     if (per.empty()) return t;
@@ -90,7 +97,8 @@ inline int Main(int argc, char** argv, const std::function<std::vector<Ratio>()>
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     Reporter rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
-    std::fflush(stdout);
+    // The table's last colour reset goes on a line of its own, so each ratio line starts clean.
+    std::printf("\n");
     for (const Ratio& r : ratios()) {
         const double a = Value(rep, r.ours, r.oursPer), b = Value(rep, r.peer, r.peerPer);
         if (a < 0 || b <= 0) {

@@ -1,12 +1,31 @@
 // One rendered frame at 720 x 1440 on one core: 20 000 textured triangles through the whole
 // pipeline (camera, mesh renderer, lit material, light) and, beside it, the rasteriser core on
-// plain buffers.
+// plain buffers at three phone sizes - against Mesa's llvmpipe (software OpenGL ES 2 through EGL
+// surfaceless, held to one thread) drawing the same clip-space sheet with the same texture,
+// sampler, culling and depth test in the same run. Before timing, both frames are read back and
+// their mean difference per channel is printed; above kMaxMeanDiff the peer's case is marked as
+// not drawing the same pixels and gives no ratio.
 #include <benchmark/benchmark.h>
 
+#if __has_include(<EGL/egl.h>) && __has_include(<GLES2/gl2.h>)
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+#define LQ_HAVE_GLES 1
+#endif
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include <cmath>
+#include <cstring>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "RatioReport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Transform.h"
@@ -132,13 +151,20 @@ void BM_FrameSphereInView(benchmark::State& s) {
 BENCHMARK(BM_FrameFullScreenSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameSphereInView)->Unit(benchmark::kMillisecond);
 
-// The rasteriser alone on the sheet, vertices already in clip space, with the widest vector
-// path this CPU has or held to the SSE2 baseline.
-void RasterCoreSheet(benchmark::State& state, RasterSimd level) {
-    Rasterizer::SetSimd(level);
-    auto mesh = Sheet();
-    const Matrix4x4 vp = Matrix4x4::Perspective(60, float(kW) / kH, 0.3f, 1000);
+// The sheet in clip space for a w x h target, as both rasterisers take it.
+struct ClipSheet {
     std::vector<RasterVertex> verts;
+    std::vector<uint32_t> indices;
+    std::shared_ptr<Texture2D> texture = Checker(256);
+};
+
+const ClipSheet& SheetAt(int w, int h) {
+    static std::map<std::pair<int, int>, ClipSheet> cache;
+    auto it = cache.find({w, h});
+    if (it != cache.end()) return it->second;
+    ClipSheet& cs = cache[{w, h}];
+    auto mesh = Sheet();
+    const Matrix4x4 vp = Matrix4x4::Perspective(60, float(w) / float(h), 0.3f, 1000);
     for (size_t i = 0; i < mesh->vertices().size(); ++i) {
         const Vector3 p = mesh->vertices()[i];
         const Vector4 c = vp * Vector4{p.x, p.y, p.z, 1};
@@ -146,24 +172,47 @@ void RasterCoreSheet(benchmark::State& state, RasterSimd level) {
         v.x = c.x, v.y = c.y, v.z = c.z, v.w = c.w;
         v.u = mesh->uv()[i].x, v.v = mesh->uv()[i].y;
         v.r = v.g = v.b = 0.4f + 0.6f * std::fabs(mesh->normals()[i].z);
-        verts.push_back(v);
+        cs.verts.push_back(v);
     }
-    const std::vector<int>& tri = mesh->GetTriangles(0);
-    auto tex = Checker(256);
-    const TexelView view = tex->GetTexelView();
-    RasterTexture rt{
-        reinterpret_cast<const PixelWord*>(view.data), view.width, view.height, true, false, false};
-    std::vector<uint32_t> color(kW * kH);
-    std::vector<float> depth(kW * kH);
+    for (int i : mesh->GetTriangles(0)) cs.indices.push_back(uint32_t(i));
+    return cs;
+}
+
+constexpr uint32_t kClear = PackRGBA(40, 40, 60, 255);
+
+// Our rasteriser's frame of the sheet into `color`.
+struct OursSheet {
+    const ClipSheet& cs;
+    RasterTexture rt;
+    std::vector<uint32_t> color;
+    std::vector<float> depth;
     Rasterizer r;
-    r.SetTarget({color.data(), depth.data(), kW, kH});
     RasterState rs;
-    rs.texture = &rt;
+    OursSheet(int w, int h) : cs(SheetAt(w, h)), color(size_t(w) * h), depth(size_t(w) * h) {
+        const TexelView view = cs.texture->GetTexelView();
+        rt = RasterTexture{reinterpret_cast<const PixelWord*>(view.data),
+                           view.width,
+                           view.height,
+                           true,
+                           false,
+                           false};
+        r.SetTarget({color.data(), depth.data(), w, h});
+        rs.texture = &rt;
+    }
+    void Draw() {
+        r.Clear(true, true, kClear, 1.0f);
+        r.DrawTriangles(cs.verts.data(), cs.verts.size(), cs.indices.data(), cs.indices.size(), rs);
+    }
+};
+
+// The rasteriser alone on the sheet, vertices already in clip space, with the widest vector
+// path this CPU has or held to the SSE2 baseline. Args: width, height.
+void RasterCoreSheet(benchmark::State& state, RasterSimd level) {
+    Rasterizer::SetSimd(level);
+    OursSheet ours(int(state.range(0)), int(state.range(1)));
     for (auto _ : state) {
-        r.Clear(true, true, PackRGBA(40, 40, 60, 255), 1.0f);
-        r.DrawTriangles(verts.data(), verts.size(), reinterpret_cast<const uint32_t*>(tri.data()),
-                        tri.size(), rs);
-        benchmark::DoNotOptimize(color.data());
+        ours.Draw();
+        benchmark::DoNotOptimize(ours.color.data());
     }
     Rasterizer::SetSimd(RasterSimd::Auto);
 }
@@ -173,9 +222,257 @@ void BM_RasterCoreSheet(benchmark::State& s) {
 void BM_RasterCoreSheetSse2(benchmark::State& s) {
     RasterCoreSheet(s, RasterSimd::Sse2);
 }
-BENCHMARK(BM_RasterCoreSheet)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RasterCoreSheetSse2)->Unit(benchmark::kMillisecond);
+
+void PhoneSizes(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"w", "h"})->Args({540, 1080})->Args({720, 1440})->Args({1080, 2160});
+    b->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_RasterCoreSheet)->Apply(PhoneSizes);
+BENCHMARK(BM_RasterCoreSheetSse2)
+    ->Args({720, 1440})
+    ->ArgNames({"w", "h"})
+    ->Unit(benchmark::kMillisecond);
+
+#ifdef LQ_HAVE_GLES
+constexpr double kMaxMeanDiff = 1.5;  // per channel, 0..255
+
+// Why the peer could not run, for the report.
+std::string& GlesProblem() {
+    static std::string why;
+    return why;
+}
+
+// One EGL surfaceless display and GLES 2 context for the run; null (GlesProblem says why) when
+// the platform cannot give one.
+struct Gles {
+    EGLDisplay dpy = EGL_NO_DISPLAY;
+    EGLContext ctx = EGL_NO_CONTEXT;
+    GLuint program = 0, vbo = 0, ibo = 0, tex = 0;
+
+    static Gles* Get() {
+        static Gles* g = [] {
+            auto* gl = new Gles;
+            if (!gl->Init()) {
+                delete gl;
+                return static_cast<Gles*>(nullptr);
+            }
+            return gl;
+        }();
+        return g;
+    }
+
+    bool Fail(const std::string& why) {
+        GlesProblem() = why;
+        return false;
+    }
+    bool Init() {
+        const char* exts = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+        if (!exts || !std::strstr(exts, "EGL_MESA_platform_surfaceless"))
+            return Fail("EGL has no EGL_MESA_platform_surfaceless client extension");
+        auto getDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
+            eglGetProcAddress("eglGetPlatformDisplayEXT"));
+        if (!getDisplay) return Fail("no eglGetPlatformDisplayEXT");
+        dpy = getDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+        EGLint major = 0, minor = 0;
+        if (dpy == EGL_NO_DISPLAY || !eglInitialize(dpy, &major, &minor))
+            return Fail("eglInitialize on the surfaceless platform failed: error 0x" +
+                        Hex(eglGetError()));
+        if (!eglBindAPI(EGL_OPENGL_ES_API)) return Fail("eglBindAPI(GLES) failed");
+        const EGLint cfgAttr[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE,
+                                  EGL_OPENGL_ES2_BIT, EGL_NONE};
+        EGLConfig cfg = nullptr;
+        EGLint n = 0;
+        if (!eglChooseConfig(dpy, cfgAttr, &cfg, 1, &n) || n < 1)
+            return Fail("no GLES 2 EGL config");
+        const EGLint ctxAttr[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+        ctx = eglCreateContext(dpy, cfg, EGL_NO_CONTEXT, ctxAttr);
+        if (ctx == EGL_NO_CONTEXT) return Fail("eglCreateContext failed: 0x" + Hex(eglGetError()));
+        if (!eglMakeCurrent(dpy, EGL_NO_SURFACE, EGL_NO_SURFACE, ctx))
+            return Fail("eglMakeCurrent without a surface failed: 0x" + Hex(eglGetError()));
+        const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        std::printf("peer renderer: %s\n", renderer ? renderer : "?");
+        if (!renderer || !std::strstr(renderer, "llvmpipe"))
+            return Fail(std::string("the GLES renderer is not llvmpipe: ") +
+                        (renderer ? renderer : "none"));
+        return BuildProgram();
+    }
+    static std::string Hex(EGLint e) {
+        char b[16];
+        std::snprintf(b, sizeof b, "%x", unsigned(e));
+        return b;
+    }
+    bool BuildProgram() {
+        static const char* vs =
+            "attribute vec4 aPos; attribute vec2 aUv; attribute vec3 aCol;\n"
+            "varying vec2 vUv; varying vec3 vCol;\n"
+            "void main() { vUv = aUv; vCol = aCol; gl_Position = aPos; }\n";
+        static const char* fs =
+            "precision highp float; uniform sampler2D uTex;\n"
+            "varying vec2 vUv; varying vec3 vCol;\n"
+            "void main() { gl_FragColor = texture2D(uTex, vUv) * vec4(vCol, 1.0); }\n";
+        auto compile = [&](GLenum type, const char* src) {
+            GLuint sh = glCreateShader(type);
+            glShaderSource(sh, 1, &src, nullptr);
+            glCompileShader(sh);
+            GLint ok = 0;
+            glGetShaderiv(sh, GL_COMPILE_STATUS, &ok);
+            return ok ? sh : 0u;
+        };
+        GLuint v = compile(GL_VERTEX_SHADER, vs), f = compile(GL_FRAGMENT_SHADER, fs);
+        if (!v || !f) return Fail("the peer's shaders did not compile");
+        program = glCreateProgram();
+        glAttachShader(program, v);
+        glAttachShader(program, f);
+        glBindAttribLocation(program, 0, "aPos");
+        glBindAttribLocation(program, 1, "aUv");
+        glBindAttribLocation(program, 2, "aCol");
+        glLinkProgram(program);
+        GLint ok = 0;
+        glGetProgramiv(program, GL_LINK_STATUS, &ok);
+        if (!ok) return Fail("the peer's program did not link");
+        return true;
+    }
+};
+
+// The peer's frame of the sheet: an RGBA8 + depth-24 framebuffer of w x h.
+struct GlesSheet {
+    Gles& gl;
+    int w, h;
+    GLuint fbo = 0, color = 0, depth = 0, vbo = 0, ibo = 0, tex = 0;
+    GLsizei count = 0;
+    GlesSheet(Gles& g, int width, int height) : gl(g), w(width), h(height) {
+        const ClipSheet& cs = SheetAt(w, h);
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glGenRenderbuffers(1, &color);
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, w, h);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24_OES, w, h);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        std::vector<float> data;
+        for (const RasterVertex& v : cs.verts)
+            data.insert(data.end(), {v.x, v.y, v.z, v.w, v.u, v.v, v.r, v.g, v.b});
+        glGenBuffers(1, &vbo);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * 4), data.data(), GL_STATIC_DRAW);
+        glGenBuffers(1, &ibo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(cs.indices.size() * 4), cs.indices.data(),
+                     GL_STATIC_DRAW);
+        count = GLsizei(cs.indices.size());
+        const TexelView view = cs.texture->GetTexelView();
+        glGenTextures(1, &tex);
+        glBindTexture(GL_TEXTURE_2D, tex);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, view.width, view.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, view.data);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        glUseProgram(gl.program);
+        glUniform1i(glGetUniformLocation(gl.program, "uTex"), 0);
+        const GLsizei stride = 9 * 4;
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(16));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(24));
+        glViewport(0, 0, w, h);
+        // Ours: clockwise on the screen is the front, back faces culled, depth LessEqual.
+        glEnable(GL_CULL_FACE);
+        glFrontFace(GL_CW);
+        glCullFace(GL_BACK);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glClearColor(40 / 255.0f, 40 / 255.0f, 60 / 255.0f, 1);
+        glClearDepthf(1);
+    }
+    ~GlesSheet() {
+        glDeleteTextures(1, &tex);
+        glDeleteBuffers(1, &vbo);
+        glDeleteBuffers(1, &ibo);
+        glDeleteRenderbuffers(1, &color);
+        glDeleteRenderbuffers(1, &depth);
+        glDeleteFramebuffers(1, &fbo);
+    }
+    bool Complete() const {
+        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+    // One frame, finished: glFinish waits for llvmpipe's rasterisation.
+    void Draw() {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+        glFinish();
+    }
+    std::vector<uint32_t> Read() {
+        std::vector<uint32_t> px(size_t(w) * h);
+        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        return px;
+    }
+};
+
+// Mean absolute difference per channel between the two frames (rows bottom first in both).
+double MeanDiff(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    double sum = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        for (int c = 0; c < 32; c += 8)
+            sum += std::abs(int((a[i] >> c) & 0xFF) - int((b[i] >> c) & 0xFF));
+    return sum / (double(a.size()) * 4);
+}
+
+void BM_LlvmpipeSheet(benchmark::State& state) {
+    const int w = int(state.range(0)), h = int(state.range(1));
+    Gles* gl = Gles::Get();
+    if (!gl) {
+        state.SkipWithError(("no llvmpipe: " + GlesProblem()).c_str());
+        return;
+    }
+    GlesSheet peer(*gl, w, h);
+    if (!peer.Complete()) {
+        state.SkipWithError("the peer's framebuffer is incomplete");
+        return;
+    }
+    peer.Draw();
+    OursSheet ours(w, h);
+    ours.Draw();
+    const double diff = MeanDiff(peer.Read(), ours.color);
+    state.counters["mean_diff"] = diff;
+    if (!(diff <= kMaxMeanDiff)) {
+        static std::string why;
+        why = "llvmpipe and ours do not draw the same pixels (mean difference " +
+              std::to_string(diff) + " per channel)";
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    for (auto _ : state) peer.Draw();
+}
+// Real time: llvmpipe rasterises on its own thread while this one waits in glFinish.
+BENCHMARK(BM_LlvmpipeSheet)->Apply(PhoneSizes)->UseRealTime();
+#endif
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // llvmpipe on one thread, as ours; set before EGL loads the driver.
+    setenv("LP_NUM_THREADS", "1", 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    setenv("EGL_PLATFORM", "surfaceless", 1);
+    const int code = benchratio::Main(argc, argv, [] {
+        std::vector<benchratio::Ratio> r;
+        for (const char* size : {"w:540/h:1080", "w:720/h:1440", "w:1080/h:2160"}) {
+            std::string n = size;
+            n = n.substr(2, n.find('/') - 2) + "x" + n.substr(n.rfind(':') + 1);
+            r.push_back({"sheet_" + n + "_vs_llvmpipe", std::string("BM_RasterCoreSheet/") + size,
+                         std::string("BM_LlvmpipeSheet/") + size});
+        }
+        return r;
+    });
+#ifdef LQ_HAVE_GLES
+    if (!GlesProblem().empty()) std::printf("llvmpipe peer not run: %s\n", GlesProblem().c_str());
+#endif
+    return code;
+}

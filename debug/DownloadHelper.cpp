@@ -11,6 +11,7 @@
 #include "debug/DebugToolSettings.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/WebRequest.h"
 
@@ -65,41 +66,32 @@ void WriteEntry(zip_t* archive, zip_uint64_t index, const std::string& name, con
     if (!entry) throw ExtractError("cannot open entry " + name + ": " + zip_strerror(archive));
     std::error_code ec;
     if (fs::is_symlink(fs::symlink_status(target, ec))) fs::remove(target, ec);
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    if (!out) throw ExtractError("cannot create file " + target.string());
+    // The entry is read whole (it is bounded) and then written through the atomic write: a
+    // damaged entry or a crash leaves the file that was there, never half of the new one.
+    std::string content;
     char buffer[kChunk];
-    std::uint64_t written = 0;
-    try {
-        for (;;) {
-            zip_int64_t n = zip_fread(entry.get(), buffer, sizeof buffer);
-            if (n < 0)
-                throw ExtractError("cannot read entry " + name + ": " +
-                                   zip_file_strerror(entry.get()));
-            if (n == 0) break;
-            written += static_cast<std::uint64_t>(n);
-            total += static_cast<std::uint64_t>(n);
-            if (written > limits.maxEntryBytes)
-                throw ExtractError("entry " + name + " is larger than the limit");
-            if (total > limits.maxTotalBytes)
-                throw ExtractError("the archive unpacks to more than the limit");
-            out.write(buffer, n);
-            if (!out) throw ExtractError("cannot write file " + target.string());
-        }
-        if (int rc = zip_fclose(entry.release()); rc != 0) {
-            zip_error_t error;
-            zip_error_init_with_code(&error, rc);
-            std::string text = zip_error_strerror(&error);
-            zip_error_fini(&error);
-            throw ExtractError("entry " + name + " is damaged: " + text);
-        }
-        out.close();
-        if (!out) throw ExtractError("cannot write file " + target.string());
-    } catch (...) {
-        // A half-written file would pass for the real one.
-        out.close();
-        fs::remove(target, ec);
-        throw;
+    for (;;) {
+        zip_int64_t n = zip_fread(entry.get(), buffer, sizeof buffer);
+        if (n < 0)
+            throw ExtractError("cannot read entry " + name + ": " + zip_file_strerror(entry.get()));
+        if (n == 0) break;
+        total += static_cast<std::uint64_t>(n);
+        if (content.size() + static_cast<std::uint64_t>(n) > limits.maxEntryBytes)
+            throw ExtractError("entry " + name + " is larger than the limit");
+        if (total > limits.maxTotalBytes)
+            throw ExtractError("the archive unpacks to more than the limit");
+        content.append(buffer, static_cast<size_t>(n));
     }
+    if (int rc = zip_fclose(entry.release()); rc != 0) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, rc);
+        std::string text = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        throw ExtractError("entry " + name + " is damaged: " + text);
+    }
+    std::string why;
+    if (!engine::AtomicFile::Write(target, content, &why))
+        throw ExtractError("cannot write file " + target.string() + ": " + why);
 }
 
 void Extract(const fs::path& root, std::span<const std::uint8_t> bytes, const std::string& password,

@@ -1,6 +1,7 @@
 #include "freemode/FreeModeView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "ads/AdsPlayController.h"
@@ -684,8 +685,31 @@ void FreeModeView::LastStepAction() {
 }
 
 std::string FreeModeView::FormatF2(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", double(value));
+    // As the engine the game was made for writes a float with "F2": the value first taken to
+    // its 7 significant digits, then rounded to two decimals with halves away from zero (so
+    // 1.005f shows "1.01" and 0.125f "0.13", where printf would write "1.00" and "0.12").
+    if (!std::isfinite(value))
+        return value != value ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
+    const double a = std::fabs(double(value));
+    long long hundredths = 0;
+    if (a > 0) {
+        const int e = int(std::floor(std::log10(a)));
+        const long long mantissa = std::llround(a / std::pow(10.0, e - 6));  // 7 digits
+        // A whole number of 7 digits or more: its digits, then zeros.
+        if (e >= 6)
+            return std::string(value < 0 ? "-" : "") + std::to_string(mantissa) +
+                   std::string(size_t(e - 6), '0') + ".00";
+        const int shift = e - 6 + 2;  // from the mantissa's last digit to hundredths
+        if (shift >= 0) {
+            hundredths = mantissa * (long long)std::llround(std::pow(10.0, shift));
+        } else if (shift > -18) {
+            const long long unit = std::llround(std::pow(10.0, -shift));
+            hundredths = mantissa / unit + ((mantissa % unit) * 2 >= unit ? 1 : 0);
+        }
+    }
+    char text[48];
+    std::snprintf(text, sizeof text, "%s%lld.%02lld", value < 0 && hundredths ? "-" : "",
+                  hundredths / 100, hundredths % 100);
     return text;
 }
 

@@ -16,8 +16,13 @@ std::filesystem::path folder;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLogs();
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "lq-fuzz-prefs-XXXXXX").string();
+    // Each input is written, read and saved (flushed to disk): memory-backed when there is such a
+    // folder, so the flushes do not set the pace.
+    std::error_code ec;
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "lq-fuzz-prefs-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
     folder = pattern;
     engine::Application::SetPersistentDataPath(folder.string());

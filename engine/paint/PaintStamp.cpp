@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Transform.h"
 #include "engine/math/Matrix4x4.h"
@@ -17,21 +18,37 @@ inline uint8_t ToByte(float v) {
     return uint8_t(v <= 0 ? 0 : (v >= 255 ? 255 : int(v + 0.5f)));
 }
 
-// `c` is the paint in 0..255 per channel; `k` the strength in 0..1.
-inline void Blend(uint8_t* d, const float c[4], float k, PaintBlendMode mode) {
-    if (mode == PaintBlendMode::Replace) {
-        for (int i = 0; i < 4; ++i) d[i] = ToByte(float(d[i]) + (c[i] - float(d[i])) * k);
-        return;
-    }
+inline uint32_t Load(const uint8_t* d) {
+    uint32_t v;
+    std::memcpy(&v, d, 4);
+    return v;
+}
+
+inline uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    return r | g << 8 | b << 16 | a << 24;
+}
+
+// `c` is the paint in 0..255 per channel; `k` the strength in 0..1; `w` the texel as stored (r in
+// the lowest byte). Worked on a word and stored once: byte stores read back as a word stall.
+inline uint32_t Blend(uint32_t w, const float c[4], float k, PaintBlendMode mode) {
+    const float d0 = float(w & 0xFF), d1 = float((w >> 8) & 0xFF), d2 = float((w >> 16) & 0xFF),
+                d3 = float(w >> 24);
+    if (mode == PaintBlendMode::Replace)
+        return Pack(ToByte(d0 + (c[0] - d0) * k), ToByte(d1 + (c[1] - d1) * k),
+                    ToByte(d2 + (c[2] - d2) * k), ToByte(d3 + (c[3] - d3) * k));
     const float a = k * (c[3] * (1.0f / 255.0f));
-    if (a <= 0) return;
-    const float da = float(d[3]) * (1.0f / 255.0f);
+    if (a <= 0) return w;
+    const float da = d3 * (1.0f / 255.0f);
     const float keep = da * (1.0f - a);
     const float outA = a + keep;
-    if (outA <= 0) return;
+    if (outA <= 0) return w;
     const float inv = 1.0f / outA;
-    for (int i = 0; i < 3; ++i) d[i] = ToByte((c[i] * a + float(d[i]) * keep) * inv);
-    d[3] = ToByte(outA * 255.0f);
+    return Pack(ToByte((c[0] * a + d0 * keep) * inv), ToByte((c[1] * a + d1 * keep) * inv),
+                ToByte((c[2] * a + d2 * keep) * inv), ToByte(outA * 255.0f));
+}
+
+inline void Store(uint8_t* d, uint32_t v) {
+    std::memcpy(d, &v, 4);
 }
 
 // Local box around a world box.
@@ -105,23 +122,101 @@ bool PaintStamp::Apply(PaintableTexture& layer, const Sphere& s) {
     const Vector3 centre = similar ? worldToLocal.MultiplyPoint3x4(s.position) : s.position;
     const float radius = similar ? s.radius / sx : s.radius;
     const float r2 = radius * radius, invR2 = 1.0f / r2;
-    PaintRect changed;
-    auto paint = [&](const SurfaceMap::Texel& tx, float d2) {
-        const int x = tx.x, y = tx.y;
-        float k = shape[size_t(std::min(kBins - 1, int(d2 * invR2 * float(kBins))))] * opacity;
-        if (t.mask.active()) {
-            const int mv = t.mask.At(x, y);
-            if (mv == 0) return;
-            k *= float(mv) * (1.0f / 255.0f);
+    // Most texels get the unmasked strength of their fall-off bin and are either clear or
+    // opaque: what a bin does to those two is worked out once a stamp, on first use, with the
+    // very operations of Blend, so the texel needs no divide and the bytes stay the same.
+    struct BinEffect {
+        uint32_t stamp = 0;
+        float k = 0;
+        bool skip = true;        // leaves every texel alone (no strength)
+        uint32_t overClear = 0;  // the result over a texel of alpha 0
+        float a = 0, keepOpaque = 0, invOpaque = 0;
+        uint8_t alphaOpaque = 0;
+        bool skipOpaque = true;  // leaves a texel of alpha 255 alone
+    };
+    thread_local std::array<BinEffect, kBins> effects;
+    thread_local uint32_t stampSerial = 0;
+    if (++stampSerial == 0) {
+        for (BinEffect& e : effects) e.stamp = 0;
+        stampSerial = 1;
+    }
+    const uint32_t serial = stampSerial;
+    BinEffect* const binEffects = effects.data();
+    const float* const falloff = shape.data();
+    const bool over = s.blend != PaintBlendMode::Replace;
+    const bool masked = t.mask.active();
+    // The mask's full value, as the general path scales by it.
+    const float fullMask = float(255) * (1.0f / 255.0f);
+    auto effect = [&](int bin) __attribute__((noinline))->const BinEffect& {
+        BinEffect& e = binEffects[bin];
+        if (e.stamp == serial) return e;
+        e.stamp = serial;
+        float k = falloff[bin] * opacity;
+        if (masked) k *= fullMask;
+        e.k = k;
+        e.skip = k <= 0;
+        e.skipOpaque = true;
+        if (e.skip) return e;
+        const float a = k * (c[3] * (1.0f / 255.0f));
+        e.a = a;
+        if (a <= 0) {
+            e.skip = true;
+            return e;
         }
-        if (k <= 0) return;
+        e.overClear = Blend(0, c, k, s.blend);
+        const float da = float(uint8_t(255)) * (1.0f / 255.0f);
+        const float keep = da * (1.0f - a);
+        const float outA = a + keep;
+        if (outA <= 0) return e;
+        e.keepOpaque = keep;
+        e.invOpaque = 1.0f / outA;
+        e.alphaOpaque = ToByte(outA * 255.0f);
+        e.skipOpaque = false;
+        return e;
+    };
+    PaintRect changed;
+    // Inlined into the tile walk: a call per texel costs as much as the blend.
+    auto paint = [&](const SurfaceMap::Texel& tx, float d2) __attribute__((always_inline)) {
+        const int x = tx.x, y = tx.y;
+        const int bin = std::min(kBins - 1, int(d2 * invR2 * float(kBins)));
         uint8_t* d = t.px + size_t(tx.index) * 4;
-        const uint32_t before =
-            uint32_t(d[0]) | uint32_t(d[1]) << 8 | uint32_t(d[2]) << 16 | uint32_t(d[3]) << 24;
-        Blend(d, c, k, s.blend);
-        const uint32_t after =
-            uint32_t(d[0]) | uint32_t(d[1]) << 8 | uint32_t(d[2]) << 16 | uint32_t(d[3]) << 24;
-        if (after != before) changed.Add(x, y);
+        const uint32_t before = Load(d);
+        int mv = 255;
+        if (masked) {
+            mv = t.mask.At(x, y);
+            if (mv == 0) return;
+        }
+        if (over && mv == 255) [[likely]] {
+            const BinEffect& e = binEffects[bin].stamp == serial ? binEffects[bin] : effect(bin);
+            if (e.skip) return;
+            const uint32_t da = before >> 24;
+            uint32_t after;
+            if (da == 0) {
+                after = e.overClear;
+            } else if (da == 255) {
+                if (e.skipOpaque) return;
+                const float a = e.a, keep = e.keepOpaque, inv = e.invOpaque;
+                after = Pack(ToByte((c[0] * a + float(before & 0xFF) * keep) * inv),
+                             ToByte((c[1] * a + float((before >> 8) & 0xFF) * keep) * inv),
+                             ToByte((c[2] * a + float((before >> 16) & 0xFF) * keep) * inv),
+                             e.alphaOpaque);
+            } else {
+                after = Blend(before, c, e.k, s.blend);
+            }
+            if (after != before) {
+                Store(d, after);
+                changed.Add(x, y);
+            }
+            return;
+        }
+        float k = falloff[bin] * opacity;
+        if (masked) k *= float(mv) * (1.0f / 255.0f);
+        if (k <= 0) return;
+        const uint32_t after = Blend(before, c, k, s.blend);
+        if (after != before) {
+            Store(d, after);
+            changed.Add(x, y);
+        }
     };
     if (similar) {
         t.map->ForEachNear(lo, hi, [&](const SurfaceMap::Texel& tx) {
@@ -189,9 +284,12 @@ bool PaintStamp::ApplyDecal(PaintableTexture& layer, const Decal& dc, bool previ
         const float c[4] = {sc.r * dc.color.r * 255.0f, sc.g * dc.color.g * 255.0f,
                             sc.b * dc.color.b * 255.0f, dc.color.a * 255.0f};
         uint8_t* d = t.px + size_t(tx.index) * 4;
-        const uint8_t b0 = d[0], b1 = d[1], b2 = d[2], b3 = d[3];
-        Blend(d, c, k, dc.blend);
-        if (d[0] != b0 || d[1] != b1 || d[2] != b2 || d[3] != b3) changed.Add(x, y);
+        const uint32_t before = Load(d);
+        const uint32_t after = Blend(before, c, k, dc.blend);
+        if (after != before) {
+            Store(d, after);
+            changed.Add(x, y);
+        }
     });
     if (preview)
         layer.NotifyPreviewPainted();

@@ -61,6 +61,7 @@ std::shared_ptr<const SurfaceMap> SurfaceMap::Build(const Mesh& mesh, int width,
     map->coveredSlot_.assign(slots, 0);
     const float inf = std::numeric_limits<float>::infinity();
     map->tiles_.assign(tiles, Tile{{inf, inf, inf}, {-inf, -inf, -inf}});
+    map->rows_.assign(tiles * kTile, Tile{{inf, inf, inf}, {-inf, -inf, -inf}});
     const int tilesX = map->tilesX_;
     auto slotOf = [tilesX](int x, int y) {
         return (size_t((y / kTile) * tilesX + (x / kTile)) * kTile + size_t(y % kTile)) * kTile +
@@ -127,6 +128,9 @@ std::shared_ptr<const SurfaceMap> SurfaceMap::Build(const Mesh& mesh, int width,
                            std::min(tile.lo.z, p.z)};
                 tile.hi = {std::max(tile.hi.x, p.x), std::max(tile.hi.y, p.y),
                            std::max(tile.hi.z, p.z)};
+                Tile& row = map->rows_[slot / kTile];
+                row.lo = Vector3::Min(row.lo, p);
+                row.hi = Vector3::Max(row.hi, p);
                 ++map->covered_;
             }
         }
@@ -136,13 +140,28 @@ std::shared_ptr<const SurfaceMap> SurfaceMap::Build(const Mesh& mesh, int width,
                       height);
     }
     Vector3 lo{inf, inf, inf}, hi{-inf, -inf, -inf};
-    for (size_t t = 0; t < tiles; ++t) {
-        const Tile& tile = map->tiles_[t];
-        if (!(tile.lo.x <= tile.hi.x)) continue;
-        map->usedTiles_.push_back(uint32_t(t));
-        lo = Vector3::Min(lo, tile.lo);
-        hi = Vector3::Max(hi, tile.hi);
-    }
+    const int groupsX = (map->tilesX_ + kGroup - 1) / kGroup,
+              groupsY = (map->tilesY_ + kGroup - 1) / kGroup;
+    for (int gy = 0; gy < groupsY; ++gy)
+        for (int gx = 0; gx < groupsX; ++gx) {
+            Group g;
+            g.box = Tile{{inf, inf, inf}, {-inf, -inf, -inf}};
+            g.first = uint32_t(map->usedTiles_.size());
+            for (int ty = gy * kGroup; ty < std::min(map->tilesY_, (gy + 1) * kGroup); ++ty)
+                for (int tx = gx * kGroup; tx < std::min(map->tilesX_, (gx + 1) * kGroup); ++tx) {
+                    const size_t t = size_t(ty) * size_t(map->tilesX_) + size_t(tx);
+                    const Tile& tile = map->tiles_[t];
+                    if (!(tile.lo.x <= tile.hi.x)) continue;
+                    map->usedTiles_.push_back(uint32_t(t));
+                    g.box.lo = Vector3::Min(g.box.lo, tile.lo);
+                    g.box.hi = Vector3::Max(g.box.hi, tile.hi);
+                }
+            g.count = uint32_t(map->usedTiles_.size()) - g.first;
+            if (g.count == 0) continue;
+            map->groups_.push_back(g);
+            lo = Vector3::Min(lo, g.box.lo);
+            hi = Vector3::Max(hi, g.box.hi);
+        }
     if (map->covered_ > 0) map->bounds_.SetMinMax(lo, hi);
     return map;
 }

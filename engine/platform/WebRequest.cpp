@@ -39,6 +39,21 @@ std::string RedactedUrl(const std::string& url) {
     return out;
 }
 
+// The built-in address of a server nobody set ends in ".invalid", a name that never resolves
+// (RFC 6761): the request fails at once, the same way on every run, without asking the network.
+bool NamesNoServer(const std::string& url) {
+    const size_t scheme = url.find("://");
+    const size_t from = scheme == std::string::npos ? 0 : scheme + 3;
+    const size_t end = url.find_first_of(":/?#", from);
+    std::string host = url.substr(from, end == std::string::npos ? end : end - from);
+    host = host.substr(host.find('@') == std::string::npos ? 0 : host.find('@') + 1);
+    constexpr std::string_view kNone = ".invalid";
+    if (host.size() <= kNone.size()) return false;
+    return std::equal(kNone.rbegin(), kNone.rend(), host.rbegin(), [](char x, char y) {
+        return x == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
@@ -445,6 +460,13 @@ void WebRequest::FinishRefused(std::string why) {
     done_ = true;
 }
 
+void WebRequest::FinishOffline() {
+    error_ = WebRequestError::ConnectionFailed;
+    errorMessage_ = "offline: no server address is set";
+    log().debug("{} {} not sent: {}", method_, RedactedUrl(url_), errorMessage_);
+    done_ = true;
+}
+
 void WebRequest::SetKind(WebRequestKind kind) {
     kind_ = kind;
     maxAnswerBytes_ = MaxAnswerBytes(kind);
@@ -501,7 +523,8 @@ void WebRequest::Send() {
     if (!done_) {
         if (std::string why = Refusal(); !why.empty()) FinishRefused(std::move(why));
     }
-    if (done_) {  // aborted before it was sent, or refused
+    if (!done_ && NamesNoServer(url_)) FinishOffline();
+    if (done_) {  // aborted before it was sent, refused, or offline
         WebRequestDriver::Get().DeliverLater(shared_from_this());
         return;
     }
@@ -518,6 +541,10 @@ void WebRequest::SendBlocking(double timeoutSeconds) {
     if (done_) return;
     if (std::string why = Refusal(); !why.empty()) {
         FinishRefused(std::move(why));
+        return;
+    }
+    if (NamesNoServer(url_)) {
+        FinishOffline();
         return;
     }
     EnsureCurl();

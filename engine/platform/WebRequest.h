@@ -136,6 +136,8 @@ private:
     void Finish(int curlCode, void* handle);
     void FinishAborted();
     void FinishRefused(std::string why);
+    // A request to an address that names no server (see WebRequest.cpp): failed, not sent.
+    void FinishOffline();
     std::string Refusal() const;  // why the URL may not be fetched, or empty
     void DeliverCompletion();
 

@@ -275,8 +275,11 @@ std::string DebugConsole::Execute(const std::string& line) {
         if (!SetOption(name, value)) return "refused: set " + name + " " + value;
         return name + " = " + GetOption(name).value_or("");
     }
-    if (command == "press" && !name.empty())
-        return Press(name) ? "pressed " + name : "failed: press " + name;
+    if (command == "press" && !name.empty()) {
+        // Button names may have spaces ("Show Fps"): the rest of the line is the name.
+        const std::string button = value.empty() ? name : name + " " + value;
+        return Press(button) ? "pressed " + button : "failed: press " + button;
+    }
     return "unknown command \"" + line + "\" (list, set NAME VALUE, get NAME, press NAME, close)";
 }
 

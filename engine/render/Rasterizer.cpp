@@ -161,12 +161,22 @@ inline uint32_t ModulateFloat(uint32_t t, float r, float g, float b, float a) {
 
 // Source-over onto a target that may itself be transparent. The target keeps straight
 // (non-premultiplied) colour, so a transparent clear stays alpha 0 wherever nothing is drawn and
-// partly covered pixels keep their true colour.
-inline uint32_t BlendOver(uint32_t src, uint32_t dst) {
+// partly covered pixels keep their true colour. The common cases inline into the span loops; the
+// rare one (a partly covered target) stays out of line.
+__attribute__((noinline)) uint32_t BlendOverPartial(uint32_t src, uint32_t dst);
+
+__attribute__((always_inline)) inline uint32_t BlendOver(uint32_t src, uint32_t dst) {
     const uint32_t sa = src >> 24;
     const uint32_t da = dst >> 24;
-    if (da == 255) return LerpPacked(dst, src, sa + (sa >> 7)) | 0xFF000000u;
+    if (da == 255) [[likely]]
+        return LerpPacked(dst, src, sa + (sa >> 7)) | 0xFF000000u;
     if (sa == 255 || da == 0) return src;
+    return BlendOverPartial(src, dst);
+}
+
+uint32_t BlendOverPartial(uint32_t src, uint32_t dst) {
+    const uint32_t sa = src >> 24;
+    const uint32_t da = dst >> 24;
     const float fs = sa / 255.0f;
     const float fd = da / 255.0f * (1.0f - fs);
     const float fa = fs + fd;

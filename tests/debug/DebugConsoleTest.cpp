@@ -93,6 +93,7 @@ TEST_F(DebugConsoleTest, TypedCommandsChangeTheOptionsTheGameReads) {
         {"set ShadowLevel High", "ShadowLevel = High"},
         {"get Nothing", "no option Nothing"},
         {"press Nothing", "failed: press Nothing"},
+        {"press No Such Button", "failed: press No Such Button"},
         {"jump", "unknown command \"jump\" (list, set NAME VALUE, get NAME, press NAME, close)"},
     };
     for (const Case& c : cases) EXPECT_EQ(engine::DebugConsole::Execute(c.line), c.answer);

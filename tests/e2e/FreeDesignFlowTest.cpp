@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "GameRun.h"
+#include "ScriptedRun.h"
 #include "data/UserData.h"
 #include "engine/render/Camera.h"
 #include "foundation/ui/ViewController.h"
@@ -22,10 +22,16 @@ using namespace e2e;
 using Big = PorcessControllerFreeMode::Big;
 using S = FreeModeView::FreeModeStep;
 
+// The middle of the current finger's nail in its close-up, at 540 x 1080.
+constexpr int kNailX = 270, kNailY = 480;
+
 namespace {
 
-class FreeDesignFlowTest : public GameRun {
+class FreeDesignFlowTest : public ScriptedRun {
 protected:
+    std::string ScriptTitle() const override {
+        return "From the launch, a whole free-design hand by touch: written by FreeDesignFlowTest.";
+    }
     // From the launch to the lobby's main menu with its start button shown.
     void ReachLobby() {
         ASSERT_TRUE(RunUntil([] { return ViewController::GetView<View>("MainView"); }, 60 * 20))
@@ -43,7 +49,7 @@ protected:
         // A replayed launch may take a little longer to reach the menu than this one.
         ASSERT_TRUE(RunUntil([] { return Active("MainView/StartBtn"); }, 60 * 20));
         Seconds(2.0f);
-        ASSERT_TRUE(TapControl("MainView/StartBtn"));
+        ASSERT_TRUE(TouchControl("MainView/StartBtn"));
         FixTheNail();
     }
     void FixTheNail() {
@@ -54,18 +60,18 @@ protected:
         auto* nails = c->fixNailController->GetComponent<NailController>();
         ASSERT_TRUE(nails);
         // The fixing guide is in the way the first time: a touch lets it go.
-        if (ViewController::GetView<View>("FixFingerGuide")) Tap(Middle());
+        if (ViewController::GetView<View>("FixFingerGuide")) Touch(Middle());
         Seconds(1.0f);
         for (int i = 0; i < 6 && !nails->afterNailObject; ++i) {
-            Tap(Middle());
+            Touch(Middle());
             Seconds(1.3f);
         }
         ASSERT_TRUE(nails->afterNailObject) << "the clipper's taps did not cut the nail";
         Seconds(1.0f);
-        Down(Middle());
+        Press(Middle());
         const bool filed =
             RunUntil([&] { return c->bigStepType == Big::FreeModeSelectNailPlate; }, 60 * 20);
-        Up(Middle());
+        Release(Middle());
         ASSERT_TRUE(filed) << "holding the filer never finished the nail";
         ASSERT_TRUE(Screen());
     }
@@ -89,7 +95,7 @@ protected:
             ADD_FAILURE() << "no picker item " << index << " on the screen";
             return false;
         }
-        Tap(ScreenMiddle(item));
+        Touch(ScreenMiddle(item));
         return true;
     }
     // The brushes follow the finger's moves from where they rest, so one long slow stroke from
@@ -98,12 +104,12 @@ protected:
         const float left = 200, right = 340, top = 260, bottom = 640, mid = 270;
         for (int p = 0; p < passes && !done(); ++p) {
             engine::Vector2 at{mid, 480};
-            Down(at);
+            Press(at);
             Frames(4);
             auto go = [&](engine::Vector2 to) {
                 const engine::Vector2 d = to - at;
                 const int steps = std::max(1, int(std::max(std::abs(d.x), std::abs(d.y)) / 8));
-                for (int k = 1; k <= steps; ++k) Move(at + d * (float(k) / float(steps)));
+                for (int k = 1; k <= steps; ++k) Stroke(at + d * (float(k) / float(steps)));
                 at = to;
             };
             go({mid, top});
@@ -114,11 +120,59 @@ protected:
                 toRight = !toRight;
                 go({toRight ? right : left, y});
             }
-            Up(at);
+            Release(at);
             Frames(2);
         }
         return done();
     }
+    // The current finger from the plate picker to its end (the screen at the next-finger step):
+    // a plate, a painted polish, a paper-mask pattern and a decoration.
+    void DesignTheFinger() {
+        PorcessControllerFreeMode* c = Controller();
+        FreeModeView* v = Screen();
+        ASSERT_TRUE(c && v);
+        const int finger = c->currentFingerNumber;
+        SCOPED_TRACE("finger " + std::to_string(finger));
+        ASSERT_TRUE(TapPickerItem(0));
+        ASSERT_TRUE(RunUntil([&] { return v->nextBtnIsShow; }, 120)) << "no Next after the plate";
+        ASSERT_TRUE(TouchControl("FreeModeView/NextBtn"));
+        ASSERT_TRUE(RunUntil([&] { return v->Step == S::选底色类型; }, 60));
+        ASSERT_TRUE(TapPickerItem(0));
+        ASSERT_TRUE(RunUntil([&] { return v->nextBtnIsShow; }, 60));
+        ASSERT_TRUE(TouchControl("FreeModeView/NextBtn"));
+        ASSERT_TRUE(RunUntil([&] { return v->Step == S::选底色 && c->baseMapController; }, 60));
+        Frames(30);
+        const std::string shot = "hand-finger" + std::to_string(finger);
+        Shot((shot + "-bare.png").c_str());  // for the replay's pixel checks
+        Frames(1);
+        const std::array<int, 3> bare = PixelAt(kNailX, kNailY);
+        ASSERT_TRUE(PaintUntil([&] { return v->nextBtnIsShow; })) << "the polish brought no Next";
+        Frames(1);
+        Shot((shot + "-polish.png").c_str());
+        Frames(1);
+        EXPECT_GT(Distance(PixelAt(kNailX, kNailY), bare), 60) << "the nail shows no polish";
+        ASSERT_TRUE(TouchControl("FreeModeView/NextBtn"));
+        ASSERT_TRUE(TouchControl("ChooseOptionView/Panel/PaperMask"));
+        ASSERT_TRUE(RunUntil([&] { return v->Step == S::选择Mask形状; }, 120));
+        ASSERT_TRUE(TapPickerItem(0));
+        ASSERT_TRUE(RunUntil([&] { return v->nextBtnIsShow; }, 60));
+        ASSERT_TRUE(TouchControl("FreeModeView/NextBtn"));
+        ASSERT_TRUE(RunUntil([&] { return v->Step == S::选模式颜色; }, 60));
+        Frames(30);
+        ASSERT_TRUE(PaintUntil([&] { return v->nextBtnIsShow; })) << "the stencil brought no Next";
+        ASSERT_TRUE(TouchControl("FreeModeView/NextBtn"));
+        ASSERT_TRUE(RunUntil([&] { return v->Step == S::选择Decoration图案; }, 60 * 4));
+        ASSERT_TRUE(TapListItem("SelectDecorationWidget/ItemWidget/Scroll/Viewport/Content", 0));
+        Frames(30);
+        ASSERT_TRUE(TouchControl("FreeModeView/NextBtn2"));
+        // The next-finger step, or after the last finger the photo button.
+        ASSERT_TRUE(RunUntil(
+            [&] { return v->Step == S::下一个手指 || Active("FreeModeView/ScreenShotBtn"); },
+            60 * 6));
+        ASSERT_TRUE(
+            RunUntil([&] { return UserData::Instance().GetFingerData(finger).has_value(); }, 120));
+    }
+
     // The index-th shown item of the list at that path ("Widget/.../Content").
     static engine::GameObject* ListItem(const std::string& content, int index) {
         engine::GameObject* list = Active(content);
@@ -136,10 +190,11 @@ protected:
             ADD_FAILURE() << "no item " << index << " in " << content;
             return false;
         }
-        Tap(ScreenMiddle(item));
+        Touch(ScreenMiddle(item));
         return true;
     }
-    void Shot(const char* name) {
+    // A screenshot for a person to look at (LQ_E2E_SHOTS names the folder).
+    void Snap(const char* name) {
         if (const char* dir = std::getenv("LQ_E2E_SHOTS"))
             host_->WriteScreenshot(std::string(dir) + "/" + name + ".png");
     }
@@ -179,56 +234,104 @@ TEST_F(FreeDesignFlowTest, TheThumbIsDesignedByTouchFromPlateToDecoration) {
     ASSERT_TRUE(TapPickerItem(0));
     ASSERT_TRUE(RunUntil([&] { return v->nextBtnIsShow; }, 120)) << "no Next after the plate";
     ASSERT_TRUE(c->nailPlateObject);
-    Shot("plate");
-    ASSERT_TRUE(TapControl("FreeModeView/NextBtn"));
+    Snap("plate");
+    ASSERT_TRUE(TouchControl("FreeModeView/NextBtn"));
     ASSERT_TRUE(RunUntil([&] { return v->Step == S::选底色类型; }, 60));
-    Shot("basekind");
+    Snap("basekind");
     // A polish ("pt"), its first colour, then strokes over the nail until Next comes.
     ASSERT_TRUE(TapPickerItem(0));
     ASSERT_TRUE(RunUntil([&] { return v->nextBtnIsShow; }, 60)) << "no Next after the kind";
-    ASSERT_TRUE(TapControl("FreeModeView/NextBtn"));
+    ASSERT_TRUE(TouchControl("FreeModeView/NextBtn"));
     ASSERT_TRUE(RunUntil([&] { return v->Step == S::选底色 && c->baseMapController; }, 60));
     Frames(30);
-    Shot("colour");
+    Snap("colour");
     const std::array<int, 3> plate = PixelAt(270, 480), skin = PixelAt(270, 760);
     const auto banner = PixelAt(270, 1060);  // the yellow banner at the bottom
     EXPECT_TRUE(banner[0] > 200 && banner[1] > 180 && banner[2] < 140) << "rows upside down";
     ASSERT_TRUE(PaintUntil([&] { return v->nextBtnIsShow; })) << "painting never brought Next";
-    Shot("painted");
+    Snap("painted");
     // The nail's middle shows the polish now: neither the bare plate nor the skin.
     EXPECT_GT(Distance(PixelAt(270, 480), plate), 60);
     EXPECT_GT(Distance(PixelAt(270, 480), skin), 60);
-    ASSERT_TRUE(TapControl("FreeModeView/NextBtn"));
+    ASSERT_TRUE(TouchControl("FreeModeView/NextBtn"));
     ASSERT_TRUE(RunUntil([&] { return v->Step == S::选模式类型; }, 60));
     EXPECT_TRUE(GameContoller::freeModeGame().BaseMap) << "the polish layer was not kept";
-    Shot("pattern");
+    Snap("pattern");
 
     // A paper mask: its first sheet, its first colour, painted through the stencil.
-    ASSERT_TRUE(TapControl("ChooseOptionView/Panel/PaperMask"));
+    ASSERT_TRUE(TouchControl("ChooseOptionView/Panel/PaperMask"));
     ASSERT_TRUE(RunUntil([&] { return v->Step == S::选择Mask形状; }, 120));
     ASSERT_TRUE(TapPickerItem(0));
     ASSERT_TRUE(RunUntil([&] { return v->nextBtnIsShow; }, 60)) << "no Next after the mask";
-    Shot("mask");
-    ASSERT_TRUE(TapControl("FreeModeView/NextBtn"));
+    Snap("mask");
+    ASSERT_TRUE(TouchControl("FreeModeView/NextBtn"));
     ASSERT_TRUE(RunUntil([&] { return v->Step == S::选模式颜色; }, 60));
     Frames(30);
     ASSERT_TRUE(PaintUntil([&] { return v->nextBtnIsShow; })) << "the stencil never brought Next";
-    Shot("stencil");
-    ASSERT_TRUE(TapControl("FreeModeView/NextBtn"));
+    Snap("stencil");
+    ASSERT_TRUE(TouchControl("FreeModeView/NextBtn"));
     ASSERT_TRUE(RunUntil([&] { return v->Step == S::选择Decoration图案; }, 60 * 4));
     EXPECT_TRUE(GameContoller::freeModeGame().MaskMap) << "the pattern layer was not kept";
 
     // A decoration: its first kind's first item lands on the nail; Next ends the finger.
     ASSERT_TRUE(TapListItem("SelectDecorationWidget/ItemWidget/Scroll/Viewport/Content", 0));
     Frames(30);
-    Shot("decoration");
-    ASSERT_TRUE(TapControl("FreeModeView/NextBtn2"));
+    Snap("decoration");
+    ASSERT_TRUE(TouchControl("FreeModeView/NextBtn2"));
     ASSERT_TRUE(RunUntil([&] { return v->Step == S::下一个手指; }, 60 * 6))
         << "the thumb never ended";
     ASSERT_TRUE(RunUntil([] { return UserData::Instance().GetFingerData(4).has_value(); }, 120));
     EXPECT_FALSE(UserData::Instance().GetFingerData(4)->Decorations.empty());
     EXPECT_TRUE(std::filesystem::exists(data_ / "Fingers" / "4.png"));
-    Shot("thumbdone");
+    Snap("thumbdone");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Script (a) of the issue: from the launch, a whole free-design hand by touch, then the pose, the
+// photo, the finish screen's coins and the picture in the gallery.
+TEST_F(FreeDesignFlowTest, AWholeHandByTouchFromTheLaunchToThePictureInTheGallery) {
+    ReachLobby();
+    StartAndFixTheThumb();
+    const int coinsBefore = UserData::Instance().CoinsCount();
+    for (int finger : {4, 3, 2, 1, 0}) {
+        SCOPED_TRACE(finger);
+        ASSERT_EQ(Controller()->currentFingerNumber, finger);
+        if (finger != 4) FixTheNail();
+        DesignTheFinger();
+        if (HasFatalFailure()) return;
+        Snap(("finger" + std::to_string(finger)).c_str());
+        EXPECT_TRUE(std::filesystem::exists(data_ / "Fingers" / (std::to_string(finger) + ".png")));
+        if (finger == 0) break;
+        // Next finger (an interstitial may come first; it closes by itself).
+        ASSERT_TRUE(TouchControl("FreeModeView/NextFingerBtn"));
+        ASSERT_TRUE(
+            RunUntil([&] { return Controller()->currentFingerNumber == finger - 1; }, 60 * 12));
+    }
+    // The photo, the first pose, the post.
+    ASSERT_TRUE(TouchControl("FreeModeView/ScreenShotBtn"));
+    ASSERT_TRUE(RunUntil([&] { return Screen() && Screen()->Step == S::选择姿势; }, 60 * 6));
+    ASSERT_TRUE(TouchControl("FreeModeView/PostBtn", 60 * 3));
+    Snap("posted");
+    // The finish screen: its coins claimed, then the lobby again.
+    ASSERT_TRUE(
+        RunUntil([] { return ViewController::GetView<View>("FreeModeFinishView"); }, 60 * 12))
+        << "no finish screen after the post";
+    ASSERT_TRUE(TouchControl("FreeModeFinishView/NormalBtn", 60 * 6));
+    ASSERT_TRUE(RunUntil([] { return ViewController::GetView<View>("MainView"); }, 60 * 12));
+    EXPECT_GT(UserData::Instance().CoinsCount(), coinsBefore);
+    // Every finger record is cleared; the gallery holds the picture.
+    for (int f = 0; f < 5; ++f) EXPECT_FALSE(UserData::Instance().GetFingerData(f)) << f;
+    ASSERT_TRUE(TouchControl("MainView/ArtworkBtn"));
+    ASSERT_TRUE(RunUntil([] { return ViewController::GetView<View>("ArtWorkView"); }, 120))
+        << "the artworks button did not open the gallery";
+    Frames(30);
+    Snap("gallery");
+    Shot("hand-gallery.png");
+    Frames(1);
+    int pictures = 0;
+    for (const auto& e : std::filesystem::directory_iterator(data_ / "FingerFinishImages"))
+        pictures += e.path().extension() == ".png";
+    EXPECT_EQ(pictures, 1);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -63,9 +64,21 @@ std::string ReadFileBytes(const std::filesystem::path& file) {
     return ReadText(file);
 }
 
+static std::filesystem::path RunsFolder() {
+    return std::filesystem::path(testing::TempDir()) / "lacquerly-e2e" / std::to_string(::getpid());
+}
+
+// The runs' folders stay for a look when a test failed and go when all passed.
+static void RemoveRunsIfPassed() {
+    if (!::testing::UnitTest::GetInstance()->Passed()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(RunsFolder(), ec);
+}
+
 std::filesystem::path FreshFolder(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "lacquerly-e2e" /
-                                      std::to_string(::getpid()) / name;
+    static const bool registered = std::atexit(RemoveRunsIfPassed) == 0;
+    (void)registered;
+    const std::filesystem::path dir = RunsFolder() / name;
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     std::filesystem::create_directories(dir, ec);
@@ -296,6 +309,14 @@ Pixel Screenshot::Average(int x, int y, int radius) const {
         }
     if (n == 0) return {};
     return Pixel{uint8_t(sum[0] / n), uint8_t(sum[1] / n), uint8_t(sum[2] / n)};
+}
+
+long Screenshot::DifferingPixels(const Screenshot& other) const {
+    if (width_ != other.width_ || height_ != other.height_) return long(width_) * height_;
+    long n = 0;
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) n += !(At(x, y) == other.At(x, y));
+    return n;
 }
 
 std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file) {

@@ -122,6 +122,8 @@ public:
     Pixel At(int x, int y) const;
     // The average of the square of side 2 * radius + 1 around (x, y), clipped to the image.
     Pixel Average(int x, int y, int radius) const;
+    // How many pixels differ from `other`'s (every one when the sizes differ).
+    long DifferingPixels(const Screenshot& other) const;
 
 private:
     int width_ = 0;

@@ -73,7 +73,6 @@ protected:
         }
     }
     void TearDown() override {
-        WriteScript();
         WorkerPool::WaitIdle();
         engine::Input::ResetForTests();
         if (host_) host_->Shutdown();
@@ -109,38 +108,16 @@ protected:
     // Touches in top-left pixel coordinates.
     static engine::Vector2 Flip(engine::Vector2 p) { return {p.x, float(kHeight) - p.y}; }
     void Down(engine::Vector2 p) {
-        p = Whole(p);
-        Note("down", p);
         engine::Input::FeedTouchDown(1, Flip(p));
         Frames(1);
     }
     void Move(engine::Vector2 p) {
-        p = Whole(p);
-        Note("move", p);
         engine::Input::FeedTouchMove(1, Flip(p));
         Frames(1);
     }
     void Up(engine::Vector2 p) {
-        p = Whole(p);
-        Note("up", p);
         engine::Input::FeedTouchUp(1, Flip(p));
         Frames(1);
-    }
-    // The run's touches as a touch script (LQ_E2E_RECORD names the file), so the executable can
-    // replay what a test played.
-    static engine::Vector2 Whole(engine::Vector2 p) { return {std::round(p.x), std::round(p.y)}; }
-    void Note(const char* what, engine::Vector2 p) {
-        script_ += std::to_string(host_->framesRun() + 1) + " " + what + " 1 " +
-                   std::to_string(int(p.x)) + " " + std::to_string(int(p.y)) + "\n";
-    }
-    void Comment(const std::string& text) { script_ += "# " + text + "\n"; }
-    void WriteScript() {
-        const char* file = std::getenv("LQ_E2E_RECORD");
-        if (!file) return;
-        std::ofstream out(file);
-        out << "# " << ::testing::UnitTest::GetInstance()->current_test_info()->name()
-            << ", recorded at " << kWidth << "x" << kHeight << "\n"
-            << script_;
     }
     void Tap(engine::Vector2 p) {
         Down(p);
@@ -214,7 +191,6 @@ private:
                      PathEndsWith(p->gameObject(), path.substr(0, slash)));
     }
     bool watchErrors_ = false;
-    std::string script_;
 };
 
 }  // namespace e2e

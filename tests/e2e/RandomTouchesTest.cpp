@@ -1,9 +1,9 @@
-// Random touches over the whole screen, from the first frame on, with fixed seeds: taps, drags,
-// long presses, two fingers at once and the back button, wherever they land. The game must not
-// crash, hang or log an error line.
+// Random touches over the whole screen with fixed seeds, in the lobby and on the hand: taps,
+// drags, long presses, two fingers at once and the back button, wherever they land. The game
+// must not crash, hang or log an error line.
 //
-// Each seed runs kFrames frames (fewer in a sanitizer build, which is about ten times slower) on a
-// small screen, so the e2e label stays within minutes; LQ_E2E_RANDOM_FRAMES sets another count
+// Each seed runs kFrames frames (fewer in a sanitizer build, which is about ten times slower),
+// so the e2e label stays within minutes; LQ_E2E_RANDOM_FRAMES sets another count
 // (the long run: LQ_E2E_RANDOM_FRAMES=20000 ctest -L e2e -R RandomTouches).
 
 #include <gtest/gtest.h>
@@ -23,8 +23,11 @@ constexpr int kFrames = 1500;
 #else
 constexpr int kFrames = 6000;
 #endif
-constexpr int kWidth = 180;
-constexpr int kHeight = 360;
+// The lobby's seeds play on a small screen; the hand's on the full one, where the lobby's START
+// is not under the simulated banner (which keeps its height in pixels).
+struct Screen {
+    int width, height;
+};
 
 int Frames() {
     if (const char* v = std::getenv("LQ_E2E_RANDOM_FRAMES")) {
@@ -57,19 +60,41 @@ struct Finger {
     int dx = 0, dy = 0;  // the drag's direction
 };
 
+// Odd seeds touch anywhere from the first frame on; even ones first press the lobby's START
+// (once the lobby is up) and then touch mostly the lower third, where the hand's tools and the
+// step buttons are.
+bool OnTheHand(uint64_t seed) {
+    return seed % 2 == 0;
+}
+
+Screen ScreenFor(uint64_t seed) {
+    return OnTheHand(seed) ? Screen{540, 1080} : Screen{180, 360};
+}
+
 std::string RandomScript(uint64_t seed, int frames) {
+    const int kWidth = ScreenFor(seed).width;
+    const int kHeight = ScreenFor(seed).height;
     Rng rng(seed);
     std::ostringstream out;
     out << "# random touches, seed " << seed << "\n# screen " << kWidth << "x" << kHeight << "\n";
+    int first = 1;
+    if (OnTheHand(seed)) {
+        const int x = kWidth / 2, y = kHeight * 870 / 1080;  // START
+        out << "610 down 0 " << x << " " << y << "\n613 up 0 " << x << " " << y << "\n";
+        first = 700;
+        frames = first + frames / 2;  // the full screen costs about three times a frame
+    }
     Finger fingers[2];
-    for (int f = 1; f <= frames; ++f) {
+    for (int f = first; f <= frames; ++f) {
         for (int id = 0; id < 2; ++id) {
             Finger& k = fingers[id];
             // The second finger only joins now and then (pinches, a palm on the screen).
             if (!k.down) {
                 if (rng.Chance(id == 0 ? 40 : 5)) {
-                    k = {true, rng.Below(kWidth), rng.Below(kHeight), rng.Below(31) - 15,
-                         rng.Below(31) - 15};
+                    const bool low = OnTheHand(seed) && rng.Chance(500);
+                    k = {true, rng.Below(kWidth),
+                         low ? kHeight * 2 / 3 + rng.Below(kHeight / 3) : rng.Below(kHeight),
+                         rng.Below(31) - 15, rng.Below(31) - 15};
                     out << f << " down " << id << " " << k.x << " " << k.y << "\n";
                 }
                 continue;
@@ -101,8 +126,8 @@ TEST_P(RandomTouches, NoCrashNoHangNoErrorLine) {
     const int seed = GetParam();
     e2e::GameProcess run;
     run.name = "random-" + std::to_string(seed);
-    run.width = kWidth;
-    run.height = kHeight;
+    run.width = ScreenFor(uint64_t(seed)).width;
+    run.height = ScreenFor(uint64_t(seed)).height;
     run.scriptText = RandomScript(uint64_t(seed), Frames());
     run.frames = 120;  // time for what the last touches started
     const e2e::GameExit r = e2e::RunGameProcess(run);
@@ -113,4 +138,4 @@ TEST_P(RandomTouches, NoCrashNoHangNoErrorLine) {
     EXPECT_GT(r.FramesRun(), 0) << r.Summary();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomTouches, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomTouches, ::testing::Values(1, 2, 3, 4));

@@ -38,8 +38,9 @@ TEST(RecordedScript, TheWindowAndTheHeadlessHostReplayToTheSameScreenshots) {
     ASSERT_TRUE(a.Clean()) << a.Summary();
     ASSERT_TRUE(b.Clean()) << b.Summary();
     for (const char* shot : kShots) {
-        const std::string x = e2e::ReadFileBytes(a.dataDir / shot);
-        ASSERT_FALSE(x.empty()) << shot;
-        EXPECT_TRUE(x == e2e::ReadFileBytes(b.dataDir / shot)) << shot << " differs";
+        auto x = e2e::Screenshot::Load(a.dataDir / shot);
+        auto y = e2e::Screenshot::Load(b.dataDir / shot);
+        ASSERT_TRUE(x && y) << shot;
+        EXPECT_EQ(x->DifferingPixels(*y), 0) << shot << " differs";
     }
 }

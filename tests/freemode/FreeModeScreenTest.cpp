@@ -15,12 +15,14 @@
 #include "decor/StickerProxy.h"
 #include "decor/StickerWidget.h"
 #include "engine/core/Template.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/host/EngineSetup.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -288,8 +290,6 @@ TEST_F(FreeModeScreenTest, TouchesOnTheControlsRunTheirOperations) {
         EXPECT_EQ(text->text(), FreeModeView::FormatF2(slider->value()));
         EXPECT_EQ(v->sliderValue, slider->value());
     }
-    EXPECT_EQ(FreeModeView::FormatF2(0.5f), "0.50");
-    EXPECT_EQ(FreeModeView::FormatF2(1.0f), "1.00");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -502,4 +502,99 @@ TEST_F(FreeModeScreenTest, PhotoThenPoseThenPostByTouch) {
     Frames(2);
     EXPECT_EQ(Count("FinishGame"), 1);
     EXPECT_EQ(Count("SelectPose"), 1);
+}
+
+// The slider's text: two decimals as the "F2" format writes a float (7 significant digits, then
+// halves away from zero).
+TEST(FreeModeViewFormat, SliderTextIsF2) {
+    const struct {
+        float value;
+        const char* text;
+    } cases[] = {{0.5f, "0.50"},
+                 {1.0f, "1.00"},
+                 {2.0f, "2.00"},
+                 {0.3f, "0.30"},
+                 {1.15f, "1.15"},
+                 {0.125f, "0.13"},
+                 {1.005f, "1.01"},
+                 {0.004f, "0.00"},
+                 {0.005f, "0.01"},
+                 {12.345f, "12.35"},
+                 {0.0f, "0.00"},
+                 {-0.5f, "-0.50"},
+                 {-0.001f, "0.00"},
+                 {1234567.0f, "1234567.00"},
+                 {1e20f, "100000000000000000000.00"},
+                 {-2.5e7f, "-25000000.00"}};
+    for (const auto& c : cases) EXPECT_EQ(FreeModeView::FormatF2(c.value), c.text) << c.value;
+}
+
+// The screen template's table of controls: each binds the operation of its role, every operation
+// exists on its component, and each control is large enough for a finger and on the canvas.
+TEST_F(FreeModeScreenTest, TemplateBindsEachControlToItsOperation) {
+    auto tpl = engine::Resources::Load<engine::Template>("Prefab/UI/View/FreeModeView.prefab");
+    ASSERT_TRUE(tpl);
+    engine::GameObject* screen = engine::InstantiateInactive(tpl);
+    ASSERT_TRUE(screen);
+    const struct {
+        const char* control;
+        const char* component;
+        const char* operation;
+    } table[] = {
+        {"NextBtn", "FreeModeView", "OnBtnNext"},
+        {"NextBtn2", "FreeModeView", "OnBtnNext"},
+        {"UndoBtn", "FreeModeView", "GraffitiUndoBtnAction"},
+        {"LastStepBtn", "FreeModeView", "LastStepAction"},
+        {"NextFingerBtn", "FreeModeView", "OnBtnNextFinger"},
+        {"ClearDecorationBtn", "FreeModeView", "OnBtnClearDecorations"},
+        {"ScreenShotBtn", "FreeModeView", "OnBtnScreenShot"},
+        {"PostBtn", "FreeModeView", "OnBtnPost"},
+        {"BtnOpenBook", "FreeModeView", "OnBtnShowBook"},
+        {"slider", "FreeModeView", "SliderIsChanged"},
+        {"StickerWidget/Close", "StickerWidget", "OnBtnClose"},
+        {"DecorationWidget/Close", "DecorationWidget", "OnBtnClose"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.control);
+        engine::Transform* t = screen->transform()->Find(row.control);
+        ASSERT_TRUE(t);
+        const engine::PersistentCallList* calls = nullptr;
+        if (auto* b = t->gameObject()->GetComponent<engine::Button>())
+            calls = &b->onClick.persistent;
+        else if (auto* s = t->gameObject()->GetComponent<engine::Slider>())
+            calls = &s->onValueChanged.persistent;
+        ASSERT_TRUE(calls) << "not a button or slider";
+        ASSERT_EQ(calls->calls.size(), 1u);
+        const engine::PersistentCall& call = calls->calls[0];
+        EXPECT_EQ(call.component, row.component);
+        EXPECT_EQ(call.operation, row.operation);
+        const engine::TypeInfo* type = engine::TypeRegistry::Find(call.component);
+        ASSERT_TRUE(type);
+        EXPECT_TRUE(type->FindOperation(call.operation)) << "no such operation";
+        ASSERT_TRUE(call.target);
+        EXPECT_TRUE(call.target->GetComponent<engine::Behaviour>());
+        // At least 120 x 80 canvas units (about 7 x 5 mm on a phone) and inside 1080 x 1920.
+        auto* rt = dynamic_cast<engine::RectTransform*>(t);
+        ASSERT_TRUE(rt);
+        if (std::string(row.control).find('/') == std::string::npos) {
+            EXPECT_GE(rt->sizeDelta().x, 120.0f);
+            EXPECT_GE(rt->sizeDelta().y, 80.0f);
+            EXPECT_LE(std::abs(rt->anchoredPosition().x), 1080.0f);
+            EXPECT_LE(std::abs(rt->anchoredPosition().y), 1920.0f);
+        }
+    }
+    // The view's own references are all set.
+    auto* v = screen->GetComponent<FreeModeView>();
+    ASSERT_TRUE(v);
+    for (const auto* ref :
+         {&v->NextBtn, &v->NextBtn2, &v->UndoBtn, &v->LastStepBtn, &v->NextFingerBtn,
+          &v->ClearDecorationBtn, &v->ScreenShotBtn, &v->PostBtn, &v->slider, &v->SliderValueText,
+          &v->ConfettiBlastRainbow, &v->FingerComplete, &v->FingerImage, &v->BtnOpenBook})
+        EXPECT_TRUE(*ref);
+    EXPECT_TRUE(v->BannerRect);
+    for (const char* picker :
+         {"CommonSelectWidget", "BaseMapSelectWidget", "SpongeSelectWidget", "SquareSelectWidget",
+          "SelectStickerWidget", "SelectDecorationWidget"})
+        EXPECT_TRUE(v->BannerRect->Find(picker)) << picker;
+    engine::Object::DestroyImmediate(screen);
 }

@@ -21,6 +21,7 @@
 #include "tools/PaperColorFreeModeController.h"
 #include "tools/SpongeController.h"
 #include "tools/SpongeFreeModeController.h"
+#include "tools/SpongeFreeModeGradientCtrl.h"
 #include "tools/SvgShapeBrushTool.h"
 #include "tools/SvgShapeDrawController.h"
 #include "tools/ThumbnailBrushController.h"
@@ -512,6 +513,49 @@ TEST_F(HandStageFixingTest, ClipperCutsAndFilerFilesAlongTheNail) {
     Object::Destroy(go);  // before the finish report, which needs a step controller
     Frames(1);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace stagetest
+
+namespace stagetest {
+namespace {
+
+class HandStageSpongeStampTest : public HandStageFixture {};
+
+// Both bands dabbed, the sponge is stamped: the hand is back and its nail shows the two colours,
+// one at each end.
+TEST_F(HandStageSpongeStampTest, StampLaysTheBandsOntoTheNail) {
+    BuildStage(3, 2);
+    FreeModeView* view = OpenFreeModeView();
+    ASSERT_TRUE(view);
+    const Color top{0.1f, 0.35f, 0.9f, 1}, bottom{0.95f, 0.75f, 0.2f, 1};
+    const Rig rig = Sponge(*this);
+    auto* ctrl = FindObjectOfType<SpongeFreeModeController>();
+    ASSERT_TRUE(ctrl);
+    auto* gradient = ctrl->spongeGradientCtrl->GetComponent<SpongeFreeModeGradientCtrl>();
+    ASSERT_TRUE(gradient);
+    auto* brush = ctrl->spongeBrush->GetComponent<HaiMianFreeModeBushTool>();
+    Steer(rig.tool, rig.tip, Dabbing());
+    gradient->SpongeNextAction();  // the next band
+    ctrl->UpdateSpongeSelectColor(bottom);
+    Frames(1);
+    Steer(rig.tool, rig.tip, Dabbing());
+    Steer(rig.tool, rig.tip, Columns(10, 0.02f, 0.5f));
+    EXPECT_GT(brush->changeCounter->Ratio(), 0.9f);
+    gradient->SpongeNextAction();  // the stamp
+    Seconds(SpongeGradientBase::kStampSeconds + 2.0f);
+    paintSurface = nullptr;  // the nail again
+    StageFrame();
+    Shot("Sponge-stamped");
+    // The gradient runs from one band's colour at one end of the nail to the other's.
+    const Color32 near = PixelAt(PlatePixel(0.5f, 0.85f)), far = PixelAt(PlatePixel(0.5f, 0.2f));
+    EXPECT_LT(Distance(near, Color32(top)), Distance(near, Color32(bottom)));
+    EXPECT_LT(Distance(far, Color32(bottom)), Distance(far, Color32(top)));
+    // The step reports its end; with no step controller on this stage that report is all that
+    // goes wrong.
+    ASSERT_EQ(errors.size(), 1u) << errors.front();
+    EXPECT_NE(errors.front().find("FinishSpongeColorAction"), std::string::npos) << errors.front();
 }
 
 }  // namespace

@@ -124,8 +124,8 @@ std::string Frame() {
     const float lo = 6, hi = 122, dash = 12;
     auto dashed = [=](float half) {
         return [=](float x, float y) {
-            const float edge = std::min({std::fabs(x - lo), std::fabs(x - hi), std::fabs(y - lo),
-                                         std::fabs(y - hi)});
+            const float edge = std::min(
+                {std::fabs(x - lo), std::fabs(x - hi), std::fabs(y - lo), std::fabs(y - hi)});
             const bool inside = x > lo - half && x < hi + half && y > lo - half && y < hi + half;
             const float along = (std::fabs(x - lo) < std::fabs(y - lo)) ? y : x;
             const bool gap = std::fmod(along, 2 * dash) > dash;

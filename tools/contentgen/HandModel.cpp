@@ -390,7 +390,10 @@ void WritePlateTemplates(Output& out) {
         Node set{name};
         for (const Finger& f : kFingers) {
             const Pose bone = BonePose(f);
-            Node plate{name + "_" + std::to_string(f.number), bone.position, bone.rotation};
+            // The name ends with the plate number: the stickers and decorations read their
+            // placement points from it.
+            Node plate{"finger" + std::to_string(f.number) + "_" + name, bone.position,
+                       bone.rotation};
             const float s = NailScale(f);
             plate.scale = {s, s, s};
             plate.WithMesh("Models/NailPlate/" + name + ".mesh.json", kPlateMaterial, true);

@@ -1,0 +1,334 @@
+// Whole frames of the game as it ships, through the headless host, at three phone sizes
+// (540 x 1080, 720 x 1440, 1080 x 2160):
+// - Lobby: the launch's main menu standing still (both cameras, the UI overlay).
+// - Manicure: the first finger's filing step with the filer held down on the nail, so the tool
+//   paints the nail layer every frame; reached by touches as a player does (START, the clipper's
+//   taps, then holding the filer).
+// Each frame is host.RunFrame() plus waiting for the worker jobs it started. The peer is the floor:
+// a memcpy of one frame's colour (4 bytes a pixel). The renderer draws on one thread.
+// The game's start-up holds process-wide state, so one process runs one game: without --size the
+// program runs itself once per size (benchmark flags passed on), each printing its own ratios.
+
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RatioReport.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/host/EngineSetup.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/WorkerPool.h"
+#include "foundation/ui/ViewController.h"
+#include "freemode/PorcessControllerFreeMode.h"
+#include "gameplay/ProcessSingleton.h"
+#include "startup/Env.h"
+#include "startup/GameComposition.h"
+#include "tools/NailController.h"
+
+namespace {
+
+using Big = PorcessControllerFreeMode::Big;
+
+std::filesystem::path gDataFolder;
+int kAbDraw = 99;  // B; LQ_BENCH_AB=A draws A
+
+const std::vector<std::pair<int, int>> kSizes = {{540, 1080}, {720, 1440}, {1080, 2160}};
+
+// One run of the game from its launch, in a private data folder.
+class Game {
+public:
+    Game(int w, int h) : w_(w), h_(h) {
+        data_ = std::filesystem::temp_directory_path() /
+                ("lq_bench_frame_" + std::to_string(::getpid()) + "_" + std::to_string(w));
+        std::filesystem::remove_all(data_);
+        std::filesystem::create_directories(data_);
+        gDataFolder = data_;
+        engine::EngineSettings s;
+        s.contentDir = LQ_CONTENT_DIR;
+        s.generatedContentDir = LQ_GENERATED_CONTENT_DIR;
+        s.dataDir = data_;
+        s.version = "1.0.0";
+        engine::ApplyEngineSettings(s);
+        engine::HeadlessHost::Options o;
+        o.width = w;
+        o.height = h;
+        host_ = std::make_unique<engine::HeadlessHost>(o);
+        ComposeGame();
+        // The same side of the A/B draw every run, so runs compare.
+        Env::drawABNumber = [] { return kAbDraw; };
+        engine::GameObject* es = engine::GameObject::Create("EventSystem");
+        es->AddComponent<engine::EventSystem>();
+        engine::DontDestroyOnLoad(es);
+        ok_ = engine::SceneManager::LoadScene("Launch");
+    }
+    ~Game() {
+        WorkerPool::WaitIdle();
+        engine::Input::ResetForTests();
+        host_->Shutdown();
+        host_.reset();
+        std::filesystem::remove_all(data_);
+    }
+
+    void Frame() {
+        host_->RunFrame();
+        WorkerPool::WaitIdle();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    template <class Fn>
+    bool RunUntil(Fn done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i) Frame();
+        return done();
+    }
+    // Touches in bottom-left pixel coordinates, as the input takes them.
+    void Down(engine::Vector2 p) {
+        engine::Input::FeedTouchDown(1, p);
+        Frame();
+    }
+    void Up(engine::Vector2 p) {
+        engine::Input::FeedTouchUp(1, p);
+        Frame();
+    }
+    void Tap(engine::Vector2 p) {
+        Down(p);
+        Up(p);
+        Frames(2);
+    }
+    engine::Vector2 Middle() const { return {w_ / 2.0f, h_ / 2.0f}; }
+
+    bool ReachLobby() {
+        if (!ok_) return Fail("the launch scene did not load");
+        if (!RunUntil([] { return ViewController::GetView<View>("MainView") != nullptr; }, 60 * 20))
+            return Fail("the launch never opened the main menu");
+        return true;
+    }
+    // From the lobby: START, the clipper's taps, then the filer held on the nail.
+    bool HoldTheFiler() {
+        engine::GameObject* start = nullptr;
+        if (!RunUntil(
+                [&] {
+                    start = Find("StartBtn", "MainView");
+                    return start != nullptr;
+                },
+                600))
+            return Fail("no START button in the lobby");
+        Tap(ScreenMiddle(start));
+        PorcessControllerFreeMode* c = nullptr;
+        if (!RunUntil(
+                [&] {
+                    c = ProcessSingleton::Instance().FreeMode();
+                    return c && c->bigStepType == Big::FreeModeFixNail && c->fixNailController;
+                },
+                60 * 6))
+            return Fail("START did not bring the nail fixing step");
+        auto* nails = c->fixNailController->GetComponent<NailController>();
+        if (!nails) return Fail("no nail controller");
+        if (ViewController::GetView<View>("FixFingerGuide")) Tap(Middle());
+        Frames(60);
+        for (int i = 0; i < 6 && !nails->afterNailObject; ++i) {
+            Tap(Middle());
+            Frames(78);
+        }
+        if (!nails->afterNailObject) return Fail("the clipper's taps did not cut the nail");
+        Frames(60);
+        Down(Middle());
+        Frames(10);
+        controller_ = c;
+        return true;
+    }
+    bool Filing() const { return controller_ && controller_->bigStepType == Big::FreeModeFixNail; }
+
+    engine::HeadlessHost& host() { return *host_; }
+    const std::string& why() const { return why_; }
+
+private:
+    bool Fail(const std::string& why) {
+        why_ = why;
+        return false;
+    }
+    static engine::GameObject* Find(const std::string& name, const std::string& parent) {
+        for (engine::GameObject* go : engine::GameObject::All()) {
+            if (!go->activeInHierarchy() || go->name != name) continue;
+            for (engine::Transform* t = go->transform()->parent(); t; t = t->parent())
+                if (t->gameObject()->name == parent) return go;
+        }
+        return nullptr;
+    }
+    static engine::Vector2 ScreenMiddle(engine::GameObject* go) {
+        auto* rect = go->GetComponent<engine::RectTransform>();
+        if (!rect) return {-1, -1};
+        const auto c = rect->GetWorldCorners();
+        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    }
+
+    int w_, h_;
+    bool ok_ = false;
+    std::filesystem::path data_;
+    std::unique_ptr<engine::HeadlessHost> host_;
+    PorcessControllerFreeMode* controller_ = nullptr;
+    std::string why_;
+};
+
+void SetPixels(benchmark::State& state, int w, int h) {
+    state.counters["pixels"] = double(w) * h;
+    state.SetItemsProcessed(int64_t(state.iterations()) * w * h);
+}
+
+int gW = 540, gH = 1080;
+
+// The process's one game, from its launch; its lobby is reached on first use.
+Game& TheGame(bool& lobby) {
+    static Game* game = [] {
+        auto* g = new Game(gW, gH);
+        if (g->ReachLobby()) g->Frames(120);  // let the menu's entrance settle
+        return g;
+    }();
+    lobby = game->why().empty();
+    return *game;
+}
+enum class Stage { Lobby, Filing };
+Stage gStage = Stage::Lobby;
+
+void BM_Lobby(benchmark::State& state) {
+    bool lobby = false;
+    Game& game = TheGame(lobby);
+    if (!lobby || gStage != Stage::Lobby) {
+        state.SkipWithError(lobby ? "the game has left the lobby" : game.why().c_str());
+        return;
+    }
+    for (auto _ : state) game.Frame();
+    SetPixels(state, gW, gH);
+}
+
+void BM_ManicureFiling(benchmark::State& state) {
+    bool lobby = false;
+    Game& game = TheGame(lobby);
+    if (!lobby) {
+        state.SkipWithError(game.why().c_str());
+        return;
+    }
+    if (gStage == Stage::Lobby) {
+        gStage = Stage::Filing;
+        if (!game.HoldTheFiler()) {
+            state.SkipWithError(game.why().c_str());
+            return;
+        }
+    } else if (!game.why().empty()) {
+        state.SkipWithError(game.why().c_str());
+        return;
+    }
+    int filingFrames = 0;
+    for (auto _ : state) {
+        game.Frame();
+        filingFrames += game.Filing();
+    }
+    // Below 1 when the nail was done before the timing ended (the later frames show the plates).
+    state.counters["filing_share"] = double(filingFrames) / double(state.iterations());
+    SetPixels(state, gW, gH);
+}
+
+// The floor: copying one frame's colour.
+void BM_FrameMemcpy(benchmark::State& state) {
+    const int w = gW, h = gH;
+    std::vector<uint32_t> from(size_t(w) * h, 0x80402010u), to(size_t(w) * h);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size() * 4);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    SetPixels(state, w, h);
+}
+
+std::string SizeName() {
+    return std::to_string(gW) + "x" + std::to_string(gH);
+}
+
+void Register() {
+    const std::string n = "/" + SizeName();
+    benchmark::RegisterBenchmark(("BM_FrameMemcpy" + n).c_str(), BM_FrameMemcpy)
+        ->Unit(benchmark::kMillisecond);
+    // Fixed counts: each call of a case runs on the same game, which moves on.
+    benchmark::RegisterBenchmark(("BM_Lobby" + n).c_str(), BM_Lobby)
+        ->Iterations(300)
+        ->Unit(benchmark::kMillisecond);
+    // Held for a fixed number of frames so the filing does not run out during the timing.
+    benchmark::RegisterBenchmark(("BM_ManicureFiling" + n).c_str(), BM_ManicureFiling)
+        ->Iterations(120)
+        ->Unit(benchmark::kMillisecond);
+}
+
+// Runs this program once per size, passing the other arguments on; the first failure's code.
+int RunEachSize(int argc, char** argv) {
+    int code = 0;
+    for (auto [w, h] : kSizes) {
+        std::fflush(stdout);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            std::vector<std::string> args(argv, argv + argc);
+            args.push_back("--size=" + std::to_string(w) + "x" + std::to_string(h));
+            std::vector<char*> av;
+            for (auto& a : args) av.push_back(a.data());
+            av.push_back(nullptr);
+            ::execv("/proc/self/exe", av.data());
+            std::perror("game_frame: exec");
+            ::_exit(127);
+        }
+        int status = 0;
+        if (pid < 0 || ::waitpid(pid, &status, 0) < 0) {
+            std::perror("game_frame: fork");
+            return 1;
+        }
+        const int rc = WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+        if (rc != 0 && code == 0) code = rc;
+    }
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (const char* ab = std::getenv("LQ_BENCH_AB"); ab && ab[0] == 'A') kAbDraw = 0;
+    // Our own flag, taken out before the benchmark library sees the rest.
+    bool sized = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--size=", 7) != 0) continue;
+        if (std::sscanf(argv[i] + 7, "%dx%d", &gW, &gH) != 2 || gW < 1 || gH < 1 || gW > 8192 ||
+            gH > 8192) {
+            std::fprintf(stderr, "game_frame: --size takes WxH, not '%s'\n", argv[i] + 7);
+            return 2;
+        }
+        sized = true;
+        for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+        --argc;
+        --i;
+    }
+    if (!sized) return RunEachSize(argc, argv);
+    Register();
+    const int code = benchratio::Main(argc, argv, [] {
+        const std::string n = "/" + SizeName();
+        return std::vector<benchratio::Ratio>{
+            {"lobby_" + SizeName() + "_vs_memcpy", "BM_Lobby" + n, "BM_FrameMemcpy" + n},
+            {"manicure_" + SizeName() + "_vs_memcpy", "BM_ManicureFiling" + n,
+             "BM_FrameMemcpy" + n},
+        };
+    });
+    std::fflush(stdout);
+    // The game is left running (its objects end with the process); only its data folder goes.
+    std::error_code ec;
+    std::filesystem::remove_all(gDataFolder, ec);
+    std::_Exit(code);
+}
