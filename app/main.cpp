@@ -18,12 +18,13 @@
 #include "engine/host/ScriptReplay.h"
 #include "engine/host/WindowHost.h"
 #include "engine/input/TouchScriptText.h"
+#include "engine/math/Entropy.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/ui/EventSystem.h"
-#include "foundation/WorkerPool.h"
 #include "events/QorEventSettings.h"
+#include "foundation/WorkerPool.h"
 #include "startup/GameComposition.h"
 
 namespace {
@@ -33,6 +34,8 @@ constexpr const char* kFirstScene = "Launch";
 constexpr int kDefaultHeadlessFrames = 600;
 // A replay runs this many frames past the script's last one unless --frames says otherwise.
 constexpr int kDefaultFramesAfterScript = 60;
+// The seed of the game's draws while a touch script is recorded or replayed.
+constexpr std::uint32_t kScriptSeed = 20261229;
 // Exit codes beside 0 and 1 (a screenshot at the end could not be written).
 constexpr int kExitUsage = 2;
 constexpr int kExitStrict = 3;
@@ -253,6 +256,8 @@ int Play(Host& host, const Options& opt, int frames) {
         if (!opt.record.empty() && !host.StartRecording(opt.record))
             return StrictVerdict(opt, kExitUsage);
     }
+    // A recorded run and its replays draw the same "random" values.
+    if (replay || !opt.record.empty()) engine::Entropy::MakeDeterministic(kScriptSeed);
     const char* first = StartFirstScene();
     if (replay || !opt.record.empty()) SettleBackgroundWorkEachFrame();
     if (replay) host.SetReplay(replay.get());

@@ -12,6 +12,7 @@
 
 #include "backend/QorJson.h"
 #include "engine/core/Log.h"
+#include "engine/math/Entropy.h"
 #include "foundation/CommonEnum.h"
 #include "foundation/OrvaneSetting.h"
 
@@ -55,8 +56,7 @@ public:
     // The base coin reward of the finish screen: a new draw from 120 to 200 inclusive on every
     // read.
     std::int32_t BaseRewardMoney() const {
-        thread_local std::mt19937 engine{std::random_device{}()};
-        return std::uniform_int_distribution<std::int32_t>(120, 200)(engine);
+        return 120 + static_cast<std::int32_t>(engine::Entropy::Next() % 81u);
     }
 
     // Where the A/B override finds the device's group and reports the classification (the

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/math/Entropy.h"
 #include "engine/math/Random.h"
 
 int RandomUtils::GetRandomSeed() {
+    if (engine::Entropy::IsDeterministic()) return static_cast<int>(engine::Entropy::Next());
     unsigned char b[4] = {};
     if (RAND_bytes(b, sizeof b) != 1) {
         // The system source failed; fall back to the OS device rather than to a fixed value.

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Entropy.h"
 #include "foundation/ArgumentException.h"
 #include "foundation/Digest.h"
 #include "foundation/TextFormatter.h"
@@ -57,6 +58,7 @@ RandomGenerator UtilSet::MakeRandom(std::optional<int> seed) {
 }
 
 int UtilSet::MakeSeed() {
+    if (engine::Entropy::IsDeterministic()) return static_cast<int>(engine::Entropy::Next());
     using namespace std::chrono;
     auto ticks = static_cast<uint32_t>(
         duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());

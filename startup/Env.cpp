@@ -1,8 +1,7 @@
 #include "startup/Env.h"
 
-#include <random>
-
 #include "engine/core/Log.h"
+#include "engine/math/Entropy.h"
 #include "engine/platform/Application.h"
 #include "foundation/OrvaneSetting.h"
 #include "foundation/UtilSet.h"
@@ -19,8 +18,7 @@ CommonEnum::AB_MODE_TYPE Env::ABMode() {
     if (drawABNumber) {
         draw = drawABNumber();
     } else {
-        std::random_device seed;
-        draw = std::uniform_int_distribution<int>(0, 99)(seed);
+        draw = static_cast<int>(engine::Entropy::Next() % 100u);
     }
     abMode = draw >= 50 ? CommonEnum::AB_MODE_TYPE::B : CommonEnum::AB_MODE_TYPE::A;
     OrvaneSetting::SetInt(key, static_cast<int>(*abMode));

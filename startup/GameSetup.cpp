@@ -160,7 +160,7 @@ void GameSetup::setUp() {
 
 void GameSetup::configDebugMode() {
     const bool d = InDebugMode();
-    // Tween errors are caught and logged in release builds; debug builds let them surface.
+    // Tweens whose target died are killed quietly in release builds; debug builds say so.
     if (engine::TweenManager* tweens = engine::TweenManager::Current()) tweens->SetSafeMode(!d);
     // The options are read in every build (ads skipped, Chinese texts): made now, on the main
     // thread, so the readers are installed before anything asks.

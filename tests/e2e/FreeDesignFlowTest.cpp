@@ -48,7 +48,7 @@ protected:
     void StartAndFixTheThumb() {
         // A replayed launch may take a little longer to reach the menu than this one.
         ASSERT_TRUE(RunUntil([] { return Active("MainView/StartBtn"); }, 60 * 20));
-        Seconds(2.0f);
+        Seconds(5.0f);
         ASSERT_TRUE(TouchControl("MainView/StartBtn"));
         FixTheNail();
     }
@@ -171,6 +171,8 @@ protected:
             60 * 6));
         ASSERT_TRUE(
             RunUntil([&] { return UserData::Instance().GetFingerData(finger).has_value(); }, 120));
+        // The finger's save runs on workers; a replay gives it time before going on.
+        Seconds(3.0f);
     }
 
     // The index-th shown item of the list at that path ("Widget/.../Content").

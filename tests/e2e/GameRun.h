@@ -108,14 +108,17 @@ protected:
     // Touches in top-left pixel coordinates.
     static engine::Vector2 Flip(engine::Vector2 p) { return {p.x, float(kHeight) - p.y}; }
     void Down(engine::Vector2 p) {
+        p = Whole(p);
         engine::Input::FeedTouchDown(1, Flip(p));
         Frames(1);
     }
     void Move(engine::Vector2 p) {
+        p = Whole(p);
         engine::Input::FeedTouchMove(1, Flip(p));
         Frames(1);
     }
     void Up(engine::Vector2 p) {
+        p = Whole(p);
         engine::Input::FeedTouchUp(1, Flip(p));
         Frames(1);
     }
@@ -124,6 +127,8 @@ protected:
         Up(p);
         Frames(2);
     }
+    // Whole pixels, as a touch script carries them, so a replay touches the same places.
+    static engine::Vector2 Whole(engine::Vector2 p) { return {std::round(p.x), std::round(p.y)}; }
     engine::Vector2 Middle() const { return {kWidth / 2.0f, kHeight / 2.0f}; }
 
     // The active object of that name (or path ending, "Parent/Child"), or null.
