@@ -6,6 +6,7 @@
 // optionally divided by a counter of each case (per changed texel, per pixel, ...).
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -40,6 +41,8 @@ constexpr const char* kMedianSuffix = " (median)";
 
 class Reporter : public benchmark::ConsoleReporter {
 public:
+    // Colour only on a terminal, so logs and pipes get plain text.
+    Reporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {

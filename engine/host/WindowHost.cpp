@@ -112,6 +112,10 @@ std::unique_ptr<WindowHost> WindowHost::Open(const Options& options, std::string
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail(std::string("SDL video could not start: ") + SDL_GetError());
+    // One more hold on video for the rest of the process: quitting it unloads the display and GL
+    // libraries, and whatever they keep until exit could then not be named by a leak check.
+    static const bool videoKept = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    (void)videoKept;
 
     std::unique_ptr<WindowHost> host(new WindowHost());
     host->fixedStep_ = options.fixedStep;

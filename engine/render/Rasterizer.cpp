@@ -326,6 +326,86 @@ __attribute__((always_inline)) inline __m128i SampleBilinearPow2(const SpanCtx& 
     return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(p, _mm_unpackhi_epi64(p, p)), half), 8);
 }
 
+std::atomic<bool> gVectorBlend{true};
+
+// A blended span of one colour (no texture, no interpolated colour): four target pixels at a
+// time. Depth steps pixel by pixel as in SpanSse and each pixel gets BlendOver's very result:
+// over an opaque target the same integer lerp, four at once; a clear target (or an opaque
+// colour) takes the colour; a partly covered one goes through the exact blend.
+template <bool ZLe>
+__attribute__((always_inline)) inline void SpanBlendFlat(const SpanCtx& c, int y, int x0, int x1,
+                                                         float d, float dd, uint32_t src,
+                                                         size_t& count) {
+    const uint32_t sa = src >> 24;
+    if (sa == 0) return;  // every pixel would be skipped
+    PixelWord* cp = c.color + static_cast<size_t>(y) * c.width;
+    float* zp = c.depth ? c.depth + static_cast<size_t>(y) * c.width : nullptr;
+    const bool writeZ = ZLe || c.zWrite;
+    const uint32_t f = sa + (sa >> 7);
+    const __m128i iw = _mm_set1_epi16(static_cast<short>(256 - f));
+    const __m128i low = _mm_set1_epi32(0x00FF00FF);
+    // The colour's share of each 16-bit field, rounding included.
+    const __m128i srcRb = _mm_set1_epi32(static_cast<int>(((src & 0x00FF00FFu) * f) + 0x00800080u));
+    const __m128i srcAg =
+        _mm_set1_epi32(static_cast<int>((((src >> 8) & 0x00FF00FFu) * f) + 0x00800080u));
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i all255 = _mm_set1_epi32(255);
+    const __m128i vsrc = _mm_set1_epi32(static_cast<int>(src));
+    size_t written = 0;
+    int x = x0;
+    for (; x + 3 <= x1; x += 4) {
+        float dz[4];
+        int pass = 0;
+        for (int k = 0; k < 4; ++k, d += dd) {
+            dz[k] = d;
+            bool ok;
+            if constexpr (ZLe) {
+                ok = d <= zp[x + k];
+            } else {
+                ok = !c.zTest || DepthPass(c.zFunc, d, zp[x + k]);
+            }
+            pass |= int(ok) << k;
+        }
+        if (!pass) continue;
+        PixelWord* dst = cp + x;
+        const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+        const __m128i rb = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(old, low), iw), srcRb), 8);
+        const __m128i ag = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(_mm_srli_epi32(old, 8), low), iw), srcAg),
+            8);
+        const __m128i lerp = _mm_or_si128(
+            _mm_or_si128(_mm_and_si128(rb, low), _mm_slli_epi32(_mm_and_si128(ag, low), 8)),
+            opaque);
+        const __m128i da = _mm_srli_epi32(old, 24);
+        const __m128i isOpaque = _mm_cmpeq_epi32(da, all255);
+        const __m128i takesSrc =
+            sa == 255 ? _mm_set1_epi32(-1) : _mm_cmpeq_epi32(da, _mm_setzero_si128());
+        alignas(16) uint32_t out[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(out),
+                        _mm_or_si128(_mm_and_si128(isOpaque, lerp),
+                                     _mm_andnot_si128(isOpaque, _mm_and_si128(takesSrc, vsrc))));
+        const int partial = ~(_mm_movemask_ps(_mm_castsi128_ps(_mm_or_si128(isOpaque, takesSrc)))) & 15;
+        for (int k = 0; k < 4; ++k) {
+            if (!(pass & (1 << k))) continue;
+            dst[k] = (partial & (1 << k)) ? BlendOverPartial(src, dst[k]) : out[k];
+            if (writeZ) zp[x + k] = dz[k];
+            ++written;
+        }
+    }
+    for (; x <= x1; ++x, d += dd) {
+        if constexpr (ZLe) {
+            if (!(d <= zp[x])) continue;
+        } else if (c.zTest && !DepthPass(c.zFunc, d, zp[x])) {
+            continue;
+        }
+        cp[x] = BlendOver(src, cp[x]);
+        if (writeZ) zp[x] = d;
+        ++written;
+    }
+    count += written;
+}
+
 // The same pixel loop with the attributes kept in two SSE registers: depth, 1/w, u, v and the
 // colour; one division, one conversion for both texture coordinates.
 // ZLe: the common depth state (test LessEqual and write on a depth buffer), without a switch.
@@ -340,6 +420,16 @@ __attribute__((always_inline)) inline void SpanSse(const SpanCtx& c, int y, int 
     const __m128i factors = _mm_set_epi16(
         0, 0, 0, 0, static_cast<short>(c.factor[3]), static_cast<short>(c.factor[2]),
         static_cast<short>(c.factor[1]), static_cast<short>(c.factor[0]));
+    if constexpr (Blend && Tex == 0 && Col != 2) {
+        if (gVectorBlend.load(std::memory_order_relaxed)) {
+            __m128i t16 = _mm_set1_epi16(255);
+            if constexpr (Col == 1)
+                t16 = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(t16, factors), _mm_set1_epi16(128)), 8);
+            const uint32_t src = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(t16, t16)));
+            SpanBlendFlat<ZLe>(c, y, x0, x1, _mm_cvtss_f32(A), _mm_cvtss_f32(dA), src, count);
+            return;
+        }
+    }
     PixelWord* cp = c.color + static_cast<size_t>(y) * c.width;
     float* zp = c.depth ? c.depth + static_cast<size_t>(y) * c.width : nullptr;
     size_t written = 0;
@@ -734,6 +824,8 @@ constexpr int64_t kSmallEdgeLimit = (int64_t{1} << 31) - 16;
 }  // namespace
 
 void Rasterizer::SetSimd(RasterSimd level) { gSimd.store(level, std::memory_order_relaxed); }
+
+void Rasterizer::SetVectorBlend(bool on) { gVectorBlend.store(on, std::memory_order_relaxed); }
 
 RasterSimd Rasterizer::simd() {
     const RasterSimd level = gSimd.load(std::memory_order_relaxed);

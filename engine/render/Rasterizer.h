@@ -119,6 +119,9 @@ public:
     static void SetSimd(RasterSimd level);
     // The level in effect (never Auto).
     static RasterSimd simd();
+    // Blended spans of one colour four pixels at a time (on by default); off draws them pixel by
+    // pixel, for tests and benchmarks that compare the two.
+    static void SetVectorBlend(bool on);
 
 private:
     struct Setup;
