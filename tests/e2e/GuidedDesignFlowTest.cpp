@@ -42,8 +42,9 @@ protected:
             RunUntil([&] { return g->currentDrawComponent == Sub::FreeModeBaseMap; }, 60 * 3));
         Seconds(0.5f);
         PaintNail(g->nailPlateObject.Get());
-        if (g->currentDrawComponent == Sub::FreeModeBaseMap)  // not painted to the end
+        if (g->currentDrawComponent == Sub::FreeModeBaseMap) {  // not painted to the end
             ASSERT_TRUE(TouchControl("ProcessCanvas/GameNextButton"));
+        }
         ASSERT_TRUE(RunUntil([&] { return g->currentDrawComponent == Sub::FreeModeSvgShape; }, 60));
         Seconds(0.5f);
         for (int zone = 0; zone < 8 && g->currentDrawComponent == Sub::FreeModeSvgShape; ++zone) {
@@ -87,7 +88,9 @@ TEST_F(GuidedDesignFlowTest, NailBookToTheFinishOfRainbow2) {
     for (int finger = 1; finger < 5; ++finger) {
         SCOPED_TRACE(finger);
         PlayFinger(g, true);
-        if (finger < 4) ASSERT_TRUE(TouchControl("FreeModeView/NextFingerBtn", 60 * 10));
+        if (finger < 4) {
+            ASSERT_TRUE(TouchControl("FreeModeView/NextFingerBtn", 60 * 10));
+        }
     }
     // The photo, a pose, Post; the finish screen's video claim.
     ASSERT_TRUE(TouchControl("FreeModeView/ScreenShotBtn", 60 * 5));
