@@ -85,7 +85,7 @@ std::vector<std::string> UnconnectedHooks() {
     return missing;
 }
 
-void ComposeGame() {
+void RegisterGameTypes() {
     // The sorting layers the templates name, in drawing order.
     engine::SortingLayer::SetLayers({"Default", "UI"});
     RegisterFoundationTypes();
@@ -99,24 +99,28 @@ void ComposeGame() {
     RegisterProcessTypes();
     RegisterAdsTypes();
     RegisterAnalyticsTypes();
+    RegisterDecorTypes();
+    RegisterDebugTypes();
+    RegisterStartupTypes();
     QorEventSystem::RegisterEventJavaClasses();
     RegisterBackendJavaClasses();
     QorEventSystem::RegisterQorEventTestTypes();
+    engine::RegisterMediationSdkJavaClasses();
+}
+
+void ComposeGame() {
+    RegisterGameTypes();
     InstallAnalyticsHooks();
     InstallGameplayServices();
     InstallScreensServices();
-    RegisterDecorTypes();
     InstallDecorHooks();
-    RegisterDebugTypes();
     // The debug options connect the switches they own (text language, ad skipping) as they are
     // made.
     DebugOptions::Current();
     FoundationUiSettings::playButtonSound = [] {
         if (SoundMgr* sound = SoundMgr::Instance.Get()) sound->PlayNormalButtom();
     };
-    engine::RegisterMediationSdkJavaClasses();
     Global::InstallFoundationHooks();
-    RegisterStartupTypes();
     GameSetup::InstallHooks();
     for (const std::string& name : UnconnectedHooks())
         engine::Log::Get("GameComposition").error("{} is not connected", name);

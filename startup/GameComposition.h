@@ -9,5 +9,9 @@
 // logging an error naming each connection still missing.
 void ComposeGame();
 
+// The first half of ComposeGame: every type and simulated platform class the content and the
+// game create by name, with nothing connected (tests that connect their own stand-ins).
+void RegisterGameTypes();
+
 // The names of the connections the running game needs that are not set (empty once composed).
 std::vector<std::string> UnconnectedHooks();

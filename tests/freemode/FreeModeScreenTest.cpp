@@ -42,6 +42,7 @@
 #include "screens/ChooseOptionView.h"
 #include "screens/InstallScreensServices.h"
 #include "screens/ScreensTypes.h"
+#include "startup/GameComposition.h"
 #include "startup/Global.h"
 #include "tools/BrushToolTypes.h"
 #include "tools/GraffitiController.h"
@@ -71,16 +72,7 @@ protected:
     void SetUp() override {
         FlowTest::SetUp();
         engine::Resources::SetRoots({LQ_CONTENT_DIR, LQ_GENERATED_CONTENT_DIR});
-        RegisterFoundationTypes();
-        RegisterGameDataTypes();
-        RegisterNailSceneTypes();
-        RegisterBrushToolTypes();
-        RegisterNailFixingTypes();
-        RegisterPaperToolTypes();
-        RegisterGameplayTypes();
-        RegisterScreensTypes();
-        RegisterProcessTypes();
-        RegisterDecorTypes();
+        RegisterGameTypes();
         InstallGameplayServices();
         InstallScreensServices();
         InstallDecorHooks();

@@ -29,6 +29,7 @@
 #include "screens/PageSetItem.h"
 #include "screens/ScreensHooks.h"
 #include "screens/ScreensTypes.h"
+#include "startup/GameComposition.h"
 #include "tools/BaseMapController.h"
 #include "tools/BrushToolTypes.h"
 #include "tools/NailFixingTypes.h"
@@ -45,16 +46,7 @@ class GuidedGameTest : public ProcessTestScene {
 protected:
     void SetUp() override {
         ProcessTestScene::SetUp();
-        RegisterGameDataTypes();
-        RegisterNailSceneTypes();
-        RegisterBrushToolTypes();
-        RegisterNailFixingTypes();
-        RegisterPaperToolTypes();
-        RegisterGameplayTypes();
-        RegisterScreensTypes();
-        RegisterAdsTypes();
-        RegisterDecorTypes();
-        SortingLayer::Add("UI");
+        RegisterGameTypes();
         // The game's content first; the scene's own stand-ins only where it has none.
         Resources::SetRoots({LQ_GENERATED_CONTENT_DIR, LQ_CONTENT_DIR, root_});
         Resources::UnloadAll();
