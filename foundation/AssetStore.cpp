@@ -53,6 +53,11 @@ bool AssetStore::Contains(std::string_view indexedPath) {
     return !path.empty() && engine::Resources::Exists(path);
 }
 
+bool AssetStore::Contains(std::string_view indexedPath, std::type_index type) {
+    std::string_view path = StripBase(indexedPath);
+    return !path.empty() && engine::Resources::Exists(path, type);
+}
+
 std::shared_ptr<engine::Object> AssetStore::Load(std::string_view path, std::type_index type) {
     return engine::Resources::Load(StripBase(path), type);
 }

@@ -25,6 +25,8 @@ public:
 
     // Is there an asset at `indexedPath` ("Assets/Bundle/" + resource path, or a bare path)?
     static bool Contains(std::string_view indexedPath);
+    // Whether a typed load of the path finds a file (the type's own extensions tried too).
+    static bool Contains(std::string_view indexedPath, std::type_index type);
     static std::shared_ptr<engine::Object> Load(std::string_view path, std::type_index type);
     // Null only for a path that can never load (empty).
     static std::shared_ptr<engine::ResourceRequest> LoadAsync(std::string_view path,

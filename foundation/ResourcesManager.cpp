@@ -19,7 +19,11 @@ bool ResourcesManager::IsExist(std::string_view path) {
 }
 
 Asset ResourcesManager::Load(std::string_view path, std::type_index type) {
-    if (!IsExist(path)) return nullptr;
+    // An icon named "x.jpg" loads the shipped "x.png", as the typed load resolves it.
+    if (!IsExist(path) &&
+        !AssetStore::Contains(
+            TextFormatter::Format("{0}{1}", FoundationSettings::ASSET_BASE_PATH, path), type))
+        return nullptr;
     return AssetStore::Load(path, type);
 }
 

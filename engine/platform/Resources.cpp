@@ -321,6 +321,16 @@ bool Resources::Exists(std::string_view requested) {
     return FindFile(r, *path).has_value();
 }
 
+bool Resources::Exists(std::string_view requested, std::type_index type) {
+    std::optional<std::string> path = NormalisePath(requested);
+    if (!path) return false;
+    Registry& r = GetRegistry();
+    std::lock_guard lock(r.mutex);
+    for (const Candidate& c : CandidatesFor(r, *path, type))
+        if (FindFile(r, c.path)) return true;
+    return false;
+}
+
 size_t Resources::UnloadUnusedAssets() {
     Registry& r = GetRegistry();
     size_t total = 0;

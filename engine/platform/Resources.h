@@ -77,6 +77,9 @@ public:
 
     // Is there a file at exactly this resource path?
     static bool Exists(std::string_view path);
+    // Whether a load of `path` as `type` would find a file (with the type's extensions, as Load
+    // tries them).
+    static bool Exists(std::string_view path, std::type_index type);
 
     // Drops cached assets nobody else holds any more (repeats while that frees others).
     static size_t UnloadUnusedAssets();

@@ -102,6 +102,13 @@ TEST_F(ResourcesTest, AForeignExtensionGivesWayToTheTypesOwn) {
     TempFolder::WriteFile(content / "v1.2/Notes.txt", "n");
     EXPECT_FALSE(Resources::Load<TextAsset>("v1.2/Other"));
     EXPECT_TRUE(Resources::Load<TextAsset>("v1.2/Notes.mp3"));
+
+    // A typed existence check finds what the typed load finds; the plain one takes the path as
+    // written.
+    EXPECT_TRUE(Resources::Exists("Sound/Cut.mp3", typeid(TextAsset)));
+    EXPECT_FALSE(Resources::Exists("Sound/Cut.mp3"));
+    EXPECT_FALSE(Resources::Exists("Sound/Cut.json", typeid(TextAsset)));
+    EXPECT_FALSE(Resources::Exists("Sound/Gone.mp3", typeid(TextAsset)));
 }
 
 TEST_F(ResourcesTest, MissingOrBrokenAssetsAreLoggedAndNull) {
