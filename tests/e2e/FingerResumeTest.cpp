@@ -1,9 +1,10 @@
 // A free design left after its second finger (the thumb and the index finger saved, the game
 // quit) and started again: both fingers come back on the hand and the design goes on at the
-// middle finger.
+// middle finger; once from the records a save leaves, once after the executable played them.
 
 #include <fstream>
 
+#include "GameProcess.h"
 #include "GameRun.h"
 #include "data/FingerNailData.h"
 #include "data/UserData.h"
@@ -75,6 +76,54 @@ TEST_F(FingerResumeTest, QuitAfterTheSecondFingerAndStartAgainResumesAtTheThird)
     ASSERT_TRUE(RunUntil([&] { return c->bigStepType == Big::FreeModeFixNail; }, 60 * 6));
     EXPECT_EQ(c->currentFingerNumber, 2);
     EXPECT_TRUE(c->FingerBone(2)->transform()->GetChild(0)->gameObject()->activeSelf());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+
+namespace {
+
+// The same second start, after a first one in which the game executable played the thumb and the
+// index finger by touch (the whole-hand script up to the middle finger's close-up) and quit.
+class PlayedFingerResumeTest : public GameRun {
+protected:
+    void PrepareData(const std::filesystem::path& data) override {
+        std::ifstream in(ScriptPath("free-design-hand.touches"));
+        std::string line, kept;
+        while (std::getline(in, line)) {
+            kept += line + "\n";
+            if (line.find("shot hand-finger2-bare.png") != std::string::npos) break;
+        }
+        ASSERT_NE(kept.find("hand-finger2-bare.png"), std::string::npos);
+        GameProcess first;
+        first.name = "resume-first-start";
+        first.scriptText = kept;
+        first.dataDir = data;
+        const GameExit r = RunGameProcess(first);
+        ASSERT_TRUE(r.Clean()) << r.Summary();
+        ASSERT_TRUE(std::filesystem::exists(data / "Fingers" / "4.png"));
+        ASSERT_TRUE(std::filesystem::exists(data / "Fingers" / "3.png"));
+        ASSERT_FALSE(std::filesystem::exists(data / "Fingers" / "2.png"));
+    }
+};
+
+TEST_F(PlayedFingerResumeTest, TwoFingersPlayedThenQuitComeBackAndTheDesignGoesOnAtTheThird) {
+    ASSERT_TRUE(RunUntil([] { return Active("MainView/StartBtn"); }, 60 * 20));
+    WatchErrors();
+    auto* c = ProcessSingleton::Instance().FreeMode();
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->currentFingerNumber, 2);
+    ASSERT_TRUE(TapControl("MainView/StartBtn"));
+    ASSERT_TRUE(
+        RunUntil([] { return engine::FindObjectsOfType<NailDataProxy>(false).size() == 2; }, 120));
+    for (int finger : {4, 3}) {
+        SCOPED_TRACE(finger);
+        engine::GameObject* bone = c->FingerBone(finger);
+        ASSERT_TRUE(bone);
+        EXPECT_TRUE(bone->GetComponentInChildren<NailDataProxy>()) << "the played finger is lost";
+    }
+    ASSERT_TRUE(RunUntil([&] { return c->bigStepType == Big::FreeModeFixNail; }, 60 * 6));
+    EXPECT_EQ(c->currentFingerNumber, 2);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
