@@ -2,6 +2,7 @@
 // the built-in addresses, which name no server.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,7 +21,10 @@ protected:
     void SetUp() override {
         ::unsetenv("LACQUERLY_BACKEND_SETTINGS");
         ::unsetenv("LACQUERLY_BACKEND_SALT");
-        data_ = std::filesystem::path(testing::TempDir()) / "offline-play";
+        // One folder per test and process: ctest runs this fixture's tests side by side.
+        data_ = std::filesystem::path(testing::TempDir()) /
+                ("offline-play-" + std::to_string(::getpid()) + "-" +
+                 testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(data_);
         std::filesystem::create_directories(data_);
         engine::Application::SetPersistentDataPath(data_.string());

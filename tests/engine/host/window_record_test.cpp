@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -52,7 +53,10 @@ protected:
     void SetUp() override {
         Reset();
         if (!WindowHost::DisplayPresent()) GTEST_SKIP() << "no display";
-        dir = fs::path(testing::TempDir()) / "window-record";
+        // One folder per test and process: ctest runs this fixture's tests side by side.
+        dir = fs::path(testing::TempDir()) /
+              ("window-record-" + std::to_string(::getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         Application::SetPersistentDataPath(dir.string());
