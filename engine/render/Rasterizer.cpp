@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/Log.h"
 #include "engine/render/RasterizerBatch.h"
+#include "engine/render/RasterizerWorkers.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -691,6 +694,8 @@ struct TriRows {
     int64_t Q[3] = {}, R[3] = {}, D[3] = {}, Bq[3] = {}, Br[3] = {};
     int64_t E[3] = {}, B[3] = {};  // horizontal edges: inside while E >= 0
     float rowBase[kSlots] = {}, ddx[kSlots] = {}, ddy[kSlots] = {};
+    // Rows drawn (a tile's share); rows above are stepped over, so the values stay the same.
+    int drawY0 = 0, drawY1 = INT_MAX;
 };
 
 template <bool Persp, int Tex, int Col, bool Blend, bool Simd, bool FastWrap, bool ZLe>
@@ -708,7 +713,8 @@ void RasterRows(SpanCtx& out, TriRows& t) {
     float rowBase[kSlots];
     for (int s = 0; s < kSlots; ++s) rowBase[s] = t.rowBase[s];
 #endif
-    for (int y = t.by0; y <= t.by1; ++y) {
+    const int yEnd = std::min(t.by1, t.drawY1);
+    for (int y = t.by0; y <= yEnd; ++y) {
         int64_t k0 = 0, k1 = t.bw;
         for (int e = 0; e < 3; ++e) {
             switch (t.kind[e]) {
@@ -729,7 +735,7 @@ void RasterRows(SpanCtx& out, TriRows& t) {
                     t.E[e] += t.B[e];
             }
         }
-        if (k0 <= k1) {
+        if (k0 <= k1 && y >= t.drawY0) {
             const int xs = t.bx0 + static_cast<int>(k0), xe = t.bx0 + static_cast<int>(k1);
             const float fx = static_cast<float>(xs);
 #if defined(__SSE2__)
@@ -817,6 +823,16 @@ inline RasterVertex LerpVertex(const RasterVertex& a, const RasterVertex& b, flo
 
 std::atomic<RasterSimd> gSimd{RasterSimd::Auto};
 
+// Fills n words with one value, four at a time where possible.
+void Fill4(PixelWord* p, int n, uint32_t value) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+    for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), v);
+#endif
+    for (; i < n; ++i) p[i] = value;
+}
+
 // Largest 32-bit edge value the lane-wise coverage test may meet, with room for the -1 of the
 // fill rule.
 constexpr int64_t kSmallEdgeLimit = (int64_t{1} << 31) - 16;
@@ -834,6 +850,8 @@ RasterSimd Rasterizer::simd() {
 }
 
 struct Rasterizer::Setup {
+    Tiles* tiles = nullptr;  // set while tiling: triangles are binned, not drawn
+    uint32_t draw = 0;       // the draw's index among the tiles' draws
     SpanCtx* ctx = nullptr;
     RowsFn rows = nullptr;
     raster::BatchDraw* batchDraw = nullptr;  // opaque draws take the batched path when set
@@ -877,8 +895,151 @@ struct Rasterizer::Projected {
     bool ok = false;
 };
 
+// Clears and triangles waiting for their tiles, in submission order.
+struct Rasterizer::Tiles {
+    // Bytes of colour and depth one tile holds: well inside a core's second-level cache, with
+    // room for the textures.
+    static constexpr int kTileBytes = 128 * 1024;
+
+    struct Draw {
+        SpanCtx ctx;
+        RowsFn rows = nullptr;
+        raster::BatchSettings batch;
+        raster::BatchFn batchFn = nullptr;
+    };
+    struct ClearCmd {
+        int x0, y0, x1, y1;  // [x0, x1) x [y0, y1)
+        bool color, depth;
+        uint32_t rgba, depthBits;
+    };
+    enum Kind : uint32_t { kClear, kBatch, kRows };
+    struct Item {
+        Kind kind;
+        uint32_t draw;
+        uint32_t index;
+    };
+
+    RasterizerWorkers* workers = nullptr;
+    int rowsPerTile = 1;
+    std::vector<Draw> draws;
+    std::vector<ClearCmd> clears;
+    std::vector<raster::BatchTri> tris;
+    std::vector<TriRows> rows;
+    std::vector<Item> items;
+    std::vector<std::vector<uint32_t>> bins;                  // item ids per tile, ascending
+    std::vector<std::unique_ptr<raster::BatchDraw>> scratch;  // one pixel list per thread
+    std::vector<size_t> written;                              // per thread
+
+    void Start(RasterizerWorkers* w, const RasterTarget& target) {
+        workers = w;
+        const int rowBytes = std::max(1, target.width) * 8;
+        rowsPerTile = std::clamp(kTileBytes / rowBytes, 4, 256);
+        const size_t n =
+            static_cast<size_t>((std::max(0, target.height) + rowsPerTile - 1) / rowsPerTile);
+        if (bins.size() < n) bins.resize(n);
+        for (auto& b : bins) b.clear();
+        draws.clear();
+        clears.clear();
+        tris.clear();
+        rows.clear();
+        items.clear();
+    }
+    // Puts an item on every tile its rows [y0, y1] touch.
+    void Bin(Kind kind, uint32_t draw, uint32_t index, int y0, int y1) {
+        const uint32_t id = static_cast<uint32_t>(items.size());
+        items.push_back(Item{kind, draw, index});
+        const int last = std::min(y1 / rowsPerTile, static_cast<int>(bins.size()) - 1);
+        for (int b = std::max(0, y0 / rowsPerTile); b <= last; ++b) bins[b].push_back(id);
+    }
+    void RunTile(size_t tile, int thread, const RasterTarget& target) {
+        const int y0 = static_cast<int>(tile) * rowsPerTile;
+        const int y1 = std::min(target.height, y0 + rowsPerTile) - 1;
+        raster::BatchDraw& bd = *scratch[thread];
+        bd.written = 0;
+        bd.count = 0;
+        bd.rowFirst = y0;
+        bd.rowLast = y1;
+        size_t spans = 0;
+        uint32_t settingsOf = UINT32_MAX;
+        for (const uint32_t id : bins[tile]) {
+            const Item& it = items[id];
+            switch (it.kind) {
+                case kClear: {
+                    const ClearCmd& c = clears[it.index];
+                    for (int y = std::max(y0, c.y0); y < std::min(y1 + 1, c.y1); ++y) {
+                        const size_t row = static_cast<size_t>(y) * target.width;
+                        if (c.color) Fill4(target.color + row + c.x0, c.x1 - c.x0, c.rgba);
+                        if (c.depth)
+                            Fill4(reinterpret_cast<PixelWord*>(target.depth + row + c.x0),
+                                  c.x1 - c.x0, c.depthBits);
+                    }
+                    break;
+                }
+                case kBatch: {
+                    const Draw& d = draws[it.draw];
+                    if (settingsOf != it.draw) {
+                        static_cast<raster::BatchSettings&>(bd) = d.batch;
+                        settingsOf = it.draw;
+                    }
+                    d.batchFn(bd, tris[it.index]);
+                    break;
+                }
+                case kRows: {
+                    const Draw& d = draws[it.draw];
+                    TriRows t = rows[it.index];
+                    t.drawY0 = y0;
+                    t.drawY1 = y1;
+                    SpanCtx ctx = d.ctx;
+                    ctx.written = 0;
+                    d.rows(ctx, t);
+                    spans += ctx.written;
+                    break;
+                }
+            }
+        }
+        written[thread] += bd.written + spans;
+    }
+};
+
 Rasterizer::Rasterizer() = default;
-Rasterizer::~Rasterizer() = default;
+
+Rasterizer::~Rasterizer() {
+    // The target may be gone by now: what was not finished is dropped, and said so.
+    if (tiling() && !tiles_->items.empty())
+        Log::Get("Rasterizer")
+            .error("{} tiled clears and triangles dropped: FinishTiles was not called",
+                   tiles_->items.size());
+}
+
+void Rasterizer::BeginTiles(RasterizerWorkers* workers) {
+    if (tiling()) FinishTiles();
+    if (!tiles_) tiles_ = std::make_unique<Tiles>();
+    tiles_->Start(workers, target_);
+    tilesOn_ = true;
+}
+
+void Rasterizer::FinishTiles() {
+    if (!tiling()) return;
+    tilesOn_ = false;
+    Tiles& t = *tiles_;
+    if (t.items.empty()) return;
+    const int threads = t.workers ? std::max(1, t.workers->threads()) : 1;
+    while (t.scratch.size() < static_cast<size_t>(threads))
+        t.scratch.push_back(std::make_unique<raster::BatchDraw>());
+    t.written.assign(static_cast<size_t>(threads), 0);
+    const size_t tiles = static_cast<size_t>((target_.height + t.rowsPerTile - 1) / t.rowsPerTile);
+    const RasterTarget target = target_;
+    if (threads > 1 && tiles > 1) {
+        t.workers->Run(static_cast<int>(tiles), [&t, &target](int tile, int thread) {
+            t.RunTile(static_cast<size_t>(tile), thread, target);
+        });
+    } else {
+        for (size_t k = 0; k < tiles; ++k) t.RunTile(k, 0, target);
+    }
+    for (const size_t w : t.written) stats.pixelsWritten += w;
+    t.items.clear();
+}
+
 
 bool Rasterizer::Project(const RasterVertex& v, const Setup& setup, Projected& p) const {
     p.ok = false;
@@ -905,6 +1066,7 @@ bool Rasterizer::Project(const RasterVertex& v, const Setup& setup, Projected& p
 }
 
 void Rasterizer::SetTarget(const RasterTarget& target) {
+    FinishTiles();
     target_ = target;
     scissor_ = false;
     SetViewport(0, 0, target.width, target.height);
@@ -940,22 +1102,21 @@ void Rasterizer::SetViewport(int x, int y, int width, int height) {
     vpH_ = std::max(0, height);
 }
 
-namespace {
-// Fills n words with one value, four at a time where possible.
-void Fill4(PixelWord* p, int n, uint32_t value) {
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i v = _mm_set1_epi32(static_cast<int>(value));
-    for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), v);
-#endif
-    for (; i < n; ++i) p[i] = value;
-}
-}  // namespace
-
 void Rasterizer::Clear(bool color, bool depth, uint32_t rgba, float depthValue) {
     int x0, y0, x1, y1;
     ClipRect(x0, y0, x1, y1);
     if (x0 >= x1 || y0 >= y1) return;
+    color = color && target_.color;
+    depth = depth && target_.depth;
+    if (!color && !depth) return;
+    if (tiling()) {
+        uint32_t bits;
+        std::memcpy(&bits, &depthValue, sizeof bits);
+        tiles_->clears.push_back(Tiles::ClearCmd{x0, y0, x1, y1, color, depth, rgba, bits});
+        tiles_->Bin(Tiles::kClear, 0, static_cast<uint32_t>(tiles_->clears.size() - 1), y0,
+                    y1 - 1);
+        return;
+    }
     for (int y = y0; y < y1; ++y) {
         const size_t row = static_cast<size_t>(y) * target_.width;
         if (color && target_.color) Fill4(target_.color + row + x0, x1 - x0, rgba);
@@ -1053,6 +1214,18 @@ void Rasterizer::DrawTriangles(const RasterVertex* vertices, size_t vertexCount,
             for (int k = 0; k < 4; ++k) batchDraw.factor[k] = ctx.factor[k];
             setup.batchDraw = &batchDraw;
         }
+    }
+    if (tiling()) {
+        Tiles::Draw d;
+        d.ctx = ctx;
+        d.rows = setup.rows;
+        if (setup.batch) {
+            d.batch = batchDraw;
+            d.batchFn = setup.batch;
+        }
+        setup.tiles = tiles_.get();
+        setup.draw = static_cast<uint32_t>(tiles_->draws.size());
+        tiles_->draws.push_back(d);
     }
     setup.guardX = std::max(1.0f, kGuardPixels / static_cast<float>(vpW_));
     setup.guardY = std::max(1.0f, kGuardPixels / static_cast<float>(vpH_));
@@ -1210,6 +1383,12 @@ void Rasterizer::DrawScreenTriangle(const Projected* tri[3], const RasterState& 
         t.rowBase[s] = base[s] + ddx[s] * (0.5f - sx[0]) +
                        ddy[s] * (static_cast<float>(by0) + 0.5f - sy[0]);
     }
+    if (setup.tiles) {
+        setup.tiles->rows.push_back(t);
+        setup.tiles->Bin(Tiles::kRows, setup.draw,
+                         static_cast<uint32_t>(setup.tiles->rows.size() - 1), by0, by1);
+        return;
+    }
     setup.rows(*setup.ctx, t);
 }
 
@@ -1290,6 +1469,12 @@ void Rasterizer::DrawBatched(const int64_t* X, const int64_t* Y, const float* sx
         t.c[s] = attr[0][s] + ddx * ox + ddy * oy;
     }
 #endif
+    if (setup.tiles) {
+        setup.tiles->tris.push_back(t);
+        setup.tiles->Bin(Tiles::kBatch, setup.draw,
+                         static_cast<uint32_t>(setup.tiles->tris.size() - 1), by0, by1);
+        return;
+    }
     setup.batch(*setup.batchDraw, t);
 }
 

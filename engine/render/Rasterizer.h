@@ -2,9 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
+
+class RasterizerWorkers;
 
 // Which triangle faces are dropped; the values follow the "_Cull" material property.
 enum class CullMode : int { Off = 0, Front = 1, Back = 2 };
@@ -87,6 +90,13 @@ enum class RasterSimd { Auto, Sse2, Avx2 };
 // once. Attributes are interpolated perspective-correctly. Opaque draws list each triangle's
 // covered pixels (depth-tested as they are listed) and shade them four or eight at a time;
 // blended draws go span by span. Nothing is allocated while drawing.
+//
+// Between BeginTiles and FinishTiles, clears and draws are set up at once but their pixels are
+// only binned into tiles, bands of whole rows whose colour and depth fit in a core's cache, and
+// drawn at FinishTiles tile by tile: a clear lands on a tile right before the tile's first
+// triangle, and the tiles run on the given workers. Each pixel still sees every clear and
+// triangle in submission order with the same values, so the image is byte for byte the one
+// drawn at once, on any number of threads. Textures a draw reads stay unchanged until then.
 class Rasterizer {
 public:
     Rasterizer();
@@ -94,6 +104,7 @@ public:
     Rasterizer(const Rasterizer&) = delete;
     Rasterizer& operator=(const Rasterizer&) = delete;
 
+    // Finishes pending tiles first.
     void SetTarget(const RasterTarget& target);
     const RasterTarget& target() const { return target_; }
 
@@ -112,6 +123,13 @@ public:
     // Draws indexed triangles (three indices each). Indices out of range are skipped.
     void DrawTriangles(const RasterVertex* vertices, size_t vertexCount, const uint32_t* indices,
                        size_t indexCount, const RasterState& state);
+
+    // Defers clears and draws into tiles until FinishTiles; null workers draws the tiles on the
+    // calling thread.
+    void BeginTiles(RasterizerWorkers* workers);
+    // Draws every pending tile (pixelsWritten counts them then) and ends the deferring.
+    void FinishTiles();
+    bool tiling() const { return tiles_ != nullptr && tilesOn_; }
 
     RasterStats stats;
 
@@ -135,6 +153,10 @@ private:
                      int bx1, int by1, const Setup& setup);
 
     void ClipRect(int& x0, int& y0, int& x1, int& y1) const;  // [x0, x1) x [y0, y1)
+
+    struct Tiles;
+    std::unique_ptr<Tiles> tiles_;  // kept between frames so its lists keep their capacity
+    bool tilesOn_ = false;
 
     RasterTarget target_;
     int vpX_ = 0, vpY_ = 0, vpW_ = 0, vpH_ = 0;

@@ -3,6 +3,7 @@
 // pixels are first listed (exactly, from the integer edge functions), then shaded four or eight
 // at a time, every lane a whole pixel, with the attributes read off plane equations.
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 
@@ -13,9 +14,9 @@ namespace engine::raster {
 // Pixels listed before they are shaded; a multiple of every lane count.
 constexpr int kQueueCap = 512;
 
-// Per-draw settings and the pixel list. Texture and target sides stay below 32768 (the 16-bit
-// multiply-add that turns coordinates into offsets relies on it).
-struct BatchDraw {
+// Per-draw settings. Texture and target sides stay below 32768 (the 16-bit multiply-add that
+// turns coordinates into offsets relies on it).
+struct BatchSettings {
     PixelWord* color = nullptr;
     float* depth = nullptr;
     int width = 0;
@@ -26,6 +27,11 @@ struct BatchDraw {
     bool zTest = false, zWrite = false;
     CompareFunction zFunc = CompareFunction::LessEqual;
     uint32_t factor[4] = {256, 256, 256, 256};  // constant colour, 0..256 per channel
+};
+
+// The settings, the target rows a tile lets the triangle touch, and the pixel list.
+struct BatchDraw : BatchSettings {
+    int rowFirst = 0, rowLast = INT_MAX;
     size_t written = 0;
     int count = 0;
     // (row << 16) | column, both relative to the triangle's box; room for one lane overrun.
@@ -48,7 +54,9 @@ struct BatchTri {
     float c[8], ddx[8], ddy[8];
 };
 
-using BatchFn = void (*)(BatchDraw&, BatchTri&);
+// Draws the triangle's pixels in rows [rowFirst, rowLast]; the triangle is left as it was, so
+// tiles can share it.
+using BatchFn = void (*)(BatchDraw&, const BatchTri&);
 
 // tex: 0 none, 1 point, 2 bilinear; fastWrap: bilinear repeating power-of-two sizes on both
 // axes; col: 1 constant colour, 2 interpolated.

@@ -237,18 +237,19 @@ struct DepthLister {
     }
 };
 
-// Small triangles: the three edge functions evaluated lanes at a time over each row of the box;
-// the covered lanes are appended to the list.
+// Small triangles: the three edge functions evaluated lanes at a time over rows j0..j1 of the
+// box; the covered lanes are appended to the list.
 template <bool Persp, int Tex, bool FastWrap, int Col>
-void ListSmall(BatchDraw& d, const BatchTri& t) {
-    const int width = t.bx1 - t.bx0 + 1, rows = t.by1 - t.by0 + 1;
+void ListSmall(BatchDraw& d, const BatchTri& t, int j0, int j1) {
+    const int width = t.bx1 - t.bx0 + 1;
     const int groups = (width + N - 1) / N;
     const unsigned lastMask = (1u << (width - (groups - 1) * N)) - 1;
     I row[3], stepX[3], nextRow[3], stepY0[3];
     for (int e = 0; e < 3; ++e) {
         // Every partial sum is an edge value at a visited centre, so 32 bits hold it.
         const int32_t a = static_cast<int32_t>(t.A[e]);
-        row[e] = V::add32(V::iset(static_cast<int32_t>(t.E[e])), V::rampTimes(a));
+        // The value at the first row's first centre: inside the box, so 32 bits hold it.
+        row[e] = V::add32(V::iset(static_cast<int32_t>(t.E[e] + t.B[e] * j0)), V::rampTimes(a));
         stepX[e] = V::iset(a * N);
         // From past a row's last group to the next row's first. Lane sums wrap like this
         // cast, so the values at visited centres come out exact.
@@ -278,7 +279,7 @@ void ListSmall(BatchDraw& d, const BatchTri& t) {
     // Boxes up to four groups wide (most small triangles): the group loop unrolled.
     auto fixed = [&](auto groupsTag) {
         constexpr int G = decltype(groupsTag)::value;
-        for (int j = 0; j < rows; ++j) {
+        for (int j = j0; j <= j1; ++j) {
             unsigned cov[G];
             I a0 = e0, a1 = e1, a2 = e2;
             for (int g = 0; g < G; ++g) {
@@ -304,7 +305,7 @@ void ListSmall(BatchDraw& d, const BatchTri& t) {
         case 4: return fixed(std::integral_constant<int, 4>{});
         default: break;
     }
-    for (int j = 0; j < rows; ++j) {
+    for (int j = j0; j <= j1; ++j) {
         for (int g = 0; g < groups; ++g) {
             const unsigned cov = ~outside(e0, e1, e2) & (g == groups - 1 ? lastMask : (1u << N) - 1);
             if (cov) append(cov, j, g);
@@ -319,33 +320,48 @@ void ListSmall(BatchDraw& d, const BatchTri& t) {
     d.count = count;
 }
 
-// Any triangle: each row's span from the exact stepped quotients, appended lanes at a time.
+inline void FloorDivide(int64_t n, int64_t d, int64_t& q, int64_t& r) {
+    q = n / d;
+    r = n - q * d;
+    if (r < 0) r += d, --q;
+}
+
+// Any triangle: each row's span from the exact stepped quotients, appended lanes at a time,
+// over rows j0..j1 of the box. The quotients of row j0 are taken directly: the stepping keeps
+// them exact, so both give the same values.
 template <bool Persp, int Tex, bool FastWrap, int Col>
-void ListLarge(BatchDraw& d, BatchTri& t) {
+void ListLarge(BatchDraw& d, const BatchTri& t, int j0, int j1) {
     const DepthLister depth(d, t);
     const bool zTest = d.zTest;
-    const int rows = t.by1 - t.by0 + 1;
     const int64_t bw = t.bx1 - t.bx0;
     const I ramp = V::ramp();
-    for (int j = 0; j < rows; ++j) {
+    int64_t Q[3], R[3], E[3];
+    for (int e = 0; e < 3; ++e) {
+        E[e] = t.E[e] + t.B[e] * j0;
+        Q[e] = t.Q[e], R[e] = t.R[e];
+        if (j0 == 0) continue;
+        if (t.kind[e] == 1) FloorDivide(-E[e], t.D[e], Q[e], R[e]);
+        if (t.kind[e] == 2) FloorDivide(E[e], t.D[e], Q[e], R[e]);
+    }
+    for (int j = j0; j <= j1; ++j) {
         int64_t k0 = 0, k1 = bw;
         for (int e = 0; e < 3; ++e) {
             switch (t.kind[e]) {
                 case 1:
-                    k0 = std::max(k0, t.Q[e] + (t.R[e] > 0));
-                    t.R[e] -= t.Br[e];
-                    t.Q[e] -= t.Bq[e];
-                    if (t.R[e] < 0) t.R[e] += t.D[e], --t.Q[e];
+                    k0 = std::max(k0, Q[e] + (R[e] > 0));
+                    R[e] -= t.Br[e];
+                    Q[e] -= t.Bq[e];
+                    if (R[e] < 0) R[e] += t.D[e], --Q[e];
                     break;
                 case 2:
-                    k1 = std::min(k1, t.Q[e]);
-                    t.R[e] += t.Br[e];
-                    t.Q[e] += t.Bq[e];
-                    if (t.R[e] >= t.D[e]) t.R[e] -= t.D[e], ++t.Q[e];
+                    k1 = std::min(k1, Q[e]);
+                    R[e] += t.Br[e];
+                    Q[e] += t.Bq[e];
+                    if (R[e] >= t.D[e]) R[e] -= t.D[e], ++Q[e];
                     break;
                 default:
-                    if (t.E[e] < 0) k1 = -1;
-                    t.E[e] += t.B[e];
+                    if (E[e] < 0) k1 = -1;
+                    E[e] += t.B[e];
             }
         }
         for (int k = static_cast<int>(k0); k <= k1; k += N) {
@@ -364,11 +380,14 @@ void ListLarge(BatchDraw& d, BatchTri& t) {
 }
 
 template <bool Persp, int Tex, bool FastWrap, int Col>
-void DrawTri(BatchDraw& d, BatchTri& t) {
+void DrawTri(BatchDraw& d, const BatchTri& t) {
+    const int j0 = std::max(0, d.rowFirst - t.by0);
+    const int j1 = std::min(t.by1, d.rowLast) - t.by0;
+    if (j0 > j1) return;
     if (t.small) {
-        ListSmall<Persp, Tex, FastWrap, Col>(d, t);
+        ListSmall<Persp, Tex, FastWrap, Col>(d, t, j0, j1);
     } else {
-        ListLarge<Persp, Tex, FastWrap, Col>(d, t);
+        ListLarge<Persp, Tex, FastWrap, Col>(d, t, j0, j1);
     }
     Flush<Persp, Tex, FastWrap, Col>(d, t);
 }

@@ -12,6 +12,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RasterizerWorkers.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingGroup.h"
@@ -77,11 +78,29 @@ struct PipelineState {
     std::vector<std::vector<DrawItem>> items;
     std::vector<std::vector<SortKey>> groupKeys;
     bool warnedNoBackBuffer = false;
+    int threadSetting = 0;  // 0: every hardware thread
+    std::unique_ptr<RasterizerWorkers> workers;
 };
 
 PipelineState& state() {
     static PipelineState s;
     return s;
+}
+
+int ThreadsWanted() {
+    const int n = state().threadSetting;
+    return n > 0 ? n : RasterizerWorkers::HardwareThreads();
+}
+
+// The threads for the cameras' tiles, made on first use and again when the count changes.
+RasterizerWorkers* Workers() {
+    PipelineState& s = state();
+    const int n = ThreadsWanted();
+    if (!s.workers || s.workers->threads() != n) {
+        s.workers.reset();
+        s.workers = std::make_unique<RasterizerWorkers>(n);
+    }
+    return s.workers.get();
 }
 
 uint8_t ToByte(float f) {
@@ -149,6 +168,7 @@ bool RenderContext::Bind(RenderTexture* target, Camera* camera) {
     rt.height = target->height();
     raster_.SetTarget(rt);
     raster_.stats = {};
+    convertedUsed_ = 0;
     pixelRect_ = Rect{0, 0, static_cast<float>(rt.width), static_cast<float>(rt.height)};
     return true;
 }
@@ -196,11 +216,12 @@ RasterState RenderContext::StateFor(const Material* material, const Texture* tex
                 storage.texels = reinterpret_cast<const PixelWord*>(view.data);
             } else {
                 const size_t n = static_cast<size_t>(view.width) * view.height;
-                converted_.resize(n);
+                if (converted_.size() <= convertedUsed_) converted_.emplace_back();
+                std::vector<uint32_t>& wide = converted_[convertedUsed_++];
+                wide.resize(n);
                 const uint8_t* p = view.data;
-                for (size_t i = 0; i < n; ++i, p += 3)
-                    converted_[i] = PackRGBA(p[0], p[1], p[2], 255);
-                storage.texels = converted_.data();
+                for (size_t i = 0; i < n; ++i, p += 3) wide[i] = PackRGBA(p[0], p[1], p[2], 255);
+                storage.texels = wide.data();
             }
             st.texture = &storage;
         }
@@ -314,6 +335,7 @@ void DrawCamera(Camera& camera, RenderContext& ctx, std::vector<DrawItem>& items
     ctx.SetMatrices(view, camera.projectionMatrix());
 
     Rasterizer& r = ctx.rasterizer();
+    r.BeginTiles(Workers());
     switch (camera.clearFlags) {
         case CameraClearFlags::Skybox:
         case CameraClearFlags::SolidColor:
@@ -391,6 +413,7 @@ void DrawCamera(Camera& camera, RenderContext& ctx, std::vector<DrawItem>& items
     for (const DrawItem& d : items)
         ctx.DrawMesh(*d.mesh, d.submesh, *d.material, d.model, d.renderer->drawTint(),
                      d.renderer->drawTexture());
+    r.FinishTiles();
 
     // Hooks may add or remove hooks; walk a copy.
     const std::vector<Hook> hooks = state().hooks;
@@ -506,6 +529,14 @@ void RenderPipeline::DrawMeshNow(RenderTexture* target, const Mesh& mesh, const 
     lease.ctx->DrawMesh(mesh, submesh, material, model);
     AddStats(lease.ctx->rasterizer().stats);
     target->IncrementUpdateCount();
+}
+
+void RenderPipeline::SetThreadCount(int threads) {
+    state().threadSetting = std::max(0, threads);
+}
+
+int RenderPipeline::threadCount() {
+    return ThreadsWanted();
 }
 
 Camera* RenderPipeline::currentCamera() {

@@ -64,13 +64,17 @@ private:
     Matrix4x4 projection_ = Matrix4x4::identity;
     Matrix4x4 viewProjection_ = Matrix4x4::identity;
     std::vector<RasterVertex> vertices_;
-    std::vector<uint32_t> converted_;  // RGB textures widened to RGBA for sampling
+    // RGB textures widened to RGBA for sampling, one buffer per draw since the last Bind: tiled
+    // draws read them when the camera's tiles are drawn.
+    std::vector<std::vector<uint32_t>> converted_;
+    size_t convertedUsed_ = 0;
 };
 
 // The frame's drawing: every enabled camera into its target (render-texture cameras first, then
 // the screen's, each group by depth), per camera opaque materials front to back and transparent
-// ones back to front by sorting layer, order and distance, then the hooks (the UI). The host
-// calls RenderFrame once a frame after LateUpdate.
+// ones back to front by sorting layer, order and distance, then the hooks (the UI). A camera's
+// clear and scene are drawn in tiles on the pipeline's threads; the picture is the same on any
+// number of them. The host calls RenderFrame once a frame after LateUpdate.
 class RenderPipeline {
 public:
     static void RenderFrame();
@@ -94,6 +98,12 @@ public:
     static void DrawMeshNow(RenderTexture* target, const Mesh& mesh, const Material& material,
                             const Matrix4x4& model, const Matrix4x4& view,
                             const Matrix4x4& projection, int submesh = -1);
+
+    // Threads the cameras' tiles are drawn on, the caller's included; 0 (the default) takes
+    // every hardware thread.
+    static void SetThreadCount(int threads);
+    // The count in effect (never 0).
+    static int threadCount();
 
     static Camera* currentCamera();
     // Counters of the last RenderFrame (or of everything since ResetStats).
