@@ -5,7 +5,9 @@
 //   paints the nail layer every frame; reached by touches as a player does (START, the clipper's
 //   taps, then holding the filer).
 // Each frame is host.RunFrame() plus waiting for the worker jobs it started. The peer is the floor:
-// a memcpy of one frame's colour (4 bytes a pixel). The renderer draws on one thread.
+// a memcpy of one frame's colour (4 bytes a pixel). Each case runs with the renderer's tiles on
+// one thread, on 4 and on every hardware thread ("threads:1", "threads:4", "threads:all"); pin
+// each to as many cores (scripts/bench does, running one count at a time with --threads=1|4|all).
 // The game's start-up holds process-wide state, so one process runs one game: without --size the
 // program runs itself once per size (benchmark flags passed on), each printing its own ratios.
 
@@ -28,6 +30,7 @@
 #include "engine/host/EngineSetup.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/WorkerPool.h"
@@ -203,7 +206,14 @@ Game& TheGame(bool& lobby) {
 enum class Stage { Lobby, Filing };
 Stage gStage = Stage::Lobby;
 
-void BM_Lobby(benchmark::State& state) {
+// The renderer's threads, 0 for every hardware thread.
+void UseThreads(benchmark::State& state, int threads) {
+    engine::RenderPipeline::SetThreadCount(threads);
+    state.counters["threads"] = engine::RenderPipeline::threadCount();
+}
+
+void BM_Lobby(benchmark::State& state, int threads) {
+    UseThreads(state, threads);
     bool lobby = false;
     Game& game = TheGame(lobby);
     if (!lobby || gStage != Stage::Lobby) {
@@ -214,7 +224,8 @@ void BM_Lobby(benchmark::State& state) {
     SetPixels(state, gW, gH);
 }
 
-void BM_ManicureFiling(benchmark::State& state) {
+void BM_ManicureFiling(benchmark::State& state, int threads) {
+    UseThreads(state, threads);
     bool lobby = false;
     Game& game = TheGame(lobby);
     if (!lobby) {
@@ -257,18 +268,38 @@ std::string SizeName() {
     return std::to_string(gW) + "x" + std::to_string(gH);
 }
 
+const std::pair<const char*, int> kThreads[] = {{"1", 1}, {"4", 4}, {"all", 0}};
+std::string gOnlyThreads;  // --threads: run only that count
+
+bool Wanted(const char* threads) {
+    return gOnlyThreads.empty() || gOnlyThreads == threads;
+}
+
+std::string ThreadsName(const char* t) {
+    return std::string("/threads:") + t;
+}
+
 void Register() {
     const std::string n = "/" + SizeName();
     benchmark::RegisterBenchmark(("BM_FrameMemcpy" + n).c_str(), BM_FrameMemcpy)
         ->Unit(benchmark::kMillisecond);
-    // Fixed counts: each call of a case runs on the same game, which moves on.
-    benchmark::RegisterBenchmark(("BM_Lobby" + n).c_str(), BM_Lobby)
-        ->Iterations(300)
-        ->Unit(benchmark::kMillisecond);
+    // Fixed counts: each call of a case runs on the same game, which moves on. Real time, so
+    // the tiles' other threads count.
+    for (auto [name, threads] : kThreads)
+        if (Wanted(name))
+            benchmark::RegisterBenchmark(("BM_Lobby" + n + ThreadsName(name)).c_str(), BM_Lobby,
+                                         threads)
+                ->Iterations(300)
+                ->UseRealTime()
+                ->Unit(benchmark::kMillisecond);
     // Held for a fixed number of frames so the filing does not run out during the timing.
-    benchmark::RegisterBenchmark(("BM_ManicureFiling" + n).c_str(), BM_ManicureFiling)
-        ->Iterations(120)
-        ->Unit(benchmark::kMillisecond);
+    for (auto [name, threads] : kThreads)
+        if (Wanted(name))
+            benchmark::RegisterBenchmark(("BM_ManicureFiling" + n + ThreadsName(name)).c_str(),
+                                         BM_ManicureFiling, threads)
+                ->Iterations(120)
+                ->UseRealTime()
+                ->Unit(benchmark::kMillisecond);
 }
 
 // Runs this program once per size, passing the other arguments on; the first failure's code.
@@ -302,8 +333,19 @@ int RunEachSize(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (const char* ab = std::getenv("LQ_BENCH_AB"); ab && ab[0] == 'A') kAbDraw = 0;
-    // Our own flag, taken out before the benchmark library sees the rest.
+    // Our own flags, taken out before the benchmark library sees the rest (--threads stays for
+    // the runs per size, which take it out themselves).
     bool sized = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--threads=", 10) == 0) {
+            gOnlyThreads = argv[i] + 10;
+            if (!Wanted("1") && !Wanted("4") && !Wanted("all")) {
+                std::fprintf(stderr, "game_frame: --threads takes 1, 4 or all, not '%s'\n",
+                             argv[i] + 10);
+                return 2;
+            }
+        }
+    }
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--size=", 7) != 0) continue;
         if (std::sscanf(argv[i] + 7, "%dx%d", &gW, &gH) != 2 || gW < 1 || gH < 1 || gW > 8192 ||
@@ -317,14 +359,27 @@ int main(int argc, char** argv) {
         --i;
     }
     if (!sized) return RunEachSize(argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--threads=", 10) != 0) continue;
+        for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+        --argc;
+        --i;
+    }
     Register();
     const int code = benchratio::Main(argc, argv, [] {
         const std::string n = "/" + SizeName();
-        return std::vector<benchratio::Ratio>{
-            {"lobby_" + SizeName() + "_vs_memcpy", "BM_Lobby" + n, "BM_FrameMemcpy" + n},
-            {"manicure_" + SizeName() + "_vs_memcpy", "BM_ManicureFiling" + n,
-             "BM_FrameMemcpy" + n},
-        };
+        std::vector<benchratio::Ratio> r;
+        for (const char* what : {"lobby", "manicure"})
+            for (auto [name, threads] : kThreads) {
+                if (!Wanted(name)) continue;
+                const std::string c =
+                    std::string(what) == "lobby" ? "BM_Lobby" : "BM_ManicureFiling";
+                const std::string t = ThreadsName(name);
+                r.push_back(
+                    {std::string(what) + "_" + SizeName() + "_threads_" + name + "_vs_memcpy",
+                     c + n + t, "BM_FrameMemcpy" + n});
+            }
+        return r;
     });
     std::fflush(stdout);
     // The game is left running (its objects end with the process); only its data folder goes.

@@ -1,8 +1,10 @@
-// One rendered frame at 720 x 1440 on one core: 20 000 textured triangles through the whole
+// One rendered frame at 720 x 1440 on one thread: 20 000 textured triangles through the whole
 // pipeline (camera, mesh renderer, lit material, light) and, beside it, the rasteriser core on
-// plain buffers at three phone sizes - against Mesa's llvmpipe (software OpenGL ES 2 through EGL
-// surfaceless, held to one thread) drawing the same clip-space sheet with the same texture,
-// sampler, culling and depth test in the same run. Before timing, both frames are read back and
+// plain buffers at three phone sizes, drawn in tiles as the pipeline draws - against Mesa's
+// llvmpipe (software OpenGL ES 2 through EGL surfaceless, held to one thread) drawing the same
+// clip-space sheet with the same texture, sampler, culling and depth test in the same run. The
+// core also runs drawn at once (no tiles), and in tiles on 4 and on every hardware thread (run
+// those on as many cores). Before timing, both frames are read back and
 // their mean difference per channel is printed; above kMaxMeanDiff the peer's case is marked as
 // not drawing the same pixels and gives no ratio.
 #include <benchmark/benchmark.h>
@@ -36,6 +38,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/RasterizerWorkers.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
@@ -133,10 +136,12 @@ void RenderScene(benchmark::State& state, std::shared_ptr<Mesh> mesh, Vector3 me
     auto mat = std::make_shared<Material>(Shader::Find("Standard"));
     mat->SetMainTexture(Checker(256));
     go->AddComponent<MeshRenderer>()->SetSharedMaterial(mat);
+    RenderPipeline::SetThreadCount(1);
     for (auto _ : state) {
         RenderPipeline::RenderFrame();
         benchmark::DoNotOptimize(target->colorBuffer().data());
     }
+    RenderPipeline::SetThreadCount(0);
     state.counters["triangles"] = double(RenderPipeline::stats().trianglesIn);
     state.counters["pixels"] = double(RenderPipeline::stats().pixelsWritten);
     Lifecycle::DestroyAll();
@@ -180,7 +185,8 @@ const ClipSheet& SheetAt(int w, int h) {
 
 constexpr uint32_t kClear = PackRGBA(40, 40, 60, 255);
 
-// Our rasteriser's frame of the sheet into `color`.
+// Our rasteriser's frame of the sheet into `color`: in tiles on `threads` threads (1: this
+// one), or drawn at once when threads is 0.
 struct OursSheet {
     const ClipSheet& cs;
     RasterTexture rt;
@@ -188,7 +194,11 @@ struct OursSheet {
     std::vector<float> depth;
     Rasterizer r;
     RasterState rs;
-    OursSheet(int w, int h) : cs(SheetAt(w, h)), color(size_t(w) * h), depth(size_t(w) * h) {
+    int threads;
+    std::unique_ptr<RasterizerWorkers> workers;
+    OursSheet(int w, int h, int threadCount = 1)
+        : cs(SheetAt(w, h)), color(size_t(w) * h), depth(size_t(w) * h), threads(threadCount) {
+        if (threads > 1) workers = std::make_unique<RasterizerWorkers>(threads);
         const TexelView view = cs.texture->GetTexelView();
         rt = RasterTexture{reinterpret_cast<const PixelWord*>(view.data),
                            view.width,
@@ -200,16 +210,18 @@ struct OursSheet {
         rs.texture = &rt;
     }
     void Draw() {
+        if (threads > 0) r.BeginTiles(workers.get());
         r.Clear(true, true, kClear, 1.0f);
         r.DrawTriangles(cs.verts.data(), cs.verts.size(), cs.indices.data(), cs.indices.size(), rs);
+        r.FinishTiles();
     }
 };
 
 // The rasteriser alone on the sheet, vertices already in clip space, with the widest vector
 // path this CPU has or held to the SSE2 baseline. Args: width, height.
-void RasterCoreSheet(benchmark::State& state, RasterSimd level) {
+void RasterCoreSheet(benchmark::State& state, RasterSimd level, int threads = 1) {
     Rasterizer::SetSimd(level);
-    OursSheet ours(int(state.range(0)), int(state.range(1)));
+    OursSheet ours(int(state.range(0)), int(state.range(1)), threads);
     for (auto _ : state) {
         ours.Draw();
         benchmark::DoNotOptimize(ours.color.data());
@@ -222,6 +234,15 @@ void BM_RasterCoreSheet(benchmark::State& s) {
 void BM_RasterCoreSheetSse2(benchmark::State& s) {
     RasterCoreSheet(s, RasterSimd::Sse2);
 }
+void BM_RasterCoreSheetAtOnce(benchmark::State& s) {
+    RasterCoreSheet(s, RasterSimd::Auto, 0);
+}
+// Arg 2: threads, 0 for every hardware thread.
+void BM_RasterCoreSheetThreads(benchmark::State& s) {
+    const int n = s.range(2) > 0 ? int(s.range(2)) : RasterizerWorkers::HardwareThreads();
+    RasterCoreSheet(s, RasterSimd::Auto, n);
+    s.counters["threads"] = n;
+}
 
 void PhoneSizes(benchmark::internal::Benchmark* b) {
     b->ArgNames({"w", "h"})->Args({540, 1080})->Args({720, 1440})->Args({1080, 2160});
@@ -232,6 +253,14 @@ BENCHMARK(BM_RasterCoreSheetSse2)
     ->Args({720, 1440})
     ->ArgNames({"w", "h"})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RasterCoreSheetAtOnce)->Apply(PhoneSizes);
+// Registered by --threads=N (or all), which runs only these and the one-thread sheet.
+void RegisterThreads(int threads) {
+    auto* b = benchmark::RegisterBenchmark("BM_RasterCoreSheetThreads", BM_RasterCoreSheetThreads);
+    b->ArgNames({"w", "h", "threads"})->Unit(benchmark::kMillisecond)->UseRealTime();
+    for (const auto& [w, h] : {std::pair{540, 1080}, {720, 1440}, {1080, 2160}})
+        b->Args({w, h, threads});
+}
 
 #ifdef LQ_HAVE_GLES
 constexpr double kMaxMeanDiff = 1.5;  // per channel, 0..255
@@ -461,8 +490,37 @@ int main(int argc, char** argv) {
     setenv("LP_NUM_THREADS", "1", 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     setenv("EGL_PLATFORM", "surfaceless", 1);
-    const int code = benchratio::Main(argc, argv, [] {
+    // --threads=N|all: our sheet in tiles on that many threads beside one thread, nothing else.
+    std::vector<char*> args(argv, argv + argc);
+    static std::string filter = "--benchmark_filter=^BM_RasterCoreSheet(Threads)?/";
+    int threads = -1;
+    for (auto it = args.begin() + 1; it != args.end(); ++it) {
+        if (std::strncmp(*it, "--threads=", 10) != 0) continue;
+        const std::string v = *it + 10;
+        threads = v == "all" ? 0 : std::atoi(v.c_str());
+        if (threads < 0 || (threads == 0 && v != "all")) {
+            std::fprintf(stderr, "render_frame: --threads takes a count or all, not '%s'\n",
+                         v.c_str());
+            return 2;
+        }
+        *it = filter.data();
+    }
+    if (threads >= 0) RegisterThreads(threads);
+    argc = int(args.size());
+    argv = args.data();
+    const int code = benchratio::Main(argc, argv, [threads] {
         std::vector<benchratio::Ratio> r;
+        if (threads >= 0) {
+            const std::string t = std::to_string(threads);
+            for (const char* size : {"w:540/h:1080", "w:720/h:1440", "w:1080/h:2160"}) {
+                std::string n = size;
+                n = n.substr(2, n.find('/') - 2) + "x" + n.substr(n.rfind(':') + 1);
+                r.push_back({"sheet_" + n + "_threads_" + (threads ? t : "all") + "_vs_1_thread",
+                             std::string("BM_RasterCoreSheetThreads/") + size + "/threads:" + t,
+                             std::string("BM_RasterCoreSheet/") + size});
+            }
+            return r;
+        }
         for (const char* size : {"w:540/h:1080", "w:720/h:1440", "w:1080/h:2160"}) {
             std::string n = size;
             n = n.substr(2, n.find('/') - 2) + "x" + n.substr(n.rfind(':') + 1);
