@@ -923,7 +923,8 @@ struct Rasterizer::Tiles {
     int rowsPerTile = 1;
     std::vector<Draw> draws;
     std::vector<ClearCmd> clears;
-    std::vector<raster::BatchTri> tris;
+    // Triangles of the batched path back to back, small ones without their wide-box fields.
+    std::vector<unsigned char> triBytes;
     std::vector<TriRows> rows;
     std::vector<Item> items;
     std::vector<std::vector<uint32_t>> bins;                  // item ids per tile, ascending
@@ -933,14 +934,15 @@ struct Rasterizer::Tiles {
     void Start(RasterizerWorkers* w, const RasterTarget& target) {
         workers = w;
         const int rowBytes = std::max(1, target.width) * 8;
-        rowsPerTile = std::clamp(kTileBytes / rowBytes, 4, 256);
+        static const int kb = getenv("LQ_TILE_KB") ? atoi(getenv("LQ_TILE_KB")) : 128;
+        rowsPerTile = std::clamp(kb * 1024 / rowBytes, 4, 4096);
         const size_t n =
             static_cast<size_t>((std::max(0, target.height) + rowsPerTile - 1) / rowsPerTile);
         if (bins.size() < n) bins.resize(n);
         for (auto& b : bins) b.clear();
         draws.clear();
         clears.clear();
-        tris.clear();
+        triBytes.clear();
         rows.clear();
         items.clear();
     }
@@ -981,7 +983,12 @@ struct Rasterizer::Tiles {
                         static_cast<raster::BatchSettings&>(bd) = d.batch;
                         settingsOf = it.draw;
                     }
-                    d.batchFn(bd, tris[it.index]);
+                    raster::BatchTri t;
+                    const unsigned char* p = triBytes.data() + it.index;
+                    bool small;
+                    std::memcpy(&small, p + offsetof(raster::BatchTri, small), sizeof small);
+                    std::memcpy(&t, p, small ? raster::kSmallTriBytes : sizeof t);
+                    d.batchFn(bd, t);
                     break;
                 }
                 case kRows: {
@@ -1470,9 +1477,11 @@ void Rasterizer::DrawBatched(const int64_t* X, const int64_t* Y, const float* sx
     }
 #endif
     if (setup.tiles) {
-        setup.tiles->tris.push_back(t);
-        setup.tiles->Bin(Tiles::kBatch, setup.draw,
-                         static_cast<uint32_t>(setup.tiles->tris.size() - 1), by0, by1);
+        std::vector<unsigned char>& bytes = setup.tiles->triBytes;
+        const size_t at = bytes.size();
+        const auto* p = reinterpret_cast<const unsigned char*>(&t);
+        bytes.insert(bytes.end(), p, p + (t.small ? raster::kSmallTriBytes : sizeof t));
+        setup.tiles->Bin(Tiles::kBatch, setup.draw, static_cast<uint32_t>(at), by0, by1);
         return;
     }
     setup.batch(*setup.batchDraw, t);

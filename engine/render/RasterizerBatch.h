@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 
 #include "engine/render/Rasterizer.h"
@@ -47,12 +48,16 @@ struct BatchTri {
     bool small = false;
     // Inside where E + A k + B j >= 0 at column k, row j of the box.
     int64_t E[3], A[3], B[3];
-    // Otherwise each row's span comes from exact quotients stepped by constants.
-    int kind[3];  // 0: horizontal, 1: bounds the span's start, 2: its end
-    int64_t Q[3], R[3], D[3], Bq[3], Br[3];  // set for the wide-box path only
     // Depth, 1/w, u, v, r, g, b, a at the centre of the box's first pixel, and their steps.
     float c[8], ddx[8], ddy[8];
+    // Otherwise each row's span comes from exact quotients stepped by constants. Last, so a
+    // small triangle can be kept without them (kSmallBytes).
+    int kind[3];  // 0: horizontal, 1: bounds the span's start, 2: its end
+    int64_t Q[3], R[3], D[3], Bq[3], Br[3];  // set for the wide-box path only
 };
+
+// The leading bytes of a BatchTri the small-box path reads.
+inline constexpr size_t kSmallTriBytes = offsetof(BatchTri, kind);
 
 // Draws the triangle's pixels in rows [rowFirst, rowLast]; the triangle is left as it was, so
 // tiles can share it.

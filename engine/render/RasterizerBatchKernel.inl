@@ -67,7 +67,8 @@ void Flush(BatchDraw& d, const BatchTri& t) {
     float* const depth = d.depth;
     const bool zWrite = d.zWrite;
 
-    constexpr int kUsed = Col == 2 ? 8 : 4;
+    // The alpha plane is never read: the pixels are stored opaque whatever it says.
+    constexpr int kUsed = Col == 2 ? 7 : 4;
     F pc[8], px[8], py[8];
     for (int s = 0; s < kUsed; ++s) {
         pc[s] = V::fset(t.c[s]);
@@ -169,7 +170,7 @@ void Flush(BatchDraw& d, const BatchTri& t) {
                 return V::round(V::min(V::max(ch, bottom), top));
             };
             const I rg = V::packs32(fix(4), fix(5));
-            const I ba = V::packs32(fix(6), fix(7));
+            const I ba = V::packs32(fix(6), V::iset(256));
             const I t1 = V::unpacklo16(rg, ba), t2 = V::unpackhi16(rg, ba);
             const I fLo = V::unpacklo16(t1, t2), fHi = V::unpackhi16(t1, t2);
             lo = V::srli16_8(V::add16(V::mullo16(lo, fLo), half));
