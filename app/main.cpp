@@ -22,6 +22,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/JavaBridge.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/ui/EventSystem.h"
 #include "services/events/QorEventSettings.h"
 #include "foundation/WorkerPool.h"
@@ -52,12 +53,14 @@ struct Options {
     std::string record;
     std::string replay;
     bool strict = false;
+    int renderThreads = 0;  // 0: every hardware thread
 };
 
 void Usage(std::FILE* to) {
     std::fprintf(to,
                  "usage: lacquerly [--headless] [--frames N] [--size WxH] [--screenshot FILE]\n"
                  "                 [--data-dir DIR] [--record FILE | --replay FILE] [--strict]\n"
+                 "                 [--render-threads N]\n"
                  "  --headless         run without a window (also when no display is found)\n"
                  "  --frames N         stop after N frames (headless default %d; window: until "
                  "closed;\n"
@@ -70,7 +73,9 @@ void Usage(std::FILE* to) {
                  "  --replay FILE      play the touch script FILE in fixed 1/60 s frames; its "
                  "shots\n"
                  "                     go under the data folder\n"
-                 "  --strict           exit with %d when the game logged an error\n",
+                 "  --strict           exit with %d when the game logged an error\n"
+                 "  --render-threads N draw the 3-D scene on N threads (default: all; the picture\n"
+                 "                     is the same on any number)\n",
                  kDefaultHeadlessFrames, kDefaultFramesAfterScript, kDefaultWidth, kDefaultHeight,
                  kExitStrict);
 }
@@ -132,6 +137,13 @@ bool Parse(int argc, char** argv, Options& o) {
             (a == "--record" ? o.record : o.replay) = v;
         } else if (a == "--strict") {
             o.strict = true;
+        } else if (a == "--render-threads") {
+            const char* v = value(a);
+            if (!v) return false;
+            if (!ParseInt(v, o.renderThreads) || o.renderThreads < 1 || o.renderThreads > 256) {
+                std::fprintf(stderr, "lacquerly: --render-threads takes 1 to 256, not '%s'\n", v);
+                return false;
+            }
         } else if (a == "--help" || a == "-h") {
             Usage(stdout);
             std::exit(0);
@@ -288,6 +300,7 @@ int main(int argc, char** argv) {
         Usage(stderr);
         return kExitUsage;
     }
+    engine::RenderPipeline::SetThreadCount(opt.renderThreads);
     engine::Logger& log = engine::Log::Get("Main");
     if (!opt.dataDir.empty()) {
         std::error_code ec;
