@@ -897,9 +897,9 @@ struct Rasterizer::Projected {
 
 // Clears and triangles waiting for their tiles, in submission order.
 struct Rasterizer::Tiles {
-    // Bytes of colour and depth one tile holds: well inside a core's second-level cache, with
-    // room for the textures.
-    static constexpr int kTileBytes = 128 * 1024;
+    // Bytes of colour and depth one tile holds: inside a core's second-level cache with room
+    // for the textures, and rows enough that most small triangles fall in one tile.
+    static constexpr int kTileBytes = 192 * 1024;
 
     struct Draw {
         SpanCtx ctx;
@@ -924,7 +924,24 @@ struct Rasterizer::Tiles {
     std::vector<Draw> draws;
     std::vector<ClearCmd> clears;
     // Triangles of the batched path back to back, small ones without their wide-box fields.
-    std::vector<unsigned char> triBytes;
+    struct Bytes {
+        std::unique_ptr<unsigned char[]> data;
+        size_t size = 0, capacity = 0;
+        // Room for n more bytes at the end (not initialised).
+        unsigned char* Grow(size_t n) {
+            if (size + n > capacity) {
+                const size_t cap = std::max(size + n, capacity * 2 + 4096);
+                auto bigger = std::make_unique_for_overwrite<unsigned char[]>(cap);
+                if (size) std::memcpy(bigger.get(), data.get(), size);
+                data = std::move(bigger);
+                capacity = cap;
+            }
+            unsigned char* p = data.get() + size;
+            size += n;
+            return p;
+        }
+    };
+    Bytes triBytes;
     std::vector<TriRows> rows;
     std::vector<Item> items;
     std::vector<std::vector<uint32_t>> bins;                  // item ids per tile, ascending
@@ -934,15 +951,14 @@ struct Rasterizer::Tiles {
     void Start(RasterizerWorkers* w, const RasterTarget& target) {
         workers = w;
         const int rowBytes = std::max(1, target.width) * 8;
-        static const int kb = getenv("LQ_TILE_KB") ? atoi(getenv("LQ_TILE_KB")) : 128;
-        rowsPerTile = std::clamp(kb * 1024 / rowBytes, 4, 4096);
+        rowsPerTile = std::clamp(kTileBytes / rowBytes, 4, 256);
         const size_t n =
             static_cast<size_t>((std::max(0, target.height) + rowsPerTile - 1) / rowsPerTile);
         if (bins.size() < n) bins.resize(n);
         for (auto& b : bins) b.clear();
         draws.clear();
         clears.clear();
-        triBytes.clear();
+        triBytes.size = 0;
         rows.clear();
         items.clear();
     }
@@ -984,10 +1000,15 @@ struct Rasterizer::Tiles {
                         settingsOf = it.draw;
                     }
                     raster::BatchTri t;
-                    const unsigned char* p = triBytes.data() + it.index;
+                    const unsigned char* p = triBytes.data.get() + it.index;
                     bool small;
                     std::memcpy(&small, p + offsetof(raster::BatchTri, small), sizeof small);
-                    std::memcpy(&t, p, small ? raster::kSmallTriBytes : sizeof t);
+                    // Fixed sizes, so the copies stay inline.
+                    if (small) {
+                        std::memcpy(static_cast<void*>(&t), p, raster::kSmallTriBytes);
+                    } else {
+                        std::memcpy(static_cast<void*>(&t), p, sizeof t);
+                    }
                     d.batchFn(bd, t);
                     break;
                 }
@@ -1477,10 +1498,12 @@ void Rasterizer::DrawBatched(const int64_t* X, const int64_t* Y, const float* sx
     }
 #endif
     if (setup.tiles) {
-        std::vector<unsigned char>& bytes = setup.tiles->triBytes;
-        const size_t at = bytes.size();
-        const auto* p = reinterpret_cast<const unsigned char*>(&t);
-        bytes.insert(bytes.end(), p, p + (t.small ? raster::kSmallTriBytes : sizeof t));
+        const size_t at = setup.tiles->triBytes.size;
+        if (t.small) {
+            std::memcpy(setup.tiles->triBytes.Grow(raster::kSmallTriBytes), &t, raster::kSmallTriBytes);
+        } else {
+            std::memcpy(setup.tiles->triBytes.Grow(sizeof t), &t, sizeof t);
+        }
         setup.tiles->Bin(Tiles::kBatch, setup.draw, static_cast<uint32_t>(at), by0, by1);
         return;
     }
