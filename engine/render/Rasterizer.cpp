@@ -1093,6 +1093,16 @@ bool Rasterizer::Project(const RasterVertex& v, const Setup& setup, Projected& p
     return true;
 }
 
+bool Rasterizer::SamplesTarget(const RasterState& state) const {
+    const RasterTexture* t = state.texture;
+    if (!t || !t->texels || t->width <= 0 || t->height <= 0) return false;
+    const auto begin = [](const void* p) { return reinterpret_cast<uintptr_t>(p); };
+    const uintptr_t t0 = begin(t->texels), t1 = t0 + size_t(t->width) * t->height * 4;
+    const uintptr_t c0 = begin(target_.color),
+                    c1 = c0 + size_t(std::max(0, target_.width)) * std::max(0, target_.height) * 4;
+    return t0 < c1 && c0 < t1;
+}
+
 void Rasterizer::SetTarget(const RasterTarget& target) {
     FinishTiles();
     target_ = target;
@@ -1161,6 +1171,15 @@ void Rasterizer::DrawTriangles(const RasterVertex* vertices, size_t vertexCount,
                                const RasterState& state) {
     if (!target_.color || !vertices || !indices || vpW_ <= 0 || vpH_ <= 0) return;
     if (state.zTest == CompareFunction::Never) return;
+    if (tiling() && SamplesTarget(state)) {
+        // Tiles on other threads would read what their neighbours are writing: what is pending
+        // is drawn first, then this draw at once, as without tiles.
+        RasterizerWorkers* workers = tiles_->workers;
+        FinishTiles();
+        DrawTriangles(vertices, vertexCount, indices, indexCount, state);
+        BeginTiles(workers);
+        return;
+    }
 
     SpanCtx ctx;
     ctx.color = target_.color;

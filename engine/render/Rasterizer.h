@@ -153,6 +153,8 @@ private:
                      int bx1, int by1, const Setup& setup);
 
     void ClipRect(int& x0, int& y0, int& x1, int& y1) const;  // [x0, x1) x [y0, y1)
+    // Whether the draw's texture shares memory with the target's colour.
+    bool SamplesTarget(const RasterState& state) const;
 
     struct Tiles;
     std::unique_ptr<Tiles> tiles_;  // kept between frames so its lists keep their capacity

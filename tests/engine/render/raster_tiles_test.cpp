@@ -149,6 +149,43 @@ TEST(RasterTiles, TiledFramesAreByteIdenticalToDrawingAtOnceOnAnyThreadCount) {
     }
 }
 
+TEST(RasterTiles, ADrawSamplingItsOwnTargetSeesWhatWasDrawnBeforeIt) {
+    // The target's own colour as the texture of a later draw: as drawn at once, whatever the
+    // threads.
+    const int W = 300, H = 400;
+    const BusyFrame busy(W, H);
+    auto render = [&](int workers) {
+        std::vector<uint32_t> color(size_t(W) * H, 0);
+        std::vector<float> depth(size_t(W) * H, 1.0f);
+        Rasterizer r;
+        r.SetTarget({color.data(), depth.data(), W, H});
+        std::unique_ptr<RasterizerWorkers> pool;
+        if (workers > 0) pool = std::make_unique<RasterizerWorkers>(workers);
+        if (workers >= 0) r.BeginTiles(pool.get());
+        busy.Draw(r);
+        const RasterTexture self{color.data(), W, H, true, false, false};
+        RasterState st;
+        st.cull = CullMode::Off;
+        st.zTest = CompareFunction::Always;
+        st.texture = &self;
+        // Mirrored: each pixel reads one far from it.
+        std::vector<RasterVertex> v(4);
+        const float xy[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+        for (int k = 0; k < 4; ++k) {
+            v[k].x = xy[k][0], v[k].y = xy[k][1], v[k].u = xy[k][1] * 0.5f + 0.5f,
+            v[k].v = xy[k][0] * 0.5f + 0.5f;
+        }
+        const uint32_t idx[] = {0, 1, 2, 0, 2, 3};
+        r.DrawTriangles(v.data(), v.size(), idx, 6, st);
+        EXPECT_TRUE(r.tiling() == (workers >= 0));
+        r.FinishTiles();
+        return color;
+    };
+    const std::vector<uint32_t> once = render(-1);
+    EXPECT_EQ(once, render(0));
+    EXPECT_EQ(once, render(4));
+}
+
 TEST(RasterTiles, ChangingTheTargetDrawsWhatIsPendingFirst) {
     std::vector<uint32_t> a(64 * 64, 0), b(64 * 64, 0);
     Rasterizer r;
