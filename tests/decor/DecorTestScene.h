@@ -19,7 +19,6 @@
 
 #include "services/analytics/EventLogger.h"
 #include "services/analytics/IEventLogger.h"
-#include "game/play/decor/DecorHooks.h"
 #include "game/play/decor/DecorTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
@@ -52,8 +51,7 @@
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/ui/ViewController.h"
 #include "game/play/gameplay/GameContoller.h"
-#include "game/play/gameplay/GameplayHooks.h"
-#include "game/play/screens/InstallScreensServices.h"
+#include "game/play/screens/FreeModeWidgets.h"
 
 namespace decortest {
 
@@ -122,8 +120,6 @@ public:
         host_->session().Resize(kScreenW, kScreenH);
         Screen::SetSize(kScreenW, kScreenH);
         RegisterDecorTypes();
-        InstallDecorHooks();
-        InstallScreensServices();  // the screen widgets by name, the decoration frames among them
         Random::InitState(7);
         contentRoot_ = std::filesystem::temp_directory_path() /
                        ("lq_decor_" + std::to_string(::getpid()) + "_" +
@@ -164,8 +160,6 @@ public:
         Resources::UnloadAll();
         ViewController::ResetForTests();
         OrvaneMainThreadDispatcher::ResetForTests();
-        GameplayHooks::ResetForTests();
-        DecorHooks::ResetForTests();
     }
 
     static HeadlessHost& Host() {

@@ -116,7 +116,7 @@ TEST_F(DecorationProxyTest, ClearAllBlocksPickingCloseButtonDoesNot) {
     proxy->ChangeTex("gem");
     proxy->ChangeTex("gem");
     DecorationData* second = proxy->CurrentData;
-    GameplayHooks::DecorationChangeTex("None");
+    DecorationProxy::Instance->ChangeTex("None");
     EXPECT_TRUE(proxy->Datas.empty());
     EXPECT_EQ(game->CancelDecorationCount, 2);
     EXPECT_FALSE(widget->IsShown());

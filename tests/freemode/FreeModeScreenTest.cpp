@@ -40,7 +40,6 @@
 #include "game/play/process/ProcessTypes.h"
 #include "game/nail/ModelController.h"
 #include "game/play/screens/ChooseOptionView.h"
-#include "game/play/screens/InstallScreensServices.h"
 #include "game/play/screens/ScreensTypes.h"
 #include "startup/GameComposition.h"
 #include "state/Global.h"
@@ -74,8 +73,6 @@ protected:
         engine::Resources::SetRoots({LQ_CONTENT_DIR, LQ_GENERATED_CONTENT_DIR});
         RegisterGameTypes();
         InstallGameplayServices();
-        InstallScreensServices();
-        InstallDecorHooks();
         GameData::Instance().BindData(nullptr);
         UserData::Instance().PassFixFingerGuide();
         UserData::Instance().PassGraffitiGuide();

@@ -136,10 +136,6 @@ public:
         void Start() override;
         void OnFinishBaseMap();
         void OnFinishMask();
-        // Stand-ins for the controller's game-next and design start (tests without a main
-        // root); the controller itself is used when there is one.
-        static inline std::function<void()> CurrentFingerNextStepAction;
-        static inline std::function<void(const GameData::ProductData&)> LoadNailShape;
 
     private:
         void NextStep();

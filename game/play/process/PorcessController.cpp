@@ -23,10 +23,10 @@
 #include "foundation/ResourcesManager.h"
 #include "foundation/ui/View.h"
 #include "foundation/ui/ViewController.h"
+#include "game/play/decor/StickerProxy.h"
 #include "game/play/freemode/FreeModeView.h"
 #include "game/play/freemode/PorcessControllerFreeMode.h"
 #include "game/play/gameplay/GameContoller.h"
-#include "game/play/gameplay/GameplayHooks.h"
 #include "game/play/gameplay/ProcessSingleton.h"
 #include "game/play/process/CanvasScript.h"
 #include "game/nail/ModelController.h"
@@ -797,7 +797,8 @@ void PorcessController::StartStickerPaintingAction() {
 }
 
 void PorcessController::SelectStickerName(const std::string& name) {
-    if (stickerProxy) GameplayHooks::Call(GameplayHooks::StickerChangeTex, name);
+    if (!stickerProxy) return;
+    if (StickerProxy* p = StickerProxy::Instance) p->ChangeTex(name);
 }
 
 void PorcessController::FinishStickersAction() {
