@@ -17,9 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "services/analytics/EventLogger.h"
-#include "services/analytics/IEventLogger.h"
-#include "game/play/decor/DecorTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/MessageBus.h"
@@ -50,8 +47,11 @@
 #include "engine/tween/TweenManager.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/ui/ViewController.h"
+#include "game/play/decor/DecorTypes.h"
 #include "game/play/gameplay/GameContoller.h"
 #include "game/play/screens/FreeModeWidgets.h"
+#include "services/analytics/EventLogger.h"
+#include "services/analytics/IEventLogger.h"
 
 namespace decortest {
 

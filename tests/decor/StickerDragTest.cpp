@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "DecorTestScene.h"
-#include "game/play/decor/StickerController.h"
-#include "game/play/decor/StickerDrag.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
+#include "game/play/decor/StickerController.h"
+#include "game/play/decor/StickerDrag.h"
 #include "game/play/process/PorcessController.h"
 
 namespace decortest {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "DecorTestScene.h"
+#include "engine/paint/PaintDecal.h"
 #include "game/play/decor/StickerProxy.h"
 #include "game/play/decor/StickerWidget.h"
-#include "engine/paint/PaintDecal.h"
 
 namespace decortest {
 namespace {

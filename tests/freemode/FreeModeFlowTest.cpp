@@ -3,24 +3,24 @@
 // between fingers, the back steps and the reset after a finished design.
 
 #include "../gameplay/FlowFixture.h"
-#include "services/ads/AdsSettings.h"
-#include "services/backend/QorSwitcherConfig.h"
-#include "game/play/decor/DecorTypes.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/FoundationTypes.h"
+#include "game/play/decor/DecorTypes.h"
 #include "game/play/freemode/FreeModeView.h"
 #include "game/play/gameplay/GameplayTypes.h"
 #include "game/play/process/CanvasScript.h"
 #include "game/play/process/ProcessTypes.h"
 #include "game/play/screens/ScreensTypes.h"
-#include "state/Global.h"
 #include "game/tools/BrushToolTypes.h"
 #include "game/tools/GraffitiController.h"
 #include "game/tools/NailFixingTypes.h"
 #include "game/tools/PaperToolTypes.h"
 #include "game/tools/SvgShapeDrawController.h"
+#include "services/ads/AdsSettings.h"
+#include "services/backend/QorSwitcherConfig.h"
+#include "state/Global.h"
 
 using namespace flowtest;
 using S = FreeModeView::FreeModeStep;

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "game/play/decor/StickerProxy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/host/HeadlessHost.h"
-#include "game/play/screens/FreeModeWidgets.h"
 #include "game/nail/GameplayServices.h"
+#include "game/play/decor/StickerProxy.h"
+#include "game/play/screens/FreeModeWidgets.h"
 #include "startup/GameComposition.h"
 #include "startup/SplashView.h"
 

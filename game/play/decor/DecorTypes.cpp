@@ -1,5 +1,12 @@
 #include "game/play/decor/DecorTypes.h"
 
+#include "engine/core/Template.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/paint/PaintDecal.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "foundation/ResourcesManager.h"
 #include "game/play/decor/DecalController.h"
 #include "game/play/decor/DecalPointer.h"
 #include "game/play/decor/DecorPickers.h"
@@ -10,13 +17,6 @@
 #include "game/play/decor/StickerDrag.h"
 #include "game/play/decor/StickerProxy.h"
 #include "game/play/decor/StickerWidget.h"
-#include "engine/core/Template.h"
-#include "engine/core/TypeRegistry.h"
-#include "engine/paint/PaintDecal.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/ScrollRect.h"
-#include "foundation/ResourcesManager.h"
 #include "game/tools/BrushToolTypes.h"
 
 using engine::Behaviour;

@@ -2,10 +2,6 @@
 
 #include <string>
 
-#include "game/data/LayerModel.h"
-#include "game/data/NailComponentModel.h"
-#include "game/data/NailModel.h"
-#include "game/play/decor/StickerDrag.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -18,7 +14,11 @@
 #include "engine/ui/Image.h"
 #include "foundation/ResourcesManager.h"
 #include "foundation/ui/SortOrder.h"
+#include "game/data/LayerModel.h"
+#include "game/data/NailComponentModel.h"
+#include "game/data/NailModel.h"
 #include "game/nail/GameplayServices.h"
+#include "game/play/decor/StickerDrag.h"
 #include "game/play/process/PorcessController.h"
 
 using namespace engine;

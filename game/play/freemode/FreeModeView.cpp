@@ -4,12 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "services/ads/AdsPlayController.h"
-#include "game/data/UserData.h"
-#include "game/play/decor/DecorPickers.h"
-#include "game/play/decor/DecorTypes.h"
-#include "game/play/decor/DecorationProxy.h"
-#include "game/play/decor/EditFrame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/platform/Resources.h"
@@ -23,16 +17,22 @@
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/SoundMgr.h"
 #include "foundation/ui/ViewController.h"
+#include "game/data/UserData.h"
+#include "game/play/decor/DecorPickers.h"
+#include "game/play/decor/DecorTypes.h"
+#include "game/play/decor/DecorationProxy.h"
+#include "game/play/decor/EditFrame.h"
 #include "game/play/freemode/PorcessControllerFreeMode.h"
 #include "game/play/gameplay/GameContoller.h"
 #include "game/play/gameplay/GameplayHooks.h"
 #include "game/play/gameplay/ProcessSingleton.h"
 #include "game/play/process/CanvasScript.h"
 #include "game/play/screens/FreeModeWidgets.h"
-#include "state/Global.h"
-#include "services/ads/AdsSettings.h"
 #include "game/tools/GraffitiController.h"
 #include "game/tools/SvgShapeDrawController.h"
+#include "services/ads/AdsPlayController.h"
+#include "services/ads/AdsSettings.h"
+#include "state/Global.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "game/data/DecorationSaveData.h"
-#include "game/data/FingerNailData.h"
-#include "game/data/GameData.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Color32.h"
 #include "foundation/SingletonClass.h"
+#include "game/data/DecorationSaveData.h"
+#include "game/data/FingerNailData.h"
+#include "game/data/GameData.h"
 #include "game/nail/LogEventParams.h"
 
 namespace engine {

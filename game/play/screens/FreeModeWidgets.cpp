@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "game/play/decor/DecorTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -11,6 +10,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/render/Texture2D.h"
 #include "foundation/ui/ViewController.h"
+#include "game/play/decor/DecorTypes.h"
 #include "game/play/freemode/FreeModeView.h"
 #include "game/play/screens/CommonSelectWidget.h"
 #include "game/play/screens/LobbyProxy.h"
