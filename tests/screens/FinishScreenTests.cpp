@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -10,7 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/UserData.h"
+#include "game/play/freemode/PorcessControllerFreeMode.h"
 #include "game/play/gameplay/GameContoller.h"
+#include "game/play/process/CanvasScript.h"
 #include "game/play/screens/FreeModeFinishView.h"
 #include "game/play/screens/PoseItem.h"
 #include "game/play/screens/PoseMaskItem.h"
@@ -36,10 +39,14 @@ protected:
             places.push_back(place);
             pendingVideo = std::move(done);
         };
-        ScreensHooks::freeModeFinishViewClamBtnAction = [this] { backToLobby.push_back("video"); };
-        ScreensHooks::freeModeFinishViewNoThanksBtnAction = [this] {
-            backToLobby.push_back("plain");
-        };
+        // The process canvas's button hub in the free design, with its step controller (waiting
+        // inactive: only its claim is asked for).
+        CanvasScript* hub = CanvasScript::Instance();
+        hub->isFreeMode = true;
+        GameObject* free = GameObject::Create("PorcessControllerFreeMode");
+        free->SetActive(false);
+        free->AddComponent<PorcessControllerFreeMode>();
+        hub->processControllerFreeMode = free;
         auto& game = GameContoller::freeModeGame();
         auto pose = std::make_shared<GameData::Pose>();
         pose->Name = poseName;
@@ -84,7 +91,12 @@ protected:
     int nextDraw = 0;
     std::vector<CommonEnum::REWARDED_PLACE> places;
     std::function<void(bool)> pendingVideo;
-    std::vector<std::string> backToLobby;
+    // How often the game went back to the lobby: without the manicure scene it says so each time.
+    int BackToLobby() const {
+        return int(std::count_if(errors.begin(), errors.end(), [](const std::string& e) {
+            return e.find("no manicure scene root") != std::string::npos;
+        }));
+    }
 };
 
 // One draw of the base amount per screen; the plain claim grants it, a completed video three
@@ -132,18 +144,19 @@ TEST_F(FinishScreenTest, RewardIsDrawnOnceAndGrantedOncePlainOrTripled) {
         // Saved to the preference file at once.
         PlayerPrefs::Reload();
         EXPECT_EQ(UserData::Instance().CoinsCount(), 50 + c.times * firstDraw);
-        EXPECT_TRUE(backToLobby.empty());
+        EXPECT_EQ(BackToLobby(), 0);
         Advance(0.6f);
         EXPECT_EQ(v->coinWidget->currentCoinCount, 50 + c.times * firstDraw);  // counted up
         Advance(0.5f);
-        EXPECT_EQ(backToLobby, std::vector<std::string>{c.route});
+        EXPECT_EQ(BackToLobby(), 1);
+        EXPECT_NE(ViewController::GetView<View>("MainView"), nullptr);
         EXPECT_EQ(ViewController::GetView<FreeModeFinishView>("FreeModeFinishView"), nullptr);
         EXPECT_EQ(Draw(), nextDraw);  // the screen drew once
         EXPECT_EQ(Count("ClaimDoubledReward"), c.video ? 2 : 0);
         Restart();
         InstallGame();
         places.clear();
-        backToLobby.clear();
+        errors.clear();
     }
 }
 
@@ -194,14 +207,13 @@ TEST_F(FinishScreenTest, WithoutTheSaveTemplateOrFolderTheRewardStillWorks) {
         Press(v->NormalBtn);
         Advance(2.1f);
         EXPECT_EQ(UserData::Instance().CoinsCount(), firstDraw);
-        EXPECT_EQ(backToLobby.size(), 1u);
+        EXPECT_EQ(BackToLobby(), 1);
         EXPECT_EQ(UserData::Instance().FingerFinishCount(), 4);
         EXPECT_FALSE(errors.empty());
         std::filesystem::remove_all(dir / "res/Prefab/UI/Widget");
         std::filesystem::remove_all(dir / "data/FingerFinishImages");
         Restart();
         InstallGame();
-        backToLobby.clear();
         errors.clear();
     }
 }

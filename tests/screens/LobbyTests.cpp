@@ -93,7 +93,7 @@ TEST_F(LobbyTest, StartButtonFadesInThenStartsTheFreeDesignGame) {
     ASSERT_NE(lobby, nullptr);
     MainView* v = OpenMenu();
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(banners, 1);
+    EXPECT_EQ(Banners(), 1);
     CanvasGroup* start = v->StartBtn.Get();
     EXPECT_EQ(start->alpha, 0.0f);
     EXPECT_FALSE(start->interactable);

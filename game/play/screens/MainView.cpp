@@ -13,6 +13,8 @@
 #include "game/play/screens/LobbyProxy.h"
 #include "game/play/screens/MainProxy.h"
 #include "game/play/screens/ScreensHooks.h"
+#include "services/ads/AdsPlayController.h"
+#include "services/ads/Banner.h"
 
 using namespace engine;
 
@@ -34,7 +36,9 @@ void MainView::Init(const ViewData& data) {
     } else if (RawImage* b = ArtworkBtn.Get()) {
         b->SetTexture(ArtworkLocked);
     }
-    ScreensHooks::ShowBanner();
+    // The bottom banner, and its strip once it has loaded.
+    AdsPlayController::Instance().ShowBanner();
+    if (Banner* b = Banner::Instance()) b->Show();
     HideStartBtn();
 }
 

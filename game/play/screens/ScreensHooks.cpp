@@ -9,7 +9,6 @@
 #include "game/play/screens/MainProxy.h"
 #include "services/ads/AdsPlayController.h"
 #include "services/ads/AdsSettings.h"
-#include "services/ads/Banner.h"
 #include "services/analytics/EventLogger.h"
 #include "state/Global.h"
 
@@ -37,17 +36,15 @@ PorcessControllerFreeMode* FreeController() {
 
 // The claims go through the button hub, which knows which game (free or guided) is ending.
 void ScreensHooks::FreeModeFinishViewClamBtnAction() {
-    if (freeModeFinishViewClamBtnAction) return freeModeFinishViewClamBtnAction();
     if (CanvasScript* hub = CanvasScript::Existing()) return hub->FreeModeFinishViewClamBtnAction();
     if (PorcessControllerFreeMode* c = FreeController()) return c->FinishViewClamBtnAction();
-    Missing("freeModeFinishViewClamBtnAction");
+    log().error("no button hub or free-design step controller takes the finish screen's claim");
 }
 void ScreensHooks::FreeModeFinishViewNoThanksBtnAction() {
-    if (freeModeFinishViewNoThanksBtnAction) return freeModeFinishViewNoThanksBtnAction();
     if (CanvasScript* hub = CanvasScript::Existing())
         return hub->FreeModeFinishViewNoThanksBtnAction();
     if (PorcessControllerFreeMode* c = FreeController()) return c->FinishViewNoThanksBtnAction();
-    Missing("freeModeFinishViewNoThanksBtnAction");
+    log().error("no button hub or free-design step controller takes the finish screen's claim");
 }
 void ScreensHooks::SelectPattenTypeNum(int typeNum) {
     if (selectPattenTypeNum) return selectPattenTypeNum(typeNum);
@@ -61,12 +58,6 @@ void ScreensHooks::StartPlayRewarded(CommonEnum::REWARDED_PLACE place,
     AdsPlayController::Instance().StartPlayRewarded(place, std::move(completion));
 }
 
-void ScreensHooks::ShowBanner() {
-    if (showBanner) return showBanner();
-    AdsPlayController::Instance().ShowBanner();
-    if (Banner* b = Banner::Instance()) b->Show();
-}
-
 bool ScreensHooks::ShowRewardedPrompt() {
     const auto& config = Global::RemoteConfig();
     return AdsSettings::IsReleaseMode() ? config.releaseModeShowRewardedPrompt
@@ -76,17 +67,12 @@ bool ScreensHooks::ShowRewardedPrompt() {
 void ScreensHooks::PostEvent(const std::string& name, EventParams params) {
     OrvaneMainThreadDispatcher::Instance()->Enqueue(
         [name, params = std::move(params)] {
-            if (logEvent) return logEvent(name, params);
             EventLogger::Instance()->LogEvent(name, params.empty() ? nullptr : &params);
         },
         true);
 }
 
 void ScreensHooks::ResetForTests() {
-    freeModeFinishViewClamBtnAction = nullptr;
-    freeModeFinishViewNoThanksBtnAction = nullptr;
     selectPattenTypeNum = nullptr;
     startPlayRewarded = nullptr;
-    showBanner = nullptr;
-    logEvent = nullptr;
 }
