@@ -1,6 +1,6 @@
 // One rendered frame at 720 x 1440 on one thread: 20 000 textured triangles through the whole
 // pipeline (camera, mesh renderer, lit material, light) and, beside it, the rasteriser core on
-// plain buffers at three phone sizes, drawn in tiles as the pipeline draws - against Mesa's
+// plain buffers at three phone sizes, as the pipeline draws on one thread - against Mesa's
 // llvmpipe (software OpenGL ES 2 through EGL surfaceless, held to one thread) drawing the same
 // clip-space sheet with the same texture, sampler, culling and depth test in the same run. The
 // core also runs drawn at once (no tiles), and in tiles on 4 and on every hardware thread (run
@@ -185,8 +185,8 @@ const ClipSheet& SheetAt(int w, int h) {
 
 constexpr uint32_t kClear = PackRGBA(40, 40, 60, 255);
 
-// Our rasteriser's frame of the sheet into `color`: in tiles on `threads` threads (1: this
-// one), or drawn at once when threads is 0.
+// Our rasteriser's frame of the sheet into `color`: as the pipeline draws it on `threads`
+// threads (1: this one; in tiles where they pay), or drawn at once when threads is 0.
 struct OursSheet {
     const ClipSheet& cs;
     RasterTexture rt;
@@ -210,7 +210,8 @@ struct OursSheet {
         rs.texture = &rt;
     }
     void Draw() {
-        if (threads > 0) r.BeginTiles(workers.get());
+        if (threads > 0 && Rasterizer::TilesPay(r.target().width, r.target().height, threads))
+            r.BeginTiles(workers.get());
         r.Clear(true, true, kClear, 1.0f);
         r.DrawTriangles(cs.verts.data(), cs.verts.size(), cs.indices.data(), cs.indices.size(), rs);
         r.FinishTiles();

@@ -1039,6 +1039,11 @@ Rasterizer::~Rasterizer() {
                    tiles_->items.size());
 }
 
+bool Rasterizer::TilesPay(int width, int height, int threads) {
+    constexpr int64_t kLastLevelCacheBytes = 12 << 20;
+    return threads > 1 || int64_t{std::max(0, width)} * std::max(0, height) * 8 > kLastLevelCacheBytes;
+}
+
 void Rasterizer::BeginTiles(RasterizerWorkers* workers) {
     if (tiling()) FinishTiles();
     if (!tiles_) tiles_ = std::make_unique<Tiles>();

@@ -130,6 +130,10 @@ public:
     // Draws every pending tile (pixelsWritten counts them then) and ends the deferring.
     void FinishTiles();
     bool tiling() const { return tiles_ != nullptr && tilesOn_; }
+    // Whether tiles make a frame of this size on this many threads faster: on one thread only
+    // once colour and depth outgrow the last-level cache (below, binning costs more than the
+    // cache saves).
+    static bool TilesPay(int width, int height, int threads);
 
     RasterStats stats;
 

@@ -335,7 +335,8 @@ void DrawCamera(Camera& camera, RenderContext& ctx, std::vector<DrawItem>& items
     ctx.SetMatrices(view, camera.projectionMatrix());
 
     Rasterizer& r = ctx.rasterizer();
-    r.BeginTiles(Workers());
+    RasterizerWorkers* workers = Workers();
+    if (Rasterizer::TilesPay(W, H, workers->threads())) r.BeginTiles(workers);
     switch (camera.clearFlags) {
         case CameraClearFlags::Skybox:
         case CameraClearFlags::SolidColor:
