@@ -292,12 +292,14 @@ void Register() {
                 ->Iterations(300)
                 ->UseRealTime()
                 ->Unit(benchmark::kMillisecond);
-    // Held for a fixed number of frames so the filing does not run out during the timing.
+    // Held for a fixed number of frames so the filing does not run out during the timing: the
+    // filer lasts about 130 frames, so five repetitions of 20 fit in it (one thread count per
+    // process, as --threads gives).
     for (auto [name, threads] : kThreads)
         if (Wanted(name))
             benchmark::RegisterBenchmark(("BM_ManicureFiling" + n + ThreadsName(name)).c_str(),
                                          BM_ManicureFiling, threads)
-                ->Iterations(120)
+                ->Iterations(20)
                 ->UseRealTime()
                 ->Unit(benchmark::kMillisecond);
 }
