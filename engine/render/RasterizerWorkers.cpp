@@ -1,13 +1,23 @@
 #include "engine/render/RasterizerWorkers.h"
 
 #include <algorithm>
+#include <system_error>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
 RasterizerWorkers::RasterizerWorkers(int threads) {
     const int extra = std::max(1, threads) - 1;
     threads_.reserve(static_cast<size_t>(extra));
-    for (int t = 1; t <= extra; ++t) threads_.emplace_back([this, t] { Loop(t); });
+    try {
+        for (int t = 1; t <= extra; ++t) threads_.emplace_back([this, t] { Loop(t); });
+    } catch (const std::system_error& e) {
+        // Fewer threads draw the same picture, only slower.
+        Log::Get("RasterizerWorkers")
+            .error("only {} of {} drawing threads could be started: {}", threads_.size() + 1,
+                   extra + 1, e.what());
+    }
 }
 
 RasterizerWorkers::~RasterizerWorkers() {
