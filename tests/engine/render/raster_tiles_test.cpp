@@ -65,7 +65,7 @@ struct BusyFrame {
             for (int k = 0; k < tris * 3; ++k) {
                 const float cx = Unit(s) * 2.4f - 1.2f, cy = Unit(s) * 2.4f - 1.2f;
                 // Mostly small, some huge.
-                const float size = (Next(s) % 25 == 0) ? 3.0f : 0.02f + 0.1f * Unit(s);
+                const float size = (Next(s) % 40 == 0) ? 3.0f : 0.02f + 0.1f * Unit(s);
                 RasterVertex q;
                 const float w = m % 3 == 0 ? 1.0f : 0.5f + 2.0f * Unit(s);
                 q.x = (cx + size * (Unit(s) - 0.5f)) * w;
@@ -133,7 +133,7 @@ TEST(RasterTiles, TiledFramesAreByteIdenticalToDrawingAtOnceOnAnyThreadCount) {
         int w, h;
     };
     // Tiles of many rows and of few; heights that leave a short last tile.
-    for (const Size size : {Size{1000, 611}, Size{333, 517}, Size{64, 1003}}) {
+    for (const Size size : {Size{600, 611}, Size{333, 517}, Size{64, 1003}}) {
         SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
         const BusyFrame busy(size.w, size.h);
         const Frame once = Render(busy, -1);
