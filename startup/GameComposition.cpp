@@ -3,40 +3,42 @@
 #include <functional>
 #include <utility>
 
-#include "services/ads/AdsTypes.h"
-#include "services/analytics/AnalyticsTypes.h"
-#include "services/backend/BackendJavaClasses.h"
-#include "game/data/GameDataTypes.h"
 #include "debug/DebugOptions.h"
 #include "debug/QorClientDebug.h"
 #include "debug/QorEventTest.h"
-#include "game/play/decor/DecorHooks.h"
-#include "game/play/decor/DecorTypes.h"
 #include "engine/core/Log.h"
 #include "engine/plugins/AdNetworkMediationSdk.h"
 #include "engine/render/SortingLayer.h"
-#include "services/events/AnalyticsHooks.h"
-#include "services/events/EventJavaClasses.h"
 #include "foundation/FoundationSettings.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/SoundMgr.h"
 #include "foundation/ui/FoundationUiSettings.h"
+#include "game/data/GameDataTypes.h"
+#include "game/nail/GameplayServices.h"
+#include "game/nail/NailSceneTypes.h"
+#include "game/play/decor/DecorHooks.h"
+#include "game/play/decor/DecorTypes.h"
+#include "game/play/gameplay/GameContoller.h"
 #include "game/play/gameplay/GameplayHooks.h"
 #include "game/play/gameplay/GameplayTypes.h"
-#include "game/play/gameplay/GameContoller.h"
 #include "game/play/gameplay/InstallGameplayServices.h"
-#include "game/nail/GameplayServices.h"
 #include "game/play/process/ProcessTypes.h"
-#include "game/nail/NailSceneTypes.h"
 #include "game/play/screens/InstallScreensServices.h"
 #include "game/play/screens/ScreensTypes.h"
-#include "startup/GameLauncher.h"
-#include "startup/GameSetup.h"
-#include "state/Global.h"
-#include "startup/SplashView.h"
 #include "game/tools/BrushToolTypes.h"
 #include "game/tools/NailFixingTypes.h"
 #include "game/tools/PaperToolTypes.h"
+#include "services/ads/AdsSettings.h"
+#include "services/ads/AdsTypes.h"
+#include "services/analytics/AnalyticsTypes.h"
+#include "services/analytics/MonetizationAppsFlyerManager.h"
+#include "services/backend/BackendJavaClasses.h"
+#include "services/events/AnalyticsHooks.h"
+#include "services/events/EventJavaClasses.h"
+#include "startup/GameLauncher.h"
+#include "startup/GameSetup.h"
+#include "startup/SplashView.h"
+#include "state/Global.h"
 
 namespace {
 
@@ -49,6 +51,7 @@ std::pair<const char*, bool> Is(const char* name, const std::function<F>& hook) 
 std::vector<std::pair<const char*, bool>> Connections() {
     using G = GameplayServices;
     using H = GameplayHooks;
+    using M = MonetizationAppsFlyer::MonetizationAppsFlyerManager;
     return {
         Is("GameplayServices::FinishFixNailAction", G::FinishFixNailAction),
         Is("GameplayServices::FinishPaperColorAction", G::FinishPaperColorAction),
@@ -56,11 +59,6 @@ std::vector<std::pair<const char*, bool>> Connections() {
         Is("GameplayServices::OnFinishBaseMap", G::OnFinishBaseMap),
         Is("GameplayServices::OnFinishMask", G::OnFinishMask),
         Is("GameplayServices::SecondFromStartGameToString", G::SecondFromStartGameToString),
-        Is("GameplayServices::SkipCutNail", G::SkipCutNail),
-        Is("GameplayServices::FreeModeIsFixNail", G::FreeModeIsFixNail),
-        Is("GameplayServices::ShowFixFingerGuideRepeat", G::ShowFixFingerGuideRepeat),
-        Is("GameplayServices::ShowGraffitiSlider", G::ShowGraffitiSlider),
-        Is("GameplayServices::LogEvent", G::LogEvent),
         Is("GameplayHooks::ShowPicker", H::ShowPicker),
         Is("GameplayHooks::UnloadPicker", H::UnloadPicker),
         Is("GameplayHooks::SetWidgetLoaded", H::SetWidgetLoaded),
@@ -68,6 +66,12 @@ std::vector<std::pair<const char*, bool>> Connections() {
         Is("GameplayHooks::DecorationChangeTex", H::DecorationChangeTex),
         Is("DecorHooks::FinishStickersAction", DecorHooks::FinishStickersAction),
         Is("SplashView::loadLobbyHook", SplashView::loadLobbyHook),
+        Is("AdsSettings::skipAdSource", AdsSettings::skipAdSource),
+        Is("AdsSettings::setAdInternalEventEnable", AdsSettings::setAdInternalEventEnable),
+        Is("AdsSettings::configSdkVersion", AdsSettings::configSdkVersion),
+        Is("AdsSettings::trackAdSdkLaunchEvent", AdsSettings::trackAdSdkLaunchEvent),
+        Is("MonetizationAppsFlyerManager::CustomUserIdSource", M::CustomUserIdSource),
+        Is("MonetizationAppsFlyerManager::AndroidIdSource", M::AndroidIdSource),
         Is("FoundationSettings::isPlaySoundSource", FoundationSettings::isPlaySoundSource),
         Is("FoundationUiSettings::isBannerActiveSource",
            FoundationUiSettings::isBannerActiveSource),
@@ -113,14 +117,14 @@ void ComposeGame() {
     RegisterGameTypes();
     InstallAnalyticsHooks();
     InstallGameplayServices();
-    InstallGameplayEventLog();
     // The splash hands over to the lobby once the launch is through.
     SplashView::loadLobbyHook = [] { GameContoller::Instance().LoadLobby(); };
     InstallScreensServices();
     InstallDecorHooks();
     // The debug options connect the switches they own (text language, ad skipping) as they are
-    // made.
+    // made; the ad layer's reader is put back here too, so composing again restores it.
     DebugOptions::Current();
+    AdsSettings::skipAdSource = [] { return DebugOptions::Current().SkipAdBoolean(); };
     FoundationUiSettings::playButtonSound = [] {
         if (SoundMgr* sound = SoundMgr::Instance.Get()) sound->PlayNormalButtom();
     };

@@ -1,13 +1,13 @@
 #include "services/ads/AdsPlayController.h"
 
-#include "services/ads/AdsSettings.h"
-#include "services/ads/MaxInterstitialHelper.h"
-#include "services/ads/MaxRewardedAdHelper.h"
-#include "services/analytics/DotEvent.h"
 #include "engine/core/Log.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/ui/WindowManagerV2.h"
+#include "services/ads/AdsSettings.h"
+#include "services/ads/MaxInterstitialHelper.h"
+#include "services/ads/MaxRewardedAdHelper.h"
+#include "services/analytics/DotEvent.h"
 #include "state/Global.h"
 
 using engine::AdNetwork;
@@ -58,9 +58,7 @@ void AdsPlayController::Init() {
     interstitial->InitializeInterstitialAds();
     rewarded->InitializeRewardedAds();
 
-    if (AdsSettings::setAdInternalEventEnable) AdsSettings::setAdInternalEventEnable(true);
-    if (AdsSettings::configSdkVersion) AdsSettings::configSdkVersion("2.9.11.0");
-    if (AdsSettings::trackAdSdkLaunchEvent) AdsSettings::trackAdSdkLaunchEvent();
+    AdsSettings::StartAdSdkEvents("2.9.11.0");
 
     rewarded->onRewardedReceivedRewardEvent = [this](const std::string& unit,
                                                      const engine::AdNetworkReward& reward) {

@@ -4,13 +4,48 @@
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "foundation/ui/UIExtension.h"
+#include "services/analytics/EventLogger.h"
+#include "state/GameSetupConfig.h"
+#include "state/ReleaseModeTool.h"
+
+std::string AdsSettings::MaxInterstitialAdUnitId() {
+    return QorGameSetup::AppConfig().MaxInterstitialAdUnitId;
+}
+
+std::string AdsSettings::MaxRewardedAdUnitId() {
+    return QorGameSetup::AppConfig().MaxRewardedAdUnitId;
+}
+
+std::string AdsSettings::MaxBottomBannerAdUnitId() {
+    return QorGameSetup::AppConfig().MaxBottomBannerAdUnitId;
+}
+
+bool AdsSettings::IsReleaseMode() {
+    return ReleaseModeTool::IsReleaseMode();
+}
 
 void AdsSettings::LogEvent(const std::string& name, const AdsEventParams& params) {
-    if (logEvent) {
-        logEvent(name, params);
-        return;
-    }
-    engine::Log::Get("AdsSettings").debug("event {} (no analytics installed)", name);
+    EventParams p;
+    for (const auto& [k, v] : params) p.SetValue(k, v);
+    EventLogger::Instance()->LogEvent(name, params.empty() ? nullptr : &p);
+}
+
+void AdsSettings::StartAdSdkEvents(const std::string& sdkVersion) {
+    auto missing = [](const char* name) {
+        engine::Log::Get("AdsSettings").error("AdsSettings::{} is not connected", name);
+    };
+    if (setAdInternalEventEnable)
+        setAdInternalEventEnable(true);
+    else
+        missing("setAdInternalEventEnable");
+    if (configSdkVersion)
+        configSdkVersion(sdkVersion);
+    else
+        missing("configSdkVersion");
+    if (trackAdSdkLaunchEvent)
+        trackAdSdkLaunchEvent();
+    else
+        missing("trackAdSdkLaunchEvent");
 }
 
 std::chrono::system_clock::time_point AdsSettings::HostNow() {
@@ -34,11 +69,6 @@ void AdsSettings::OpenDialog(const ZanCommon::DialogParams& params) {
 
 void AdsSettings::ResetForTests() {
     skipAdSource = nullptr;
-    interstitialAdUnitIdSource = nullptr;
-    rewardedAdUnitIdSource = nullptr;
-    bottomBannerAdUnitIdSource = nullptr;
-    isReleaseModeSource = nullptr;
-    logEvent = nullptr;
     setAdInternalEventEnable = nullptr;
     configSdkVersion = nullptr;
     trackAdSdkLaunchEvent = nullptr;

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "AdsFixture.h"
-#include "services/ads/MaxInterstitialHelper.h"
-#include "services/ads/MaxRewardedAdHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "services/ads/MaxInterstitialHelper.h"
+#include "services/ads/MaxRewardedAdHelper.h"
 
 using engine::AdNetwork;
 using engine::LogCapture;
@@ -107,6 +107,34 @@ TEST_F(AdsPlayControllerTest, InitWiresTheWrappersAndTheEventTrackerOnce) {
     EXPECT_EQ(AdNetwork::OnBannerAdLoadedEvent().ListenerCount(), 1u);
     EXPECT_FALSE(MaxRewardedAdHelper::Instance()->onRewardedDisplayedEvent);
     EXPECT_TRUE(MaxRewardedAdHelper::Instance()->onRewardedHiddenEvent);
+}
+
+// The event tracker sits above the ad layer: a start without its hooks still loads the ads and
+// names each hook it missed.
+TEST_F(AdsPlayControllerTest, InitWithoutTheEventTrackerNamesEachMissingHook) {
+    struct Case {
+        const char* name;
+        std::function<void()> clear;
+    };
+    const std::vector<Case> cases = {
+        {"setAdInternalEventEnable", [] { AdsSettings::setAdInternalEventEnable = nullptr; }},
+        {"configSdkVersion", [] { AdsSettings::configSdkVersion = nullptr; }},
+        {"trackAdSdkLaunchEvent", [] { AdsSettings::trackAdSdkLaunchEvent = nullptr; }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Clean();
+        SetUp();
+        k.clear();
+        LogCapture logs;
+        AdsPlayController::Instance().Init();
+        const std::string missing = std::string("AdsSettings::") + k.name + " is not connected";
+        EXPECT_TRUE(logs.Contains(missing, LogLevel::Error));
+        EXPECT_EQ(logs.Count(LogLevel::Error), 1u);
+        EXPECT_EQ(tracker.size(), 2u);  // the other two still reached the tracker
+        EXPECT_EQ(AdNetwork::Calls(), (std::vector<std::string>{"LoadInterstitial:int-unit",
+                                                                "LoadRewardedAd:rew-unit"}));
+    }
 }
 
 TEST_F(AdsPlayControllerTest, SkipOptionCompletesBothKindsAtOnceWithoutTouchingAnything) {
@@ -204,7 +232,7 @@ TEST_F(AdsPlayControllerTest, InterstitialGateByIntervalAndProbability) {
         Clean();
         SetUp();
         SetSwitches(20, k.finger, k.pose, k.playFinger, k.playPose);
-        AdsSettings::isReleaseModeSource = [&] { return k.releaseMode; };
+        ReleaseModeTool::SetReleaseModeForTests(k.releaseMode);
         AdsPlayController& c = Ready();
         now = c.lastPlayTime + std::chrono::seconds(k.secondsSinceLastPlay);
         draw = k.draw;
@@ -224,10 +252,8 @@ TEST_F(AdsPlayControllerTest, InterstitialGateByIntervalAndProbability) {
     }
 }
 
-// The video-ad events are the catalogue's: they reach the analytics fan-out without the ad
-// layer's own event hook.
+// The video-ad events are the catalogue's: they reach the analytics fan-out as well.
 TEST_F(AdsPlayControllerTest, VideoEventsComeFromTheEventCatalogue) {
-    AdsSettings::logEvent = {};
     AdsPlayController& c = Ready();
     now += std::chrono::seconds(30);
     c.StartPlayInterstitial(IP::FinishSelectPose, Record());
@@ -424,7 +450,7 @@ TEST_F(AdsPlayControllerTest, BannerIsCreatedOnceAndOnlyTheFirstLoadRaisesTheFla
 }
 
 TEST_F(AdsPlayControllerTest, WithoutABannerUnitTheBannerNeverExists) {
-    AdsSettings::bottomBannerAdUnitIdSource = nullptr;
+    SetAdUnits(kInterstitialUnit, kRewardedUnit, "");
     AdsPlayController& c = AdsPlayController::Instance();
     c.TryCreateBanner();
     c.ShowBanner();

@@ -6,9 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "services/analytics/EventLogger.h"
-#include "services/analytics/MediationEventLogger.h"
-#include "services/analytics/UmengEventLogger.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Routine.h"
@@ -22,6 +19,10 @@
 #include "engine/plugins/SecondAnalyticsSdk.h"
 #include "engine/plugins/SocialSdk.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
+#include "services/analytics/EventLogger.h"
+#include "services/analytics/MediationEventLogger.h"
+#include "services/analytics/UmengEventLogger.h"
+#include "state/Env.h"
 #include "state/Global.h"
 
 // A headless host on a clean world with a private data folder, the analytics stand-ins emptied
@@ -62,8 +63,7 @@ protected:
         engine::AttributionSdk::ResetForTests();
         engine::SocialSdk::ResetForTests();
         engine::SecondAnalyticsSdk::ResetForTests();
-        EventLogger::ABTestEnabledSource = {};
-        EventLogger::ABModeSuffixSource = {};
+        Env::ResetForTests();
         MediationEventLogger::TrackBehaviourEvent = {};
         UmengEventLogger::ResetForTests();
         Global::ResetForTests();

@@ -3,24 +3,24 @@
 // between fingers, the back steps and the reset after a finished design.
 
 #include "../gameplay/FlowFixture.h"
-#include "services/ads/AdsSettings.h"
-#include "services/backend/QorSwitcherConfig.h"
-#include "game/play/decor/DecorTypes.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/FoundationTypes.h"
+#include "game/play/decor/DecorTypes.h"
 #include "game/play/freemode/FreeModeView.h"
 #include "game/play/gameplay/GameplayTypes.h"
 #include "game/play/process/CanvasScript.h"
 #include "game/play/process/ProcessTypes.h"
 #include "game/play/screens/ScreensTypes.h"
-#include "state/Global.h"
 #include "game/tools/BrushToolTypes.h"
 #include "game/tools/GraffitiController.h"
 #include "game/tools/NailFixingTypes.h"
 #include "game/tools/PaperToolTypes.h"
 #include "game/tools/SvgShapeDrawController.h"
+#include "services/ads/AdsSettings.h"
+#include "services/backend/QorSwitcherConfig.h"
+#include "state/Global.h"
 
 using namespace flowtest;
 using S = FreeModeView::FreeModeStep;
@@ -58,7 +58,9 @@ protected:
                 if (autoFirst && !items.empty()) cb(items.front());
             };
         // Every finger is played without cutting and filing.
-        GameplayServices::FreeModeIsFixNail = [](int) { return 0; };
+        QorSwitcherConfig config;
+        config.FreeModeIsFixNail = {0, 0, 0, 0, 0};
+        Global::SetRemoteConfig(config);
     }
     void TearDown() override {
         AdsSettings::skipAdSource = {};
@@ -190,6 +192,7 @@ TEST_F(FreeModeFlowTest, OneFingerThroughItsStepsIsSavedAndTheScreenOffersTheNex
 
 TEST_F(FreeModeFlowTest, FingersGoThumbToLittleAndInterstitialsFollowThePacingCounter) {
     QorSwitcherConfig config;
+    config.FreeModeIsFixNail = {0, 0, 0, 0, 0};  // as the fixture has it
     config.PlayInterstitialIntervalWhenFinishFinger = 3;
     Global::SetRemoteConfig(config);
     AdsSettings::skipAdSource = [] { return true; };  // every interstitial asked for is "shown"

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "game/data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -31,12 +30,15 @@
 #include "foundation/FoundationTypes.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/ui/ViewController.h"
+#include "game/data/UserData.h"
+#include "game/nail/GameplayServices.h"
 #include "game/play/gameplay/GameplayHooks.h"
 #include "game/play/gameplay/ProcessSingleton.h"
-#include "game/nail/GameplayServices.h"
 #include "game/play/process/CanvasScript.h"
 #include "game/play/process/PorcessController.h"
 #include "game/play/process/ProcessTypes.h"
+#include "state/Global.h"
+#include "support/RecordedEvents.h"
 
 namespace processtest {
 
@@ -64,15 +66,15 @@ public:
         Log::SetCaptureHook([this](const LogRecord& r) {
             if (r.level >= LogLevel::Error) errors.push_back(r.source + ": " + r.message);
         });
-        GameplayServices::LogEvent = [this](const std::string& n, const LogEventParams& p,
-                                            const std::string&) {
+        RecordedEvents::Start([this](const std::string& n, const LogEventParams& p) {
             events.push_back({n, p});
-        };
+        });
         OrvaneMainThreadDispatcher::Instance()->DelayLaunch = true;
         for (int n = 1; n <= 5; ++n) PutPlateTemplate(n);
         BuildScene();
     }
     void TearDown() override {
+        RecordedEvents::Stop();
         Log::SetCaptureHook(nullptr);
         Clean();
         std::error_code ec;
@@ -91,6 +93,7 @@ public:
         GameplayServices::ResetForTests();
         GameplayHooks::ResetForTests();
         ProcessSingleton::ResetForTests();
+        Global::ResetForTests();
     }
 
     void Put(const std::string& path, const std::string& text) {

@@ -1,6 +1,4 @@
 #include "ScreensFixture.h"
-#include "services/ads/AdsSettings.h"
-#include "game/data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -12,9 +10,11 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "foundation/ui/DialogForm.h"
+#include "game/data/UserData.h"
 #include "game/play/screens/CommonSelectWidget.h"
 #include "game/play/screens/SelectItemKinds.h"
 #include "state/Global.h"
+#include "state/ReleaseModeTool.h"
 
 using namespace engine;
 
@@ -65,7 +65,7 @@ protected:
         InstallAds();
     }
     void InstallAds() {
-        AdsSettings::isReleaseModeSource = nullptr;
+        ReleaseModeTool::ResetForTests();
         ScreensHooks::startPlayRewarded = [this](CommonEnum::REWARDED_PLACE place,
                                                  std::function<void(bool)> done) {
             places.push_back(place);
@@ -76,7 +76,7 @@ protected:
         };
     }
     void TearDown() override {
-        AdsSettings::isReleaseModeSource = nullptr;
+        ReleaseModeTool::ResetForTests();
         Global::ResetForTests();
         ScreensTest::TearDown();
     }
@@ -158,7 +158,7 @@ TEST_F(PickerTest, LockedEntryUnlocksOnlyAfterARewardedVideo) {
         config.showRewardedPrompt = !c.review && c.prompt;
         config.releaseModeShowRewardedPrompt = c.review && c.prompt;
         Global::SetRemoteConfig(config);
-        AdsSettings::isReleaseModeSource = [&] { return c.review; };
+        ReleaseModeTool::SetReleaseModeForTests(c.review);
         std::vector<std::shared_ptr<GameData::SvgShape>> shapes = {
             Item<GameData::SvgShape>(1, "free"), Item<GameData::SvgShape>(2, "locked", "ad")};
         CommonSelectWidget* list = MakeList("CircleSelectItem");

@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/data/UserData.h"
-#include "game/play/decor/DecorationData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -26,13 +24,15 @@
 #include "foundation/ResourcesManager.h"
 #include "foundation/WorkerPool.h"
 #include "foundation/ui/ViewController.h"
-#include "game/play/freemode/PorcessControllerFreeMode.h"
-#include "game/play/gameplay/ProcessSingleton.h"
+#include "game/data/UserData.h"
 #include "game/nail/GameplayServices.h"
-#include "game/play/process/CanvasScript.h"
-#include "game/play/process/PorcessController.h"
 #include "game/nail/ModelController.h"
 #include "game/nail/NailDataProxy.h"
+#include "game/play/decor/DecorationData.h"
+#include "game/play/freemode/PorcessControllerFreeMode.h"
+#include "game/play/gameplay/ProcessSingleton.h"
+#include "game/play/process/CanvasScript.h"
+#include "game/play/process/PorcessController.h"
 #include "game/play/screens/LobbyProxy.h"
 #include "game/play/screens/MainProxy.h"
 #include "game/play/screens/MainView.h"
@@ -533,10 +533,7 @@ std::string GameContoller::FreeModeGame::EndFixFingerTimeString(int interval) co
 
 void GameContoller::FreeModeGame::LogEvent(const std::string& name, LogEventParams params) {
     OrvaneMainThreadDispatcher::Instance()->Enqueue(
-        [name, params = std::move(params)] {
-            GameplayServices::Call(GameplayServices::LogEvent, name, params, std::string());
-        },
-        true);
+        [name, params = std::move(params)] { LogGameplayEvent(name, params); }, true);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "game/data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -23,14 +22,15 @@
 #include "foundation/ResourcesManager.h"
 #include "foundation/ui/View.h"
 #include "foundation/ui/ViewController.h"
+#include "game/data/UserData.h"
+#include "game/nail/ModelController.h"
+#include "game/nail/NieZiProxy.h"
 #include "game/play/freemode/FreeModeView.h"
 #include "game/play/freemode/PorcessControllerFreeMode.h"
 #include "game/play/gameplay/GameContoller.h"
 #include "game/play/gameplay/GameplayHooks.h"
 #include "game/play/gameplay/ProcessSingleton.h"
 #include "game/play/process/CanvasScript.h"
-#include "game/nail/ModelController.h"
-#include "game/nail/NieZiProxy.h"
 #include "game/tools/BaseMapController.h"
 #include "game/tools/GraffitiController.h"
 #include "game/tools/HaiMianFreeModeBushTool.h"
@@ -40,6 +40,7 @@
 #include "game/tools/SpongeFreeModeGradientCtrl.h"
 #include "game/tools/SvgShapeBrushTool.h"
 #include "game/tools/SvgShapeDrawController.h"
+#include "state/Global.h"
 
 using namespace engine;
 
@@ -91,9 +92,8 @@ std::string PorcessController::Bucket(float start, int k) {
 
 void PorcessController::PostEvent(const std::string& name, LogEventParams params) {
     OrvaneMainThreadDispatcher::Instance()->Enqueue(
-        std::function<void()>([name, params = std::move(params)] {
-            GameplayServices::Call(GameplayServices::LogEvent, name, params, std::string());
-        }),
+        std::function<void()>(
+            [name, params = std::move(params)] { LogGameplayEvent(name, params); }),
         true);
 }
 
@@ -822,7 +822,7 @@ void PorcessController::StartGraffitiPaintingAction() {
     if (!tool) return;
     if (auto* g = tool->GetComponent<GraffitiController>()) g->SetEnabled(true);
     tool->SetActive(true);
-    if (auto* view = OpenFreeModeView(); view && GameplayServices::IsShowGraffitiSlider())
+    if (auto* view = OpenFreeModeView(); view && Global::RemoteConfig().showGraffitiSlider)
         view->ShowSlider();
 }
 
