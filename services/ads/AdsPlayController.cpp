@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
+#include "foundation/ui/UIExtension.h"
 #include "foundation/ui/WindowManagerV2.h"
 #include "services/ads/AdsSettings.h"
 #include "services/ads/MaxInterstitialHelper.h"
@@ -284,7 +285,7 @@ void AdsPlayController::OpenNotReadyDialog(const Completion& completion) {
     params.OnClickCancel = [completion](const std::any&) {
         if (completion) completion(false);
     };
-    AdsSettings::OpenDialog(params);
+    UIExtension::OpenDialog(params);
 }
 
 void AdsPlayController::PostSkipWatchVideo(const std::string& reason) {

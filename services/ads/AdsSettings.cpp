@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
-#include "foundation/ui/UIExtension.h"
 #include "services/analytics/EventLogger.h"
 #include "state/GameSetupConfig.h"
 #include "state/ReleaseModeTool.h"
@@ -60,13 +59,6 @@ float AdsSettings::RandomValue() {
     return random ? random() : engine::Random::Range(0.0f, 1.0f);
 }
 
-void AdsSettings::OpenDialog(const ZanCommon::DialogParams& params) {
-    if (openDialog)
-        openDialog(params);
-    else
-        UIExtension::OpenDialog(params);
-}
-
 void AdsSettings::ResetForTests() {
     skipAdSource = nullptr;
     setAdInternalEventEnable = nullptr;
@@ -74,6 +66,5 @@ void AdsSettings::ResetForTests() {
     trackAdSdkLaunchEvent = nullptr;
     clock = nullptr;
     random = nullptr;
-    openDialog = nullptr;
     delayedCallOverride = nullptr;
 }

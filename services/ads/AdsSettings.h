@@ -6,8 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/ui/DialogParams.h"
-
 // Parameters of an analytics event, in the order they are sent.
 using AdsEventParams = std::vector<std::pair<std::string, std::string>>;
 
@@ -15,8 +13,8 @@ using AdsEventParams = std::vector<std::pair<std::string, std::string>>;
 // and the analytics fan-out sit below it and are read directly. The debug option that skips ads
 // lives in the debug layer above, and the event tracker in the event system above: their owners
 // connect those hooks when the game is composed. Until then ads are not skipped, and a call into
-// the tracker is an error naming the missing hook. The clock, the random draw and the dialog
-// opener have working defaults; tests replace them. Main thread.
+// the tracker is an error naming the missing hook. The clock and the random draw are the
+// host's; tests replace them. Main thread.
 struct AdsSettings {
     // `DebugOptions.SkipAdBoolean`.
     static bool SkipAdBoolean() { return skipAdSource ? skipAdSource() : false; }
@@ -51,10 +49,6 @@ struct AdsSettings {
     // A uniform draw from 0 to 1 inclusive.
     static float RandomValue();
     static inline std::function<float()> random;
-
-    // Opens the common dialog (`UIExtension.OpenDialog` unless replaced).
-    static void OpenDialog(const ZanCommon::DialogParams& params);
-    static inline std::function<void(const ZanCommon::DialogParams&)> openDialog;
 
     // Runs `call` after `seconds` of game time on `owner`'s routines (the ad wrappers' delayed
     // reload). Tests may take the calls over to see the delays.

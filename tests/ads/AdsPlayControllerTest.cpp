@@ -10,7 +10,12 @@
 #include "AdsFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Text.h"
+#include "foundation/ui/DialogForm.h"
+#include "foundation/ui/FoundationUiTypes.h"
+#include "foundation/ui/ViewController.h"
 #include "services/ads/MaxInterstitialHelper.h"
 #include "services/ads/MaxRewardedAdHelper.h"
 
@@ -26,12 +31,12 @@ class AdsPlayControllerTest : public AdsTest {
 protected:
     void SetUp() override {
         AdsTest::SetUp();
-        dialogs.clear();
         tracker.clear();
         results.clear();
-        AdsSettings::openDialog = [this](const ZanCommon::DialogParams& p) {
-            dialogs.push_back(p);
-        };
+        // The not-ready dialog is the game's own template.
+        engine::Resources::SetRoots({LQ_CONTENT_DIR, LQ_GENERATED_CONTENT_DIR});
+        RegisterFoundationUiTypes();
+        ViewController::ResetForTests();
         AdsSettings::setAdInternalEventEnable = [this](bool on) {
             tracker.push_back(std::string("enable:") + (on ? "true" : "false"));
         };
@@ -89,9 +94,12 @@ protected:
         return reasons;
     }
 
+    static ZanCommon::DialogForm* Dialog() {
+        return ViewController::GetView<ZanCommon::DialogForm>("DialogForm");
+    }
+
     engine::GameObject* normal = nullptr;
     engine::GameObject* popUp = nullptr;
-    std::vector<ZanCommon::DialogParams> dialogs;
     std::vector<std::string> tracker;
     std::vector<bool> results;
 };
@@ -303,7 +311,7 @@ TEST_F(AdsPlayControllerTest, NothingLoadedReportsNoFillBesidesTheGateReason) {
         EXPECT_EQ(EventNames(), std::vector<std::string>{"IntVideoNotReady"});
         Frames(1);
         EXPECT_EQ(SkipReasons(), k.skips);
-        EXPECT_TRUE(dialogs.empty());
+        EXPECT_EQ(Dialog(), nullptr);
     }
 }
 
@@ -403,13 +411,20 @@ TEST_F(AdsPlayControllerTest, NotReadyDialogCompletesWithFalseOnEitherButtonOnly
         else
             c.StartPlayIncentiveInterstitial(IP::FinishCurrentFinger, Record());
         EXPECT_EQ(EventNames().front(), k.rewarded ? "RewardVideoNotReady" : "IntVideoNotReady");
-        ASSERT_EQ(dialogs.size(), 1u);
-        EXPECT_EQ(dialogs[0].Mode, 1);
-        EXPECT_EQ(dialogs[0].Message, "The video is not avaiable,\nPlease try again later.");
+        ZanCommon::DialogForm* dialog = Dialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->DialogMode(), 1);
+        EXPECT_EQ(dialog->m_txt_Message->text(),
+                  "The video is not avaiable,\nPlease try again later.");
         Frames(1);
         EXPECT_TRUE(results.empty());
-        (k.confirm ? dialogs[0].OnClickConfirm : dialogs[0].OnClickCancel)(std::any());
+        if (k.confirm)
+            dialog->OnConfirmButtonClick();
+        else
+            dialog->OnCancelButtonClick();
         EXPECT_EQ(results, std::vector<bool>{false});
+        Frames(1);
+        EXPECT_EQ(Dialog(), nullptr);  // the dialog closes itself
     }
 }
 

@@ -6,10 +6,6 @@
 #include <map>
 
 #include "AdsFixture.h"
-#include "services/ads/AdsTypes.h"
-#include "services/ads/Banner.h"
-#include "game/data/GameDataTypes.h"
-#include "game/data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -26,13 +22,17 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/ui/ViewController.h"
-#include "state/GameConfig.h"
-#include "game/play/gameplay/GameContoller.h"
+#include "game/data/GameDataTypes.h"
+#include "game/data/UserData.h"
 #include "game/nail/NailSceneTypes.h"
+#include "game/play/gameplay/GameContoller.h"
 #include "game/play/screens/FreeModeFinishView.h"
 #include "game/play/screens/PoseSelectWidget.h"
 #include "game/play/screens/ScreensHooks.h"
 #include "game/play/screens/ScreensTypes.h"
+#include "services/ads/AdsTypes.h"
+#include "services/ads/Banner.h"
+#include "state/GameConfig.h"
 
 namespace {
 
