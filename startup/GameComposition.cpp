@@ -16,14 +16,11 @@
 #include "game/data/GameDataTypes.h"
 #include "game/nail/GameplayServices.h"
 #include "game/nail/NailSceneTypes.h"
-#include "game/play/decor/DecorHooks.h"
 #include "game/play/decor/DecorTypes.h"
 #include "game/play/gameplay/GameContoller.h"
-#include "game/play/gameplay/GameplayHooks.h"
 #include "game/play/gameplay/GameplayTypes.h"
 #include "game/play/gameplay/InstallGameplayServices.h"
 #include "game/play/process/ProcessTypes.h"
-#include "game/play/screens/InstallScreensServices.h"
 #include "game/play/screens/ScreensTypes.h"
 #include "game/tools/BrushToolTypes.h"
 #include "game/tools/NailFixingTypes.h"
@@ -50,7 +47,6 @@ std::pair<const char*, bool> Is(const char* name, const std::function<F>& hook) 
 
 std::vector<std::pair<const char*, bool>> Connections() {
     using G = GameplayServices;
-    using H = GameplayHooks;
     using M = MonetizationAppsFlyer::MonetizationAppsFlyerManager;
     return {
         Is("GameplayServices::FinishFixNailAction", G::FinishFixNailAction),
@@ -59,12 +55,6 @@ std::vector<std::pair<const char*, bool>> Connections() {
         Is("GameplayServices::OnFinishBaseMap", G::OnFinishBaseMap),
         Is("GameplayServices::OnFinishMask", G::OnFinishMask),
         Is("GameplayServices::SecondFromStartGameToString", G::SecondFromStartGameToString),
-        Is("GameplayHooks::ShowPicker", H::ShowPicker),
-        Is("GameplayHooks::UnloadPicker", H::UnloadPicker),
-        Is("GameplayHooks::SetWidgetLoaded", H::SetWidgetLoaded),
-        Is("GameplayHooks::StickerChangeTex", H::StickerChangeTex),
-        Is("GameplayHooks::DecorationChangeTex", H::DecorationChangeTex),
-        Is("DecorHooks::FinishStickersAction", DecorHooks::FinishStickersAction),
         Is("SplashView::loadLobbyHook", SplashView::loadLobbyHook),
         Is("AdsSettings::skipAdSource", AdsSettings::skipAdSource),
         Is("AdsSettings::setAdInternalEventEnable", AdsSettings::setAdInternalEventEnable),
@@ -119,8 +109,6 @@ void ComposeGame() {
     InstallGameplayServices();
     // The splash hands over to the lobby once the launch is through.
     SplashView::loadLobbyHook = [] { GameContoller::Instance().LoadLobby(); };
-    InstallScreensServices();
-    InstallDecorHooks();
     // The debug options connect the switches they own (text language, ad skipping) as they are
     // made; the ad layer's reader is put back here too, so composing again restores it.
     DebugOptions::Current();

@@ -21,6 +21,7 @@
 #include "services/ads/AdsSettings.h"
 #include "services/backend/QorSwitcherConfig.h"
 #include "state/Global.h"
+#include "state/ReleaseModeTool.h"
 
 using namespace flowtest;
 using S = FreeModeView::FreeModeStep;
@@ -64,6 +65,7 @@ protected:
     }
     void TearDown() override {
         AdsSettings::skipAdSource = {};
+        ReleaseModeTool::ResetForTests();
         Global::ResetForTests();
         FlowTest::TearDown();
     }
@@ -244,7 +246,7 @@ TEST_F(FreeModeFlowTest, FingersGoThumbToLittleAndInterstitialsFollowThePacingCo
     EXPECT_EQ(counters, (std::vector<int>{2, 3, 1, 2}));
 
     // In review mode nothing is asked for and the counter stays.
-    GameplayHooks::IsReleaseMode = [] { return true; };
+    ReleaseModeTool::SetReleaseModeForTests(true);
     ViewController::ShowView("FreeModeView", false, ViewData{std::any(false)});
     View()->OnBtnNextFinger();
     EXPECT_EQ(UserData::Instance().PlayInterstitialTimes, 2);
@@ -268,8 +270,9 @@ TEST_F(FreeModeFlowTest, PostClearsTheRecordsAndLogsTheGameAndThePose) {
     EXPECT_EQ(v->Step, S::下一个手指);
     EXPECT_EQ(v->fingerImageName, "finger1");
     GameContoller::freeModeGame().gameStartTime = engine::Time::realtimeSinceStartup() - 239.5f;
-    v->OnBtnScreenShot();  // no photo animation here: straight to the pose picker
-    EXPECT_EQ(v->Step, S::选择姿势);
+    v->OnBtnScreenShot();  // the photo flash, then the pose picker
+    ASSERT_TRUE(RunUntil([&] { return v->Step == S::选择姿势; }, 120));
+    ASSERT_FALSE(pickers.empty());
     ASSERT_EQ(Last().title, "Poses");
     ASSERT_TRUE(GameContoller::freeModeGame().currentPose);
     v->OnBtnPost();

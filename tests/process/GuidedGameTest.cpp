@@ -74,8 +74,6 @@ protected:
             ctrl->fingerBones.emplace_back(bone->gameObject());
         }
         InstallGameplayServices();
-        ScreensHooks::logEvent = [](const std::string&, const EventParams&) {};
-        ScreensHooks::showBanner = [] {};
         GameData::Instance().BindData(nullptr);
         UserData::Instance().PassFixFingerGuide();
         GameObject::Create("EventSystem")->AddComponent<EventSystem>();

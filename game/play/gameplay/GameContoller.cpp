@@ -258,11 +258,6 @@ void GameContoller::BookModeGame::Start() {
         c->BeginGuidedGame(*currentData);
         return;
     }
-    if (LoadNailShape) {
-        ProcessSingleton::Instance().isFreeModel = false;
-        LoadNailShape(*currentData);
-        return;
-    }
     Log().error(
         "no guided step controller (MainProxy.PorcessController); the guided game does "
         "not start");
@@ -270,7 +265,6 @@ void GameContoller::BookModeGame::Start() {
 
 void GameContoller::BookModeGame::NextStep() {
     if (::PorcessController* c = controller.Get()) return c->CurrentFingerNextStepAction();
-    if (CurrentFingerNextStepAction) return CurrentFingerNextStepAction();
     Log().error("no guided step controller to take the finished step");
 }
 

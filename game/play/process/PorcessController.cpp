@@ -25,10 +25,10 @@
 #include "game/data/UserData.h"
 #include "game/nail/ModelController.h"
 #include "game/nail/NieZiProxy.h"
+#include "game/play/decor/StickerProxy.h"
 #include "game/play/freemode/FreeModeView.h"
 #include "game/play/freemode/PorcessControllerFreeMode.h"
 #include "game/play/gameplay/GameContoller.h"
-#include "game/play/gameplay/GameplayHooks.h"
 #include "game/play/gameplay/ProcessSingleton.h"
 #include "game/play/process/CanvasScript.h"
 #include "game/tools/BaseMapController.h"
@@ -797,7 +797,8 @@ void PorcessController::StartStickerPaintingAction() {
 }
 
 void PorcessController::SelectStickerName(const std::string& name) {
-    if (stickerProxy) GameplayHooks::Call(GameplayHooks::StickerChangeTex, name);
+    if (!stickerProxy) return;
+    if (StickerProxy* p = StickerProxy::Instance) p->ChangeTex(name);
 }
 
 void PorcessController::FinishStickersAction() {
