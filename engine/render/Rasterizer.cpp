@@ -353,18 +353,24 @@ __attribute__((always_inline)) inline void SpanBlendFlat(const SpanCtx& c, int y
     const __m128i vsrc = _mm_set1_epi32(static_cast<int>(src));
     size_t written = 0;
     int x = x0;
+    // Without a depth test or write the depth steps are dead; their serial sum would bound the
+    // loop at one add's latency per pixel.
+    const bool useZ = ZLe || c.zTest || writeZ;
     for (; x + 3 <= x1; x += 4) {
         float dz[4];
-        int pass = 0;
-        for (int k = 0; k < 4; ++k, d += dd) {
-            dz[k] = d;
-            bool ok;
-            if constexpr (ZLe) {
-                ok = d <= zp[x + k];
-            } else {
-                ok = !c.zTest || DepthPass(c.zFunc, d, zp[x + k]);
+        int pass = 15;
+        if (useZ) {
+            pass = 0;
+            for (int k = 0; k < 4; ++k, d += dd) {
+                dz[k] = d;
+                bool ok;
+                if constexpr (ZLe) {
+                    ok = d <= zp[x + k];
+                } else {
+                    ok = !c.zTest || DepthPass(c.zFunc, d, zp[x + k]);
+                }
+                pass |= int(ok) << k;
             }
-            pass |= int(ok) << k;
         }
         if (!pass) continue;
         PixelWord* dst = cp + x;
