@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/Log.h"
 #include "engine/render/RasterizerBatch.h"
 
 #if defined(__SSE2__)
@@ -37,6 +38,7 @@ struct SpanCtx {
     bool zTest = false, zWrite = false;
     CompareFunction zFunc = CompareFunction::LessEqual;
     uint32_t factor[4] = {256, 256, 256, 256};  // constant colour, 0..256 per channel
+    const RasterRowSpan* limit = nullptr;       // blended draws: the pixels each row may take
     size_t written = 0;
 };
 
@@ -357,7 +359,7 @@ __attribute__((always_inline)) inline void SpanBlendFlat(const SpanCtx& c, int y
     // loop at one add's latency per pixel.
     const bool useZ = ZLe || c.zTest || writeZ;
     for (; x + 3 <= x1; x += 4) {
-        float dz[4];
+        float dz[4] = {};
         int pass = 15;
         if (useZ) {
             pass = 0;
@@ -735,24 +737,38 @@ void RasterRows(SpanCtx& out, TriRows& t) {
                     t.E[e] += t.B[e];
             }
         }
+        // A row limit cuts the span but not its stepping: the attributes reach the first pixel
+        // kept by the same serial sums as in the whole span.
+        int skip = 0, xl = t.bx0 + static_cast<int>(k1);
+        if (Blend && c.limit && k0 <= k1) {
+            const RasterRowSpan lim = c.limit[y];
+            const int xs = t.bx0 + static_cast<int>(k0);
+            skip = std::max(0, lim.x0 - xs);
+            xl = std::min(xl, lim.x1 - 1);
+            if (xs + skip > xl) k1 = k0 - 1;
+        }
         if (k0 <= k1) {
-            const int xs = t.bx0 + static_cast<int>(k0), xe = t.bx0 + static_cast<int>(k1);
+            const int xs = t.bx0 + static_cast<int>(k0);
             const float fx = static_cast<float>(xs);
 #if defined(__SSE2__)
             const __m128 vx = _mm_set1_ps(fx);
-            const __m128 A = _mm_add_ps(rowA, _mm_mul_ps(dxA, vx));
-            const __m128 C = _mm_add_ps(rowC, _mm_mul_ps(dxC, vx));
+            __m128 A = _mm_add_ps(rowA, _mm_mul_ps(dxA, vx));
+            __m128 C = _mm_add_ps(rowC, _mm_mul_ps(dxC, vx));
+            for (int k = 0; k < skip; ++k) A = _mm_add_ps(A, dxA), C = _mm_add_ps(C, dxC);
             // Short spans are cheaper one pixel at a time than with the four-wide set-up.
-            if (Simd && !Blend && xe - xs >= 11) {
+            if (Simd && !Blend && xl - xs >= 11) {
                 _mm_storeu_ps(start, A);
                 _mm_storeu_ps(start + kR, C);
-                SpanSimd<Persp, Tex, Col>(c, y, xs, xe, start, t.ddx, written);
+                SpanSimd<Persp, Tex, Col>(c, y, xs, xl, start, t.ddx, written);
             } else {
-                SpanSse<Persp, Tex, Col, Blend, FastWrap, ZLe>(c, y, xs, xe, A, C, dxA, dxC, written);
+                SpanSse<Persp, Tex, Col, Blend, FastWrap, ZLe>(c, y, xs + skip, xl, A, C, dxA, dxC,
+                                                               written);
             }
 #else
             for (int s = 0; s < kSlots; ++s) start[s] = rowBase[s] + t.ddx[s] * fx;
-            Span<Persp, Tex, Col, Blend>(c, y, xs, xe, start, t.ddx, written);
+            for (int k = 0; k < skip; ++k)
+                for (int s = 0; s < kSlots; ++s) start[s] += t.ddx[s];
+            Span<Persp, Tex, Col, Blend>(c, y, xs + skip, xl, start, t.ddx, written);
 #endif
         }
 #if defined(__SSE2__)
@@ -979,7 +995,14 @@ void Rasterizer::DrawTriangles(const RasterVertex* vertices, size_t vertexCount,
     if (!target_.color || !vertices || !indices || vpW_ <= 0 || vpH_ <= 0) return;
     if (state.zTest == CompareFunction::Never) return;
 
+    const bool blend = state.blend == RasterBlend::Alpha;
+    if (rowLimit_ && !blend) {
+        Log::Get("Rasterizer").error("opaque draw refused while a row limit is set");
+        return;
+    }
+
     SpanCtx ctx;
+    ctx.limit = rowLimit_;
     ctx.color = target_.color;
     ctx.depth = target_.depth;
     ctx.width = target_.width;
@@ -1027,7 +1050,6 @@ void Rasterizer::DrawTriangles(const RasterVertex* vertices, size_t vertexCount,
     Setup setup;
     setup.ctx = &ctx;
     setup.persp = !sameW;
-    const bool blend = state.blend == RasterBlend::Alpha;
     // The four-wide loop handles clamped axes and power-of-two repeats.
     const bool simd = (texMode == 0 || ((ctx.clampU || (ctx.tw & (ctx.tw - 1)) == 0) &&
                                        (ctx.clampV || (ctx.th & (ctx.th - 1)) == 0)));
