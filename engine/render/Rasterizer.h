@@ -133,8 +133,8 @@ public:
     static void SetSimd(RasterSimd level);
     // The level in effect (never Auto).
     static RasterSimd simd();
-    // Blended spans of one colour four pixels at a time (on by default); off draws them pixel by
-    // pixel, for tests and benchmarks that compare the two.
+    // Blended spans four pixels at a time (on by default); off draws them pixel by pixel, for
+    // tests and benchmarks that compare the two.
     static void SetVectorBlend(bool on);
 
 private:

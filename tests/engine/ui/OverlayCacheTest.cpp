@@ -209,7 +209,9 @@ TEST_F(OverlayCacheTest, EveryKindOfChangeGivesTheFromScratchFrame) {
         const size_t redrawn = cache().lastRedrawnPixels();
         ASSERT_FALSE(cache().lastDrewAll() && std::string(s.name) != "screen size");
         ASSERT_EQ(cached, Frame(false));
-        if (std::string(s.name).starts_with("nothing")) EXPECT_EQ(redrawn, 0u);
+        if (std::string(s.name).starts_with("nothing")) {
+            EXPECT_EQ(redrawn, 0u);
+        }
     }
 }
 
