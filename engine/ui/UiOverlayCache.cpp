@@ -16,6 +16,7 @@ namespace engine {
 namespace {
 
 std::atomic<bool> gEnabled{true};
+constexpr int64_t kMaxCachedPixels = int64_t{4096} * 4096;
 
 bool Empty(const RasterRowSpan& s) {
     return s.x0 >= s.x1;
@@ -203,7 +204,9 @@ void UiOverlayCache::Present(RenderContext& context) {
         count_[current_] = 0;
         return;
     }
-    bool cacheable = t.color && t.width > 0 && t.height > 0;
+    // Two copies of a frame are kept; very large targets draw without them.
+    bool cacheable =
+        t.color && t.width > 0 && t.height > 0 && int64_t{t.width} * t.height <= kMaxCachedPixels;
     for (size_t i = 0; i < n; ++i) {
         Entry& e = cur[i];
         Prepare(e, t);
