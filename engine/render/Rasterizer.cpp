@@ -389,11 +389,17 @@ __attribute__((always_inline)) inline void SpanBlendFlat(const SpanCtx& c, int y
         const __m128i isOpaque = _mm_cmpeq_epi32(da, all255);
         const __m128i takesSrc =
             sa == 255 ? _mm_set1_epi32(-1) : _mm_cmpeq_epi32(da, _mm_setzero_si128());
-        alignas(16) uint32_t out[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(out),
-                        _mm_or_si128(_mm_and_si128(isOpaque, lerp),
-                                     _mm_andnot_si128(isOpaque, _mm_and_si128(takesSrc, vsrc))));
+        const __m128i blended =
+            _mm_or_si128(_mm_and_si128(isOpaque, lerp),
+                         _mm_andnot_si128(isOpaque, _mm_and_si128(takesSrc, vsrc)));
         const int partial = ~(_mm_movemask_ps(_mm_castsi128_ps(_mm_or_si128(isOpaque, takesSrc)))) & 15;
+        if (pass == 15 && !partial && !writeZ) {  // the common case in one store
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), blended);
+            written += 4;
+            continue;
+        }
+        alignas(16) uint32_t out[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(out), blended);
         for (int k = 0; k < 4; ++k) {
             if (!(pass & (1 << k))) continue;
             dst[k] = (partial & (1 << k)) ? BlendOverPartial(src, dst[k]) : out[k];
@@ -836,13 +842,25 @@ __attribute__((always_inline)) inline void SpanBlend4(const SpanCtx& c, int y, i
         const __m128i isOpaque = _mm_cmpeq_epi32(da, all255);
         const __m128i takesSrc =
             _mm_or_si128(_mm_cmpeq_epi32(sa, all255), _mm_cmpeq_epi32(da, zero));
-        alignas(16) uint32_t out[4], from[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(out),
-                        _mm_or_si128(_mm_and_si128(isOpaque, lerp),
-                                     _mm_andnot_si128(isOpaque, _mm_and_si128(takesSrc, src))));
-        _mm_store_si128(reinterpret_cast<__m128i*>(from), src);
+        const __m128i blended =
+            _mm_or_si128(_mm_and_si128(isOpaque, lerp),
+                         _mm_andnot_si128(isOpaque, _mm_and_si128(takesSrc, src)));
         const int partial =
             ~_mm_movemask_ps(_mm_castsi128_ps(_mm_or_si128(isOpaque, takesSrc))) & pass;
+        if (!partial && !c.zWrite) {
+            // Skipped lanes keep the old word; one store for the four.
+            const __m128i keep = _mm_cmplt_epi32(
+                _mm_and_si128(_mm_set1_epi32(pass), _mm_set_epi32(8, 4, 2, 1)), one);
+            _mm_storeu_si128(
+                reinterpret_cast<__m128i*>(dst),
+                _mm_or_si128(_mm_and_si128(keep, old), _mm_andnot_si128(keep, blended)));
+            static constexpr uint8_t kPassed[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+            written += kPassed[pass];
+            continue;
+        }
+        alignas(16) uint32_t out[4], from[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(out), blended);
+        _mm_store_si128(reinterpret_cast<__m128i*>(from), src);
         alignas(16) float dz[4];
         if (c.zWrite) _mm_store_ps(dz, p0);
         for (int k = 0; k < 4; ++k) {
