@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include "engine/render/Material.h"
@@ -17,6 +18,9 @@ namespace {
 
 std::atomic<bool> gEnabled{true};
 constexpr int64_t kMaxCachedPixels = int64_t{4096} * 4096;
+// Spans kept per row of what the UI may touch: buttons at both ends of a row need not take
+// the middle.
+constexpr int kRowSpans = 4;
 
 bool Empty(const RasterRowSpan& s) {
     return s.x0 >= s.x1;
@@ -30,6 +34,36 @@ void Unite(RasterRowSpan& s, int x0, int x1) {
         s.x0 = std::min(s.x0, x0);
         s.x1 = std::max(s.x1, x1);
     }
+}
+
+// Adds [x0, x1) to a row's few disjoint spans, merging what overlaps or touches; when every slot
+// is taken it merges with the nearest span.
+void AddSpan(RasterRowSpan* spans, int x0, int x1) {
+    if (x0 >= x1) return;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (int k = 0; k < kRowSpans; ++k) {
+            RasterRowSpan& s = spans[k];
+            if (Empty(s) || s.x0 > x1 || x0 > s.x1) continue;
+            x0 = std::min(x0, s.x0);
+            x1 = std::max(x1, s.x1);
+            s = {};
+            merged = true;
+        }
+    }
+    int nearest = 0, gap = std::numeric_limits<int>::max();
+    for (int k = 0; k < kRowSpans; ++k) {
+        RasterRowSpan& s = spans[k];
+        if (Empty(s)) {
+            s = {x0, x1};
+            return;
+        }
+        const int g = s.x0 > x1 ? s.x0 - x1 : x0 - s.x1;
+        if (g < gap) gap = g, nearest = k;
+    }
+    const RasterRowSpan s = spans[nearest];
+    spans[nearest] = {};
+    AddSpan(spans, std::min(x0, s.x0), std::max(x1, s.x1));
 }
 
 // A pixel coordinate bounded well inside int before converting.
@@ -250,24 +284,30 @@ void UiOverlayCache::Present(RenderContext& context) {
         }
         // Where the pixels below moved, and the cached result back everywhere else.
         for (size_t y = 0; y < H; ++y) {
-            const RasterRowSpan ext = extent_[y];
-            if (Empty(ext)) continue;
+            const RasterRowSpan* ext = &extent_[y * kRowSpans];
             const size_t row = y * W;
-            int first, last;
-            DiffRange(t.color + row + ext.x0, below_.data() + row + ext.x0, ext.x1 - ext.x0, first,
-                      last);
             RasterRowSpan& d = dirty_[y];
-            if (first < ext.x1 - ext.x0) Unite(d, ext.x0 + first, ext.x0 + last);
+            for (int k = 0; k < kRowSpans; ++k) {
+                if (Empty(ext[k])) continue;
+                int first, last;
+                DiffRange(t.color + row + ext[k].x0, below_.data() + row + ext[k].x0,
+                          ext[k].x1 - ext[k].x0, first, last);
+                if (first < ext[k].x1 - ext[k].x0) Unite(d, ext[k].x0 + first, ext[k].x0 + last);
+            }
             const auto restore = [&](int a, int b) {
                 if (a < b)
                     std::memcpy(t.color + row + a, result_.data() + row + a,
                                 static_cast<size_t>(b - a) * 4);
             };
-            if (Empty(d)) {
-                restore(ext.x0, ext.x1);
-            } else {
-                restore(ext.x0, std::min(ext.x1, d.x0));
-                restore(std::max(ext.x0, d.x1), ext.x1);
+            for (int k = 0; k < kRowSpans; ++k) {
+                const RasterRowSpan e = ext[k];
+                if (Empty(e)) continue;
+                if (Empty(d)) {
+                    restore(e.x0, e.x1);
+                } else {
+                    restore(e.x0, std::min(e.x1, d.x0));
+                    restore(std::max(e.x0, d.x1), e.x1);
+                }
             }
         }
         Store(below_, t);
@@ -278,10 +318,11 @@ void UiOverlayCache::Present(RenderContext& context) {
     lastRedrawn_ = 0;
     for (const RasterRowSpan& d : dirty_)
         if (!Empty(d)) lastRedrawn_ += static_cast<size_t>(d.x1 - d.x0);
-    extent_.assign(H, RasterRowSpan{});
+    extent_.assign(H * kRowSpans, RasterRowSpan{});
     for (size_t i = 0; i < n; ++i) {
         const Entry& e = cur[i];
-        for (int y = e.y0; y < e.y1; ++y) Unite(extent_[static_cast<size_t>(y)], e.x0, e.x1);
+        for (int y = e.y0; y < e.y1; ++y)
+            AddSpan(&extent_[static_cast<size_t>(y) * kRowSpans], e.x0, e.x1);
     }
     valid_ = true;
     targetId_ = targetId;

@@ -83,7 +83,7 @@ private:
     int current_ = 0;
 
     // The cached frame: the target it belongs to, the pixels the UI was drawn over and the result,
-    // and per row the span the UI may touch.
+    // and per row a few spans the UI may touch.
     bool valid_ = false;
     int targetId_ = 0;
     const PixelWord* color_ = nullptr;
