@@ -36,9 +36,9 @@
 #include "foundation/ui/ViewController.h"
 #include "game/play/freemode/PorcessControllerFreeMode.h"
 #include "game/play/gameplay/ProcessSingleton.h"
-#include "game/tools/NailController.h"
-#include "startup/GameComposition.h"
 #include "state/Env.h"
+#include "startup/GameComposition.h"
+#include "game/tools/NailController.h"
 
 namespace {
 
@@ -303,6 +303,8 @@ int RunEachSize(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The UI's share: LQ_BENCH_UI_FULL=1 draws the overlay from scratch every frame, and
+    // LQ_BENCH_SCALAR_BLEND=1 draws blended spans pixel by pixel.
     if (std::getenv("LQ_BENCH_UI_FULL")) engine::UiOverlayCache::SetEnabled(false);
     if (std::getenv("LQ_BENCH_SCALAR_BLEND")) engine::Rasterizer::SetVectorBlend(false);
     if (const char* ab = std::getenv("LQ_BENCH_AB"); ab && ab[0] == 'A') kAbDraw = 0;
