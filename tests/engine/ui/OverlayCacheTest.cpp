@@ -15,12 +15,14 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiOverlayCache.h"
 #include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiTweens.h"
 
 namespace engine::test {
 namespace {
@@ -226,6 +228,23 @@ TEST_F(OverlayCacheTest, AStaticScreenRedrawsNothingAndASmallChangeLittle) {
     // The icon's rect and a pixel round it, not the screen.
     EXPECT_GT(cache().lastRedrawnPixels(), 0u);
     EXPECT_LE(cache().lastRedrawnPixels(), 44u * 44u);
+}
+
+TEST_F(OverlayCacheTest, TweensMovingAndFadingFrameByFrame) {
+    TweenManager manager;
+    TweenManager::SetCurrent(&manager);
+    Tw::DOFade(group, 0.2f, 0.25f);
+    Tw::DOAnchorPos(slice->rectTransform(), {-30, -40}, 0.25f);
+    Tw::DOFade(panel, 0.9f, 0.25f);
+    Frame(true);
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        manager.Update(1 / 60.0f, 1 / 60.0f);
+        ASSERT_EQ(Frame(true), Frame(false));
+    }
+    Frame(true);  // the tweens are over
+    EXPECT_EQ(cache().lastRedrawnPixels(), 0u);
+    TweenManager::SetCurrent(nullptr);
 }
 
 TEST_F(OverlayCacheTest, AnOpaqueMaterialDrawsEverythingEveryFrame) {
