@@ -262,6 +262,14 @@ void UiOverlayCache::Present(RenderContext& context) {
         return;
     }
 
+    if (n == 0) {  // nothing to draw or keep
+        valid_ = false;
+        lastDrewAll_ = true;
+        lastRedrawn_ = 0;
+        finish();
+        return;
+    }
+
     const size_t H = static_cast<size_t>(t.height);
     const size_t W = static_cast<size_t>(t.width);
     const int targetId = context.target().GetInstanceID();
@@ -270,8 +278,8 @@ void UiOverlayCache::Present(RenderContext& context) {
                       cachedVp_[2] == vpW_ && cachedVp_[3] == vpH_;
     dirty_.assign(H, RasterRowSpan{});
     if (!same) {
-        below_.assign(W * H, 0);
-        result_.assign(W * H, 0);
+        below_.resize(W * H);
+        result_.resize(W * H);
         for (size_t i = 0; i < n; ++i) Mark(cur[i]);
         Store(below_, t);
         DrawAll(context, nullptr);

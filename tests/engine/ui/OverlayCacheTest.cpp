@@ -201,6 +201,16 @@ TEST_F(OverlayCacheTest, EveryKindOfChangeGivesTheFromScratchFrame) {
         {"scene below moves", [&] { blockX = 30; }},
         {"scene below moves again", [&] { blockX = 34; }},
         {"screen size", [&] { Resize(200, 180); }},
+        {"every canvas off",
+         [&] {
+             back_->SetEnabled(false);
+             front_->SetEnabled(false);
+         }},
+        {"canvases on again",
+         [&] {
+             back_->SetEnabled(true);
+             front_->SetEnabled(true);
+         }},
         {"nothing after all that", [] {}},
     };
     ASSERT_EQ(Frame(true), Frame(false));
@@ -209,7 +219,11 @@ TEST_F(OverlayCacheTest, EveryKindOfChangeGivesTheFromScratchFrame) {
         s.change();
         const std::vector<uint8_t> cached = Frame(true);
         const size_t redrawn = cache().lastRedrawnPixels();
-        ASSERT_FALSE(cache().lastDrewAll() && std::string(s.name) != "screen size");
+        // Only a new target, or no UI then UI again, draws without the cache.
+        const std::string name = s.name;
+        const bool fresh =
+            name == "screen size" || name == "every canvas off" || name == "canvases on again";
+        ASSERT_EQ(cache().lastDrewAll(), fresh);
         ASSERT_EQ(cached, Frame(false));
         if (std::string(s.name).starts_with("nothing")) {
             EXPECT_EQ(redrawn, 0u);
