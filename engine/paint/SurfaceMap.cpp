@@ -56,9 +56,11 @@ std::shared_ptr<const SurfaceMap> SurfaceMap::Build(const Mesh& mesh, int width,
     map->tilesY_ = (height + kTile - 1) / kTile;
     const size_t tiles = size_t(map->tilesX_) * size_t(map->tilesY_);
     const size_t slots = tiles * kTile * kTile;
-    map->position_.resize(slots);
-    map->normal_.resize(slots);
-    map->coveredSlot_.assign(slots, 0);
+    map->xs_.assign(slots, 0.0f);
+    map->ys_.assign(slots, 0.0f);
+    map->zs_.assign(slots, 0.0f);
+    map->normal_.assign(slots, 0);
+    map->rowCovered_.assign(tiles * kTile, 0);
     const float inf = std::numeric_limits<float>::infinity();
     map->tiles_.assign(tiles, Tile{{inf, inf, inf}, {-inf, -inf, -inf}});
     map->rows_.assign(tiles * kTile, Tile{{inf, inf, inf}, {-inf, -inf, -inf}});
@@ -112,12 +114,16 @@ std::shared_ptr<const SurfaceMap> SurfaceMap::Build(const Mesh& mesh, int width,
                 const float wa = 1.0f - wb - wc;
                 if (wa < eps || wb < eps || wc < eps) continue;
                 const size_t slot = slotOf(x, y);
-                if (map->coveredSlot_[slot]) continue;
-                map->coveredSlot_[slot] = 1;
+                uint16_t& rowBits = map->rowCovered_[slot / kTile];
+                const uint16_t bit = uint16_t(1u << (slot % kTile));
+                if (rowBits & bit) continue;
+                rowBits |= bit;
                 const Vector3 p{p0.x * wa + p1.x * wb + p2.x * wc,
                                 p0.y * wa + p1.y * wb + p2.y * wc,
                                 p0.z * wa + p1.z * wb + p2.z * wc};
-                map->position_[slot] = p;
+                map->xs_[slot] = p.x;
+                map->ys_[slot] = p.y;
+                map->zs_[slot] = p.z;
                 const float nx = n0.x * wa + n1.x * wb + n2.x * wc;
                 const float ny = n0.y * wa + n1.y * wb + n2.y * wc;
                 const float nz = n0.z * wa + n1.z * wb + n2.z * wc;

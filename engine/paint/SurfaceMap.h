@@ -15,7 +15,8 @@ class Mesh;
 // triangle in UV space, the mesh-local surface position and normal there. The texels are kept in
 // tiles of kTile x kTile with a local bounding box each (a one-level volume hierarchy over the
 // texels), and the tiles in groups of kGroup x kGroup with a box each, so a stamp tests only the
-// groups, then the tiles, then the tile rows its box overlaps instead of every tile. Built
+// groups, then the tiles, then the tile rows its box overlaps instead of every tile. Positions
+// are kept per coordinate so a stamp reads a tile row's texels a few at a time. Built
 // once per mesh version and size (see Get); a mesh that changes (a skinned pose, an edit) gets a
 // new map.
 class SurfaceMap {
@@ -33,6 +34,7 @@ public:
     };
     static constexpr int kTile = 16;
     static constexpr int kGroup = 8;  // tiles a side of a group
+    static_assert(kTile <= 16, "a tile row's covered slots are kept in 16 bits");
 
     // Builds the map of `mesh` (submesh `submesh`, or every submesh when negative) for a
     // width x height texture. Null, with a logged error, for a mesh without UVs or triangles, or a
@@ -53,32 +55,65 @@ public:
     // Local box around the covered surface.
     const Bounds& bounds() const { return bounds_; }
 
+    // An axis-aligned box in mesh space.
+    struct Box {
+        Vector3 lo, hi;
+    };
+    // One tile row as the stamps walk it: kTile slots side by side in the texture, their
+    // positions as three arrays and the covered ones as bits (bit i: slot i).
+    struct Row {
+        const float* xs;
+        const float* ys;
+        const float* zs;
+        uint32_t covered;
+        uint32_t index;  // texel index of slot 0
+        int x0, y;
+    };
+
+    // Calls fn(const Row&) for every tile row with a covered texel whose box `near(box)` accepts,
+    // after the boxes of its group and tile were accepted; near(box) must hold for every box
+    // that holds a texel the caller wants.
+    template <class Near, class Fn>
+    void ForEachRow(Near&& near, Fn&& fn) const {
+        for (const Group& g : groups_) {
+            if (!near(g.box)) continue;
+            for (uint32_t n = g.first; n < g.first + g.count; ++n) {
+                const uint32_t t = usedTiles_[n];
+                if (!near(tiles_[t])) continue;
+                const int tx = int(t % uint32_t(tilesX_)) * kTile,
+                          ty = int(t / uint32_t(tilesX_)) * kTile;
+                const size_t firstRow = size_t(t) * kTile;
+                for (int r = 0; r < kTile; ++r) {
+                    const uint32_t covered = rowCovered_[firstRow + size_t(r)];
+                    if (!covered || !near(rows_[firstRow + size_t(r)])) continue;
+                    const size_t base = (firstRow + size_t(r)) * kTile;
+                    const int y = ty + r;
+                    fn(Row{xs_.data() + base, ys_.data() + base, zs_.data() + base, covered,
+                           uint32_t(y) * uint32_t(width_) + uint32_t(tx), tx, y});
+                }
+            }
+        }
+    }
+
     // Calls fn(const Texel&) for every covered texel in the tiles overlapping the local box
     // [lo, hi]; callers test the exact shape themselves.
     template <class Fn>
     void ForEachNear(Vector3 lo, Vector3 hi, Fn&& fn) const {
-        for (const Group& g : groups_) {
-            if (Outside(g.box, lo, hi)) continue;
-            for (uint32_t n = g.first; n < g.first + g.count; ++n) {
-                const uint32_t t = usedTiles_[n];
-                if (Outside(tiles_[t], lo, hi)) continue;
-                const int tx = int(t % uint32_t(tilesX_)) * kTile,
-                          ty = int(t / uint32_t(tilesX_)) * kTile;
-                const Tile* rows = rows_.data() + size_t(t) * kTile;
-                for (int r = 0; r < kTile; ++r) {
-                    if (Outside(rows[r], lo, hi)) continue;
-                    const size_t base = (size_t(t) * kTile + size_t(r)) * kTile;
-                    const uint8_t* covered = coveredSlot_.data() + base;
-                    const int y = ty + r;
-                    for (int i = 0; i < kTile; ++i) {
-                        if (!covered[i]) continue;
-                        const int x = tx + i;
-                        fn(Texel{uint32_t(y) * uint32_t(width_) + uint32_t(x), x, y,
-                                 position_[base + size_t(i)], normal_[base + size_t(i)]});
-                    }
+        ForEachRow(
+            [&](const Box& b) { return !Outside(b, lo, hi); },
+            [&](const Row& row) {
+                const size_t base = size_t(row.xs - xs_.data());
+                for (uint32_t bits = row.covered; bits; bits &= bits - 1) {
+                    const int i = __builtin_ctz(bits);
+                    fn(Texel{row.index + uint32_t(i), row.x0 + i, row.y,
+                             Vector3{row.xs[i], row.ys[i], row.zs[i]}, normal_[base + size_t(i)]});
                 }
-            }
-        }
+            });
+    }
+
+    static bool Outside(const Box& b, const Vector3& lo, const Vector3& hi) {
+        return b.hi.x < lo.x || b.lo.x > hi.x || b.hi.y < lo.y || b.lo.y > hi.y || b.hi.z < lo.z ||
+               b.lo.z > hi.z;
     }
 
     // Every covered texel (tile by tile).
@@ -88,18 +123,12 @@ public:
     }
 
 private:
-    struct Tile {
-        Vector3 lo, hi;
-    };
+    using Tile = Box;
     // A group's used tiles are usedTiles_[first, first + count).
     struct Group {
         Tile box;
         uint32_t first = 0, count = 0;
     };
-    static bool Outside(const Tile& b, const Vector3& lo, const Vector3& hi) {
-        return b.hi.x < lo.x || b.lo.x > hi.x || b.hi.y < lo.y || b.lo.y > hi.y || b.hi.z < lo.z ||
-               b.lo.z > hi.z;
-    }
 
     int width_ = 0, height_ = 0, tilesX_ = 0, tilesY_ = 0;
     size_t covered_ = 0;
@@ -107,11 +136,11 @@ private:
     std::vector<Tile> tiles_;
     std::vector<uint32_t> usedTiles_;  // group by group
     std::vector<Group> groups_;
-    std::vector<Tile> rows_;  // the box of each tile row (kTile slots), tile by tile
-    // Per slot (tile-major, kTile * kTile slots a tile).
-    std::vector<Vector3> position_;
+    std::vector<Tile> rows_;            // the box of each tile row (kTile slots), tile by tile
+    std::vector<uint16_t> rowCovered_;  // covered slots of each tile row, as bits
+    // Per slot (tile-major, kTile * kTile slots a tile, a tile row's slots side by side).
+    std::vector<float> xs_, ys_, zs_;
     std::vector<uint32_t> normal_;
-    std::vector<uint8_t> coveredSlot_;
 };
 
 }  // namespace engine
