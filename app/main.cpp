@@ -9,7 +9,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "backend/QorBackendSettings.h"
+#include "services/backend/QorBackendSettings.h"
 #include "engine/core/FrameStages.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -23,7 +23,7 @@
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/ui/EventSystem.h"
-#include "events/QorEventSettings.h"
+#include "services/events/QorEventSettings.h"
 #include "foundation/WorkerPool.h"
 #include "startup/GameComposition.h"
 

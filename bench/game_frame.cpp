@@ -32,11 +32,11 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/WorkerPool.h"
 #include "foundation/ui/ViewController.h"
-#include "freemode/PorcessControllerFreeMode.h"
-#include "gameplay/ProcessSingleton.h"
-#include "startup/Env.h"
+#include "game/play/freemode/PorcessControllerFreeMode.h"
+#include "game/play/gameplay/ProcessSingleton.h"
+#include "state/Env.h"
 #include "startup/GameComposition.h"
-#include "tools/NailController.h"
+#include "game/tools/NailController.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "ads/AdsSettings.h"
+#include "services/ads/AdsSettings.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AndroidJavaClass.h"
 #include "engine/plugins/DebugConsole.h"

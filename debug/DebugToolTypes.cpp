@@ -16,8 +16,8 @@
 #include "debug/SpongeDemo.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/paint/GradualFade.h"
-#include "tools/BrushToolTypes.h"
-#include "tools/FourColorGradient.h"
+#include "game/tools/BrushToolTypes.h"
+#include "game/tools/FourColorGradient.h"
 
 using namespace engine;
 

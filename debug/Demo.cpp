@@ -1,6 +1,6 @@
 #include "debug/Demo.h"
 
-#include "backend/QorClientRequest.h"
+#include "services/backend/QorClientRequest.h"
 #include "debug/DebugToolSettings.h"
 #include "debug/DemoBackend.h"
 #include "engine/core/Log.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "backend/QorAPI.h"
-#include "backend/QorJson.h"
+#include "services/backend/QorAPI.h"
+#include "services/backend/QorJson.h"
 #include "engine/core/Behaviour.h"
 
 // The demo's time-sync call, for a fixed user of another app (a setting).

@@ -1,6 +1,6 @@
 #include "debug/DemoBackend.h"
 
-#include "backend/QorAPIBaseHelper.h"
+#include "services/backend/QorAPIBaseHelper.h"
 #include "debug/DebugToolSettings.h"
 
 void ConfigDemoBackend() {

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <random>
 
-#include "backend/Client.h"
-#include "backend/QorUserInfoCache.h"
+#include "services/backend/Client.h"
+#include "services/backend/QorUserInfoCache.h"
 #include "debug/DebugToolSettings.h"
 #include "debug/DemoBackend.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
 #include "debug/InitDemo.h"
 
-#include "analytics/FacebookInit.h"
+#include "services/analytics/FacebookInit.h"
 #include "debug/DebugToolSettings.h"
 #include "engine/core/Log.h"
 

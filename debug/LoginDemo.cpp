@@ -1,6 +1,6 @@
 #include "debug/LoginDemo.h"
 
-#include "backend/Client.h"
+#include "services/backend/Client.h"
 #include "debug/DebugToolSettings.h"
 #include "debug/DemoBackend.h"
 #include "engine/core/Log.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
-#include "tools/BrushTool.h"
+#include "game/tools/BrushTool.h"
 
 class FollowTarget;
 

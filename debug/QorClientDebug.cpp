@@ -5,11 +5,11 @@
 #include <functional>
 #include <set>
 
-#include "backend/Client.h"
-#include "backend/QorAPIBaseHelper.h"
-#include "backend/QorClientRequest.h"
-#include "backend/QorDeviceCommonInfoFetcher.h"
-#include "backend/QorUserInfoCache.h"
+#include "services/backend/Client.h"
+#include "services/backend/QorAPIBaseHelper.h"
+#include "services/backend/QorClientRequest.h"
+#include "services/backend/QorDeviceCommonInfoFetcher.h"
+#include "services/backend/QorUserInfoCache.h"
 #include "debug/DebugToolTypes.h"
 #include "debug/DevScreenTypes.h"
 #include "engine/core/Log.h"
@@ -22,7 +22,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Resources.h"
 #include "foundation/OrvaneToast.h"
-#include "startup/Global.h"
+#include "state/Global.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "debug/QorEventTest.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "events/QorEventTracker.h"
+#include "services/events/QorEventTracker.h"
 
 namespace QorEventSystem {
 

@@ -5,7 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/paint/GradualFade.h"
 #include "engine/tween/TransformTweens.h"
-#include "tools/FourColorGradient.h"
+#include "game/tools/FourColorGradient.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 // The asset server's lists: game versions, file lists, version numbers.
 #include "FuzzSupport.h"
-#include "assets/AssetListTypes.h"
+#include "services/assets/AssetListTypes.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLogs();

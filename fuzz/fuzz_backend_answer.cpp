@@ -1,11 +1,11 @@
 // Backend answers: the signed-in user, the remote configuration, the switches, and the event
 // collector's answer.
 #include "FuzzSupport.h"
-#include "backend/QorJson.h"
-#include "backend/QorRemoteConfig.h"
-#include "backend/QorSwitcherConfig.h"
-#include "backend/QorUser.h"
-#include "events/QorEventApiInput.h"
+#include "services/backend/QorJson.h"
+#include "services/backend/QorRemoteConfig.h"
+#include "services/backend/QorSwitcherConfig.h"
+#include "services/backend/QorUser.h"
+#include "services/events/QorEventApiInput.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLogs();

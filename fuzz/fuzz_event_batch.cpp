@@ -1,7 +1,7 @@
 // Saved event batches, read back at start before they are sent again.
 #include "FuzzSupport.h"
-#include "events/QorBehaviorEventModel.h"
-#include "events/QorEventBatchedEventsModel.h"
+#include "services/events/QorBehaviorEventModel.h"
+#include "services/events/QorEventBatchedEventsModel.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLogs();

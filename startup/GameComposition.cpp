@@ -3,39 +3,40 @@
 #include <functional>
 #include <utility>
 
-#include "ads/AdsTypes.h"
-#include "analytics/AnalyticsTypes.h"
-#include "backend/BackendJavaClasses.h"
-#include "data/GameDataTypes.h"
+#include "services/ads/AdsTypes.h"
+#include "services/analytics/AnalyticsTypes.h"
+#include "services/backend/BackendJavaClasses.h"
+#include "game/data/GameDataTypes.h"
 #include "debug/DebugOptions.h"
 #include "debug/QorClientDebug.h"
 #include "debug/QorEventTest.h"
-#include "decor/DecorHooks.h"
-#include "decor/DecorTypes.h"
+#include "game/play/decor/DecorHooks.h"
+#include "game/play/decor/DecorTypes.h"
 #include "engine/core/Log.h"
 #include "engine/plugins/AdNetworkMediationSdk.h"
 #include "engine/render/SortingLayer.h"
-#include "events/AnalyticsHooks.h"
-#include "events/EventJavaClasses.h"
+#include "services/events/AnalyticsHooks.h"
+#include "services/events/EventJavaClasses.h"
 #include "foundation/FoundationSettings.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/SoundMgr.h"
 #include "foundation/ui/FoundationUiSettings.h"
-#include "gameplay/GameplayHooks.h"
-#include "gameplay/GameplayTypes.h"
-#include "gameplay/InstallGameplayServices.h"
-#include "nail/GameplayServices.h"
-#include "process/ProcessTypes.h"
-#include "scene/NailSceneTypes.h"
-#include "screens/InstallScreensServices.h"
-#include "screens/ScreensTypes.h"
+#include "game/play/gameplay/GameplayHooks.h"
+#include "game/play/gameplay/GameplayTypes.h"
+#include "game/play/gameplay/GameContoller.h"
+#include "game/play/gameplay/InstallGameplayServices.h"
+#include "game/nail/GameplayServices.h"
+#include "game/play/process/ProcessTypes.h"
+#include "game/nail/NailSceneTypes.h"
+#include "game/play/screens/InstallScreensServices.h"
+#include "game/play/screens/ScreensTypes.h"
 #include "startup/GameLauncher.h"
 #include "startup/GameSetup.h"
-#include "startup/Global.h"
+#include "state/Global.h"
 #include "startup/SplashView.h"
-#include "tools/BrushToolTypes.h"
-#include "tools/NailFixingTypes.h"
-#include "tools/PaperToolTypes.h"
+#include "game/tools/BrushToolTypes.h"
+#include "game/tools/NailFixingTypes.h"
+#include "game/tools/PaperToolTypes.h"
 
 namespace {
 
@@ -112,6 +113,9 @@ void ComposeGame() {
     RegisterGameTypes();
     InstallAnalyticsHooks();
     InstallGameplayServices();
+    InstallGameplayEventLog();
+    // The splash hands over to the lobby once the launch is through.
+    SplashView::loadLobbyHook = [] { GameContoller::Instance().LoadLobby(); };
     InstallScreensServices();
     InstallDecorHooks();
     // The debug options connect the switches they own (text language, ad skipping) as they are

@@ -1,9 +1,9 @@
 #include "startup/GameLauncher.h"
 
-#include "analytics/AppsFlyerEventLogger.h"
-#include "analytics/EventLogger.h"
-#include "analytics/FacebookEventLogger.h"
-#include "analytics/MediationEventLogger.h"
+#include "services/analytics/AppsFlyerEventLogger.h"
+#include "services/analytics/EventLogger.h"
+#include "services/analytics/FacebookEventLogger.h"
+#include "services/analytics/MediationEventLogger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Scene.h"
@@ -13,8 +13,8 @@
 #include "engine/tween/TweenManager.h"
 #include "foundation/ui/View.h"
 #include "startup/GameManager.h"
-#include "startup/Global.h"
-#include "startup/ReleaseModeTool.h"
+#include "state/Global.h"
+#include "state/ReleaseModeTool.h"
 #include "startup/SplashView.h"
 
 void GameLauncher::Awake() {

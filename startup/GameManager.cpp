@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "assets/AssetConfigHandle.h"
-#include "assets/AssetUpdateManager.h"
+#include "services/assets/AssetConfigHandle.h"
+#include "services/assets/AssetUpdateManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
@@ -12,9 +12,9 @@
 #include "foundation/SourceManager.h"
 #include "foundation/ThreadManager.h"
 #include "foundation/ui/ViewController.h"
-#include "gameplay/GameConfig.h"
-#include "startup/Env.h"
-#include "startup/Global.h"
+#include "state/GameConfig.h"
+#include "state/Env.h"
+#include "state/Global.h"
 
 namespace {
 engine::Logger& Log() {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/AssetListTypes.h"
+#include "services/assets/AssetListTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "foundation/Singleton.h"

@@ -4,16 +4,16 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "ads/AdsPlayController.h"
-#include "ads/AdsSettings.h"
-#include "analytics/EventLogger.h"
-#include "analytics/FacebookInit.h"
-#include "analytics/MonetizationAppsFlyerManager.h"
-#include "analytics/UmengEventLogger.h"
-#include "backend/Client.h"
-#include "backend/QorAPIBaseHelper.h"
-#include "backend/QorSwitcherConfig.h"
-#include "backend/QorUserInfoCache.h"
+#include "services/ads/AdsPlayController.h"
+#include "services/ads/AdsSettings.h"
+#include "services/analytics/EventLogger.h"
+#include "services/analytics/FacebookInit.h"
+#include "services/analytics/MonetizationAppsFlyerManager.h"
+#include "services/analytics/UmengEventLogger.h"
+#include "services/backend/Client.h"
+#include "services/backend/QorAPIBaseHelper.h"
+#include "services/backend/QorSwitcherConfig.h"
+#include "services/backend/QorUserInfoCache.h"
 #include "debug/DebugOptions.h"
 #include "debug/DebugScreens.h"
 #include "debug/QorClientDebug.h"
@@ -24,18 +24,18 @@
 #include "engine/plugins/AdNetwork.h"
 #include "engine/plugins/DebugConsole.h"
 #include "engine/tween/TweenManager.h"
-#include "events/QorEventSettings.h"
-#include "events/QorEventTracker.h"
+#include "services/events/QorEventSettings.h"
+#include "services/events/QorEventTracker.h"
 #include "foundation/AdvertiserTrackingSettings.h"
 #include "foundation/AppTrackingHelper.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/OrvaneSetting.h"
 #include "foundation/SecretSettingsFile.h"
-#include "mediation/MediationFacade.h"
-#include "startup/Env.h"
-#include "startup/Global.h"
+#include "services/mediation/MediationFacade.h"
+#include "state/Env.h"
+#include "state/Global.h"
 #include "startup/QorAppLaunchControl.h"
-#include "startup/ReleaseModeTool.h"
+#include "state/ReleaseModeTool.h"
 
 using QorGameSetup::GameSetupConfig;
 
@@ -47,18 +47,7 @@ engine::Logger& Log() {
     return engine::Log::Get("GameSetup");
 }
 
-std::optional<GameSetupConfig> configBackup;
 std::unique_ptr<FacebookInit> facebook;
-
-void ReadText(const nlohmann::json& j, const char* key, std::string& out) {
-    auto it = j.find(key);
-    if (it != j.end() && it->is_string()) out = it->get<std::string>();
-}
-
-void ReadBool(const nlohmann::json& j, const char* key, bool& out) {
-    auto it = j.find(key);
-    if (it != j.end() && it->is_boolean()) out = it->get<bool>();
-}
 
 void PostEvent(std::string name, EventParams params = {}) {
     OrvaneMainThreadDispatcher::Instance()->Enqueue(
@@ -70,48 +59,8 @@ void PostEvent(std::string name, EventParams params = {}) {
 
 }  // namespace
 
-GameSetupConfig GameSetupConfig::Load(const std::string& assetName) {
-    GameSetupConfig c;
-    auto asset = engine::Resources::Load<engine::TextAsset>(assetName);
-    if (!asset) {
-        Log().error("the build configuration \"{}\" is missing; using empty values", assetName);
-    } else {
-        nlohmann::json j = nlohmann::json::parse(asset->text(), nullptr, false);
-        if (!j.is_object()) {
-            Log().error("the build configuration \"{}\" is not a JSON object; using empty values",
-                        assetName);
-        } else {
-            ReadText(j, "StartBuildTime", c.StartBuildTime);
-            ReadText(j, "ClientName", c.ClientName);
-            ReadBool(j, "InDebugMode", c.InDebugMode);
-            ReadText(j, "ApplicationIdentifier", c.ApplicationIdentifier);
-            ReadText(j, "MaxInterstitialAdUnitId", c.MaxInterstitialAdUnitId);
-            ReadText(j, "MaxRewardedAdUnitId", c.MaxRewardedAdUnitId);
-            ReadText(j, "MaxBottomBannerAdUnitId", c.MaxBottomBannerAdUnitId);
-            ReadText(j, "AppsFlyerIOSAppID", c.AppsFlyerIOSAppID);
-            ReadBool(j, "OrvaneUmengEventLoggerType", c.OrvaneUmengEventLoggerType);
-        }
-    }
-#ifdef LQ_DEBUG_BUILD
-    // The tester's build (LACQUERLY_DEBUG_BUILD) is a debug build whatever the content says.
-    c.InDebugMode = true;
-#endif
-    // The keys of outside services are settings of the build, kept out of the content.
-    const nlohmann::json s = SecretSettingsFile::Load(GameSetup::kSettingsVariable,
-                                                      GameSetup::kSettingsFileName, "GameSetup");
-    SecretSettingsFile::ReadText(s, "MaxSdkKey", c.MaxSdkKey);
-    SecretSettingsFile::ReadText(s, "FacebookId", c.FacebookId);
-    SecretSettingsFile::ReadText(s, "AppsFlyerKey", c.AppsFlyerKey);
-    SecretSettingsFile::ReadText(s, "UmengAppKey", c.UmengAppKey);
-    return c;
-}
-
 const GameSetupConfig& GameSetup::appConfig() {
-    if (!configBackup) {
-        configBackup = GameSetupConfig::Load(kConfigAssetName);
-        Log().info("app config : QorGameSetup.GameSetupConfig");
-    }
-    return *configBackup;
+    return QorGameSetup::AppConfig();
 }
 
 void GameSetup::InstallHooks() {
@@ -297,13 +246,13 @@ void GameSetup::releaseModePopupIDFA() {
 }
 
 void GameSetup::SetConfigForTests(const GameSetupConfig& config) {
-    configBackup = config;
+    QorGameSetup::SetAppConfigForTests(&config);
 }
 
 void GameSetup::ResetForTests() {
     hasSetup = false;
     waitAdInit = false;
     adsStarted = false;
-    configBackup.reset();
+    QorGameSetup::SetAppConfigForTests(nullptr);
     facebook.reset();
 }

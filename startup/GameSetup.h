@@ -2,30 +2,8 @@
 
 #include <string>
 
-// The build configuration: the content file "GameSetupOrvaneAndroidConfig" (names, the debug
-// switch, ad units) with the build's keys and ids read from the start-up settings file (never
-// from code, never logged). A missing or unreadable configuration is logged and leaves every
-// value empty or false, so the set-up still runs and the launch goes on.
-namespace QorGameSetup {
-struct GameSetupConfig {
-    std::string StartBuildTime;
-    std::string ClientName;
-    bool InDebugMode = false;
-    std::string ApplicationIdentifier;
-    std::string MaxSdkKey;
-    std::string MaxInterstitialAdUnitId;
-    std::string MaxRewardedAdUnitId;
-    std::string MaxBottomBannerAdUnitId;
-    std::string FacebookId;
-    std::string AppsFlyerKey;
-    std::string AppsFlyerIOSAppID;
-    bool OrvaneUmengEventLoggerType = false;
-    std::string UmengAppKey;
+#include "state/GameSetupConfig.h"
 
-    // Loads the named configuration and overlays the settings file's values.
-    static GameSetupConfig Load(const std::string& assetName);
-};
-}  // namespace QorGameSetup
 
 // Runs the one-time set-up of the service layers, in a fixed order, once per run: debug mode,
 // tracking consent and the ad-network plug-in, the backend client's name, the main-thread
@@ -33,10 +11,9 @@ struct GameSetupConfig {
 // the social SDK, the launch sign-in and the attribution SDK.
 class GameSetup {
 public:
-    static constexpr const char* kConfigAssetName = "GameSetupOrvaneAndroidConfig";
-    // Environment variable naming the settings file; default name in the persistent folder.
-    static constexpr const char* kSettingsVariable = "LACQUERLY_STARTUP_SETTINGS";
-    static constexpr const char* kSettingsFileName = "startup-settings.json";
+    static constexpr const char* kConfigAssetName = QorGameSetup::kConfigAssetName;
+    static constexpr const char* kSettingsVariable = QorGameSetup::kSettingsVariable;
+    static constexpr const char* kSettingsFileName = QorGameSetup::kSettingsFileName;
 
     static void StartSetup();
     static const QorGameSetup::GameSetupConfig& appConfig();

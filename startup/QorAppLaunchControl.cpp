@@ -1,12 +1,12 @@
 #include "startup/QorAppLaunchControl.h"
 
-#include "analytics/MonetizationAppsFlyerManager.h"
-#include "backend/Client.h"
-#include "backend/QorConfigCache.h"
-#include "backend/QorUserInfoCache.h"
+#include "services/analytics/MonetizationAppsFlyerManager.h"
+#include "services/backend/Client.h"
+#include "services/backend/QorConfigCache.h"
+#include "services/backend/QorUserInfoCache.h"
 #include "engine/core/Log.h"
 #include "foundation/OrvaneSetting.h"
-#include "startup/Global.h"
+#include "state/Global.h"
 
 namespace QorOrvaneLaunch {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "analytics/AnalyticsEvent.h"
+#include "services/analytics/AnalyticsEvent.h"
 #include "foundation/Singleton.h"
 
 struct LoginAPOutput;

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "ads/AdsPlayController.h"
-#include "ads/AdsSettings.h"
-#include "analytics/EventLogger.h"
+#include "services/ads/AdsPlayController.h"
+#include "services/ads/AdsSettings.h"
+#include "services/analytics/EventLogger.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
@@ -24,7 +24,7 @@
 #include "engine/plugins/AdNetwork.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/ui/WindowManagerV2.h"
-#include "startup/Global.h"
+#include "state/Global.h"
 
 // Records the events that reach the analytics fan-out (the catalogue's video-ad events) into the
 // same list as the ad layer's own hook.

@@ -1,4 +1,4 @@
-#include "ads/AdsPlayController.h"
+#include "services/ads/AdsPlayController.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "AdsFixture.h"
-#include "ads/MaxInterstitialHelper.h"
-#include "ads/MaxRewardedAdHelper.h"
+#include "services/ads/MaxInterstitialHelper.h"
+#include "services/ads/MaxRewardedAdHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/GraphicRaycaster.h"

@@ -1,4 +1,4 @@
-#include "ads/Banner.h"
+#include "services/ads/Banner.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "gameplay/GameConfig.h"
+#include "state/GameConfig.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <map>
 
 #include "AdsFixture.h"
-#include "ads/AdsTypes.h"
-#include "ads/Banner.h"
-#include "data/GameDataTypes.h"
-#include "data/UserData.h"
+#include "services/ads/AdsTypes.h"
+#include "services/ads/Banner.h"
+#include "game/data/GameDataTypes.h"
+#include "game/data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -26,13 +26,13 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/ui/ViewController.h"
-#include "gameplay/GameConfig.h"
-#include "gameplay/GameContoller.h"
-#include "scene/NailSceneTypes.h"
-#include "screens/FreeModeFinishView.h"
-#include "screens/PoseSelectWidget.h"
-#include "screens/ScreensHooks.h"
-#include "screens/ScreensTypes.h"
+#include "state/GameConfig.h"
+#include "game/play/gameplay/GameContoller.h"
+#include "game/nail/NailSceneTypes.h"
+#include "game/play/screens/FreeModeFinishView.h"
+#include "game/play/screens/PoseSelectWidget.h"
+#include "game/play/screens/ScreensHooks.h"
+#include "game/play/screens/ScreensTypes.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "AdsFixture.h"
-#include "ads/MaxInterstitialHelper.h"
-#include "ads/MaxRewardedAdHelper.h"
+#include "services/ads/MaxInterstitialHelper.h"
+#include "services/ads/MaxRewardedAdHelper.h"
 #include "engine/core/Log.h"
 
 using engine::AdNetwork;

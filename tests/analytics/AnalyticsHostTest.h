@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "analytics/EventLogger.h"
-#include "analytics/MediationEventLogger.h"
-#include "analytics/UmengEventLogger.h"
+#include "services/analytics/EventLogger.h"
+#include "services/analytics/MediationEventLogger.h"
+#include "services/analytics/UmengEventLogger.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Routine.h"
@@ -22,7 +22,7 @@
 #include "engine/plugins/SecondAnalyticsSdk.h"
 #include "engine/plugins/SocialSdk.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
-#include "startup/Global.h"
+#include "state/Global.h"
 
 // A headless host on a clean world with a private data folder, the analytics stand-ins emptied
 // and the analytics hooks unset: the ground of the analytics and event-system tests.

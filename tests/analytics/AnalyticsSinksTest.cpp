@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "AnalyticsHostTest.h"
-#include "analytics/AnalyticsTypes.h"
-#include "analytics/AppsFlyerEventLogger.h"
-#include "analytics/FacebookEventLogger.h"
-#include "analytics/FacebookInit.h"
-#include "analytics/FirebaseEventLogger.h"
-#include "analytics/MediationEventLogger.h"
-#include "analytics/UmengEventLogger.h"
+#include "services/analytics/AnalyticsTypes.h"
+#include "services/analytics/AppsFlyerEventLogger.h"
+#include "services/analytics/FacebookEventLogger.h"
+#include "services/analytics/FacebookInit.h"
+#include "services/analytics/FirebaseEventLogger.h"
+#include "services/analytics/MediationEventLogger.h"
+#include "services/analytics/UmengEventLogger.h"
 #include "engine/core/Log.h"
 
 namespace {

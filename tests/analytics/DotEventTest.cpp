@@ -1,4 +1,4 @@
-#include "analytics/DotEvent.h"
+#include "services/analytics/DotEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
-#include "analytics/EventLogger.h"
+#include "services/analytics/EventLogger.h"
 
 #include <gtest/gtest.h>
 
 #include "AnalyticsHostTest.h"
 #include "RecordingSink.h"
-#include "analytics/AppsFlyerEventLogger.h"
-#include "analytics/EventReferenceArgs.h"
-#include "analytics/FacebookEventLogger.h"
-#include "analytics/MediationEventLogger.h"
-#include "backend/QorUserInfoCache.h"
+#include "services/analytics/AppsFlyerEventLogger.h"
+#include "services/analytics/EventReferenceArgs.h"
+#include "services/analytics/FacebookEventLogger.h"
+#include "services/analytics/MediationEventLogger.h"
+#include "services/backend/QorUserInfoCache.h"
 #include "engine/core/Log.h"
 #include "foundation/OrvaneSetting.h"
 

@@ -1,4 +1,4 @@
-#include "analytics/MonetizationAppsFlyerManager.h"
+#include "services/analytics/MonetizationAppsFlyerManager.h"
 
 #include <gtest/gtest.h>
 

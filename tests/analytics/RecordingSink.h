@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analytics/IEventLogger.h"
+#include "services/analytics/IEventLogger.h"
 
 // A sink that writes "tag:slot:name[:k=v,...]" lines into a shared list, so tests can read the
 // fan-out order across sinks; it can be told to throw.

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/AssetConfigHandle.h"
-#include "assets/AssetUpdateManager.h"
+#include "services/assets/AssetConfigHandle.h"
+#include "services/assets/AssetUpdateManager.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PackageFixture.h"
-#include "assets/AssetListTypes.h"
+#include "services/assets/AssetListTypes.h"
 
 using Strings = std::vector<std::string>;
 

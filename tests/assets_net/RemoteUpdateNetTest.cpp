@@ -3,15 +3,15 @@
 #include <atomic>
 
 #include "../assets/PackageFixture.h"
-#include "analytics/EventLogger.h"
-#include "analytics/IEventLogger.h"
-#include "assets/SimpleAssetUpdater.h"
-#include "backend/QorConfigCache.h"
+#include "services/analytics/EventLogger.h"
+#include "services/analytics/IEventLogger.h"
+#include "services/assets/SimpleAssetUpdater.h"
+#include "services/backend/QorConfigCache.h"
 #include "engine/platform/WebRequest.h"
 #include "foundation/OrvaneSetting.h"
 #include "foundation/ThreadManager.h"
-#include "startup/Env.h"
-#include "startup/Global.h"
+#include "state/Env.h"
+#include "state/Global.h"
 #include "support/LocalServer.h"
 
 namespace {

@@ -3,11 +3,11 @@
 
 #include <filesystem>
 
-#include "backend/BackendJavaClasses.h"
-#include "backend/QorCardsDataCache.h"
-#include "backend/QorConfigCache.h"
-#include "backend/QorDeviceCommonInfoFetcher.h"
-#include "backend/QorUserInfoCache.h"
+#include "services/backend/BackendJavaClasses.h"
+#include "services/backend/QorCardsDataCache.h"
+#include "services/backend/QorConfigCache.h"
+#include "services/backend/QorDeviceCommonInfoFetcher.h"
+#include "services/backend/QorUserInfoCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/platform/Application.h"
@@ -15,8 +15,8 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/plugins/AdvertisingIdentifier.h"
 #include "engine/plugins/SimulatedDevice.h"
-#include "events/EventJavaClasses.h"
-#include "events/QorEventDeviceCommonInfoFetcher.h"
+#include "services/events/EventJavaClasses.h"
+#include "services/events/QorEventDeviceCommonInfoFetcher.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "backend/NetworkManager.h"
-#include "backend/QorBackendSettings.h"
+#include "services/backend/NetworkManager.h"
+#include "services/backend/QorBackendSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/platform/Application.h"

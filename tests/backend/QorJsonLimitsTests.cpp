@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "backend/QorJson.h"
-#include "backend/QorSwitcherConfig.h"
+#include "services/backend/QorJson.h"
+#include "services/backend/QorSwitcherConfig.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "backend/QorSwitcherConfig.h"
+#include "services/backend/QorSwitcherConfig.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
-#include "backend/NetworkError.h"
-#include "backend/NetworkExtensions.h"
-#include "backend/NetworkManager.h"
-#include "backend/QorAPIBaseHelper.h"
-#include "backend/QorBackendSettings.h"
-#include "backend/QorClientRequest.h"
+#include "services/backend/NetworkError.h"
+#include "services/backend/NetworkExtensions.h"
+#include "services/backend/NetworkManager.h"
+#include "services/backend/QorAPIBaseHelper.h"
+#include "services/backend/QorBackendSettings.h"
+#include "services/backend/QorClientRequest.h"
 #include "engine/platform/Application.h"
 
 namespace {

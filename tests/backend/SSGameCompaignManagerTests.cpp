@@ -1,4 +1,4 @@
-#include "backend/SSGameCompaignManager.h"
+#include "services/backend/SSGameCompaignManager.h"
 
 #include <gtest/gtest.h>
 

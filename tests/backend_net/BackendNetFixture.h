@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "backend/NetworkConst.h"
-#include "backend/NetworkError.h"
-#include "backend/NetworkManager.h"
-#include "backend/QorAPIBaseHelper.h"
-#include "backend/QorBackendSettings.h"
+#include "services/backend/NetworkConst.h"
+#include "services/backend/NetworkError.h"
+#include "services/backend/NetworkManager.h"
+#include "services/backend/QorAPIBaseHelper.h"
+#include "services/backend/QorBackendSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/platform/Application.h"

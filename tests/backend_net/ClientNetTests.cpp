@@ -1,12 +1,12 @@
 #include <filesystem>
 
 #include "BackendNetFixture.h"
-#include "backend/BackendJavaClasses.h"
-#include "backend/Client.h"
-#include "backend/NetworkExtensions.h"
-#include "backend/QorCardsDataCache.h"
-#include "backend/QorConfigCache.h"
-#include "backend/QorUserInfoCache.h"
+#include "services/backend/BackendJavaClasses.h"
+#include "services/backend/Client.h"
+#include "services/backend/NetworkExtensions.h"
+#include "services/backend/QorCardsDataCache.h"
+#include "services/backend/QorConfigCache.h"
+#include "services/backend/QorUserInfoCache.h"
 #include "engine/core/MainThread.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/plugins/AdvertisingIdentifier.h"

@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "BackendNetFixture.h"
-#include "backend/BackendJavaClasses.h"
-#include "backend/Client.h"
-#include "backend/QorConfigCache.h"
-#include "backend/QorUserInfoCache.h"
-#include "backend/SSGameCompaignManager.h"
+#include "services/backend/BackendJavaClasses.h"
+#include "services/backend/Client.h"
+#include "services/backend/QorConfigCache.h"
+#include "services/backend/QorUserInfoCache.h"
+#include "services/backend/SSGameCompaignManager.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/MainThread.h"
 #include "engine/platform/PlayerPrefs.h"

@@ -1,7 +1,7 @@
 #include <openssl/evp.h>
 
 #include "BackendNetFixture.h"
-#include "backend/QorClientRequest.h"
+#include "services/backend/QorClientRequest.h"
 
 namespace {
 

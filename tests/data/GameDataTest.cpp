@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "data/GameData.h"
-#include "data/GameDataSettings.h"
-#include "data/UserData.h"
+#include "game/data/GameData.h"
+#include "state/Global.h"
+#include "game/data/UserData.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -19,14 +19,14 @@ protected:
         engine::Resources::ResetForTests();
         engine::Resources::SetRoots({LQ_CONTENT_DIR});
         GameData::Instance().ResetForTests();
-        GameDataSettings::LoadLocalConfig = false;
+        Global::LoadLocalConfig = false;
         engine::Log::SetCaptureHook([this](const engine::LogRecord& r) {
             if (r.source == "GameData") messages.push_back(r.message);
         });
     }
     void TearDown() override {
         engine::Log::SetCaptureHook(nullptr);
-        GameDataSettings::LoadLocalConfig = false;
+        Global::LoadLocalConfig = false;
         GameData::Instance().ResetForTests();
         engine::Resources::ResetForTests();
     }
@@ -69,7 +69,7 @@ TEST_F(GameDataTest, ShippedCatalogueFillsEveryPicker) {
 }
 
 TEST_F(GameDataTest, LocalConfigFlagIgnoresTheGivenText) {
-    GameDataSettings::LoadLocalConfig = true;
+    Global::LoadLocalConfig = true;
     data().BindData(std::string(R"({"PaperMasks": [{"Name": "remote"}]})"));
     EXPECT_TRUE(Logged("读取远程配置失败"));
     ASSERT_FALSE(data().PaperMasks().empty());

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/GameDataTypes.h"
-#include "data/NailModel.h"
+#include "game/data/GameDataTypes.h"
+#include "game/data/NailModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"

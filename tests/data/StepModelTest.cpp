@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "data/BigStepModel.h"
-#include "data/GameDataTypes.h"
-#include "data/NailModel.h"
+#include "game/data/BigStepModel.h"
+#include "game/data/GameDataTypes.h"
+#include "game/data/NailModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/Resources.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "data/UserData.h"
+#include "game/data/UserData.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/PlayerPrefs.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ads/AdsSettings.h"
+#include "services/ads/AdsSettings.h"
 #include "debug/DebugOptions.h"
 #include "debug/DebugScreens.h"
 #include "engine/core/GameObject.h"

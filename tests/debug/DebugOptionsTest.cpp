@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdsSettings.h"
+#include "services/ads/AdsSettings.h"
 #include "engine/core/Log.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/plugins/DebugConsole.h"

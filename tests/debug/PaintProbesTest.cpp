@@ -20,7 +20,7 @@
 #include "engine/paint/PaintableTexture.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Texture2D.h"
-#include "tools/FourColorGradient.h"
+#include "game/tools/FourColorGradient.h"
 
 namespace fs = std::filesystem;
 using engine::GameObject;

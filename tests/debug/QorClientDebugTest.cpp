@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "backend/QorAPIBaseHelper.h"
-#include "backend/QorUserInfoCache.h"
+#include "services/backend/QorAPIBaseHelper.h"
+#include "services/backend/QorUserInfoCache.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
@@ -21,7 +21,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "startup/Global.h"
+#include "state/Global.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <filesystem>
 #include <string>
 
-#include "backend/BackendJavaClasses.h"
-#include "backend/Client.h"
-#include "backend/QorConfigCache.h"
-#include "backend/QorUserInfoCache.h"
+#include "services/backend/BackendJavaClasses.h"
+#include "services/backend/Client.h"
+#include "services/backend/QorConfigCache.h"
+#include "services/backend/QorUserInfoCache.h"
 #include "backend_net/BackendNetFixture.h"
 #include "debug/QorClientDebug.h"
 #include "engine/core/Lifecycle.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DecorTestScene.h"
-#include "decor/DecalController.h"
-#include "decor/DecalPointer.h"
+#include "game/play/decor/DecalController.h"
+#include "game/play/decor/DecalPointer.h"
 #include "engine/paint/PaintDecal.h"
 
 namespace decortest {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DecorTestScene.h"
-#include "data/GameData.h"
-#include "decor/StickerProxy.h"
+#include "game/data/GameData.h"
+#include "game/play/decor/StickerProxy.h"
 #include "engine/core/Template.h"
 #include "engine/paint/PaintDecal.h"
 

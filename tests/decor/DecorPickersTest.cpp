@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "DecorTestScene.h"
-#include "decor/DecorPickers.h"
+#include "game/play/decor/DecorPickers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "screens/ScreensTypes.h"
+#include "game/play/screens/ScreensTypes.h"
 
 namespace decortest {
 namespace {

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "analytics/EventLogger.h"
-#include "analytics/IEventLogger.h"
-#include "decor/DecorHooks.h"
-#include "decor/DecorTypes.h"
+#include "services/analytics/EventLogger.h"
+#include "services/analytics/IEventLogger.h"
+#include "game/play/decor/DecorHooks.h"
+#include "game/play/decor/DecorTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/MessageBus.h"
@@ -51,9 +51,9 @@
 #include "engine/tween/TweenManager.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/ui/ViewController.h"
-#include "gameplay/GameContoller.h"
-#include "gameplay/GameplayHooks.h"
-#include "screens/InstallScreensServices.h"
+#include "game/play/gameplay/GameContoller.h"
+#include "game/play/gameplay/GameplayHooks.h"
+#include "game/play/screens/InstallScreensServices.h"
 
 namespace decortest {
 

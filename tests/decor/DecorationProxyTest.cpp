@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "DecorTestScene.h"
-#include "data/FingerNailData.h"
-#include "decor/DecorationProxy.h"
-#include "decor/DecorationWidget.h"
+#include "game/data/FingerNailData.h"
+#include "game/play/decor/DecorationProxy.h"
+#include "game/play/decor/DecorationWidget.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "nail/GameplayServices.h"
+#include "game/nail/GameplayServices.h"
 
 namespace decortest {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DecorTestScene.h"
-#include "decor/StickerController.h"
-#include "decor/StickerDrag.h"
+#include "game/play/decor/StickerController.h"
+#include "game/play/decor/StickerDrag.h"
 #include "engine/ui/Image.h"
 
 namespace decortest {

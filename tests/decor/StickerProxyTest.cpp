@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DecorTestScene.h"
-#include "decor/StickerProxy.h"
-#include "decor/StickerWidget.h"
+#include "game/play/decor/StickerProxy.h"
+#include "game/play/decor/StickerWidget.h"
 #include "engine/paint/PaintDecal.h"
 
 namespace decortest {

@@ -2,7 +2,7 @@
 // in the debug console, the demo screens, the backend overlay's page and its group field.
 
 #include "GameRun.h"
-#include "ads/AdsSettings.h"
+#include "services/ads/AdsSettings.h"
 #include "debug/QorClientDebug.h"
 #include "engine/plugins/DebugConsole.h"
 #include "foundation/ui/ViewController.h"

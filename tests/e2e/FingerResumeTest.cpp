@@ -6,17 +6,17 @@
 
 #include "GameProcess.h"
 #include "GameRun.h"
-#include "data/FingerNailData.h"
-#include "data/UserData.h"
+#include "game/data/FingerNailData.h"
+#include "game/data/UserData.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "foundation/ui/ViewController.h"
-#include "freemode/PorcessControllerFreeMode.h"
-#include "gameplay/ProcessSingleton.h"
-#include "scene/NailDataProxy.h"
-#include "screens/MainProxy.h"
+#include "game/play/freemode/PorcessControllerFreeMode.h"
+#include "game/play/gameplay/ProcessSingleton.h"
+#include "game/nail/NailDataProxy.h"
+#include "game/play/screens/MainProxy.h"
 
 using namespace e2e;
 using Big = PorcessControllerFreeMode::Big;

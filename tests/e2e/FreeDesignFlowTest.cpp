@@ -6,17 +6,17 @@
 #include <cstdlib>
 
 #include "ScriptedRun.h"
-#include "data/UserData.h"
+#include "game/data/UserData.h"
 #include "engine/render/Camera.h"
 #include "foundation/ui/ViewController.h"
-#include "freemode/FreeModeView.h"
-#include "freemode/PorcessControllerFreeMode.h"
-#include "gameplay/GameContoller.h"
-#include "gameplay/ProcessSingleton.h"
-#include "screens/CommonSelectWidget.h"
-#include "screens/LobbyProxy.h"
-#include "screens/MainProxy.h"
-#include "tools/NailController.h"
+#include "game/play/freemode/FreeModeView.h"
+#include "game/play/freemode/PorcessControllerFreeMode.h"
+#include "game/play/gameplay/GameContoller.h"
+#include "game/play/gameplay/ProcessSingleton.h"
+#include "game/play/screens/CommonSelectWidget.h"
+#include "game/play/screens/LobbyProxy.h"
+#include "game/play/screens/MainProxy.h"
+#include "game/tools/NailController.h"
 
 using namespace e2e;
 using Big = PorcessControllerFreeMode::Big;

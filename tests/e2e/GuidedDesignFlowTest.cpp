@@ -4,16 +4,16 @@
 // to the lobby.
 
 #include "ScriptedRun.h"
-#include "data/UserData.h"
+#include "game/data/UserData.h"
 #include "engine/plugins/AdNetwork.h"
 #include "foundation/ui/ViewController.h"
-#include "freemode/FreeModeView.h"
-#include "freemode/PorcessControllerFreeMode.h"
-#include "gameplay/ProcessSingleton.h"
-#include "process/PorcessController.h"
-#include "screens/FreeModeFinishView.h"
-#include "screens/MainProxy.h"
-#include "screens/NailBookView.h"
+#include "game/play/freemode/FreeModeView.h"
+#include "game/play/freemode/PorcessControllerFreeMode.h"
+#include "game/play/gameplay/ProcessSingleton.h"
+#include "game/play/process/PorcessController.h"
+#include "game/play/screens/FreeModeFinishView.h"
+#include "game/play/screens/MainProxy.h"
+#include "game/play/screens/NailBookView.h"
 
 using namespace e2e;
 using Big = BigStepModel::FreeModeStepEnum;

@@ -5,8 +5,8 @@
 #include "ScriptedRun.h"
 #include "engine/plugins/AdNetwork.h"
 #include "foundation/ui/ViewController.h"
-#include "freemode/FreeModeView.h"
-#include "screens/CommonSelectItem.h"
+#include "game/play/freemode/FreeModeView.h"
+#include "game/play/screens/CommonSelectItem.h"
 
 using namespace e2e;
 

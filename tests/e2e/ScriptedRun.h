@@ -14,9 +14,9 @@
 #include "engine/plugins/AdNetwork.h"
 #include "engine/render/Camera.h"
 #include "foundation/ui/ViewController.h"
-#include "freemode/PorcessControllerFreeMode.h"
-#include "gameplay/ProcessSingleton.h"
-#include "tools/NailController.h"
+#include "game/play/freemode/PorcessControllerFreeMode.h"
+#include "game/play/gameplay/ProcessSingleton.h"
+#include "game/tools/NailController.h"
 
 namespace e2e {
 

@@ -1,22 +1,23 @@
-#include "events/AnalyticsHooks.h"
+#include "services/events/AnalyticsHooks.h"
 
 #include <gtest/gtest.h>
 
 #include "EventSystemHostTest.h"
-#include "ads/AdsSettings.h"
-#include "analytics/AnalyticsTypes.h"
-#include "analytics/AppsFlyerEventLogger.h"
-#include "analytics/FacebookEventLogger.h"
-#include "analytics/MediationEventLogger.h"
-#include "analytics/MonetizationAppsFlyerManager.h"
+#include "services/ads/AdsSettings.h"
+#include "services/analytics/AnalyticsTypes.h"
+#include "services/analytics/AppsFlyerEventLogger.h"
+#include "services/analytics/FacebookEventLogger.h"
+#include "services/analytics/MediationEventLogger.h"
+#include "services/analytics/MonetizationAppsFlyerManager.h"
 #include "analytics/RecordingSink.h"
-#include "analytics/UmengEventLogger.h"
-#include "backend/Client.h"
-#include "backend/QorSwitcherConfig.h"
+#include "services/analytics/UmengEventLogger.h"
+#include "services/backend/Client.h"
+#include "services/backend/QorSwitcherConfig.h"
 #include "engine/plugins/AdNetworkMediationSdk.h"
 #include "engine/plugins/SecondAnalyticsSdk.h"
 #include "engine/plugins/SocialSdk.h"
-#include "nail/GameplayServices.h"
+#include "game/nail/GameplayServices.h"
+#include "game/play/gameplay/InstallGameplayServices.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ protected:
         RecordingSink::lines = &lines;
         EventLogger::Instance()->AddEventLogger<RecordingSink>().tag = "s";
         InstallAnalyticsHooks();
+        InstallGameplayEventLog();
     }
     void TearDown() override {
         RecordingSink::lines = nullptr;

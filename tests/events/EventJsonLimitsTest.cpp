@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "events/QorBehaviorEventModel.h"
-#include "events/QorEventApiInput.h"
-#include "events/QorEventBatchedEventsModel.h"
+#include "services/events/QorBehaviorEventModel.h"
+#include "services/events/QorEventApiInput.h"
+#include "services/events/QorEventBatchedEventsModel.h"
 
 namespace {
 

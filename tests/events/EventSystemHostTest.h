@@ -10,14 +10,14 @@
 #include "analytics/AnalyticsHostTest.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/plugins/AdvertisingIdentifier.h"
-#include "events/EventJavaClasses.h"
-#include "events/QorEventBatchedEventsModel.h"
-#include "events/QorEventClock.h"
-#include "events/QorEventDeviceCommonInfoFetcher.h"
-#include "events/QorEventQorEventDeviceCommonInfoAndroid.h"
-#include "events/QorEventTracker.h"
-#include "events/QorEventsSendingFailRetryController.h"
-#include "events/QorEventsSendingScheduler.h"
+#include "services/events/EventJavaClasses.h"
+#include "services/events/QorEventBatchedEventsModel.h"
+#include "services/events/QorEventClock.h"
+#include "services/events/QorEventDeviceCommonInfoFetcher.h"
+#include "services/events/QorEventQorEventDeviceCommonInfoAndroid.h"
+#include "services/events/QorEventTracker.h"
+#include "services/events/QorEventsSendingFailRetryController.h"
+#include "services/events/QorEventsSendingScheduler.h"
 
 // Keeps every upload of one channel until the test completes it.
 struct HeldSender : QorEventSystem::QorEventSender {

@@ -8,8 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
-#include "events/QorEventSender.h"
-#include "events/QorEventSettings.h"
+#include "services/events/QorEventSender.h"
+#include "services/events/QorEventSettings.h"
 
 using namespace QorEventSystem;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "events/QorAdSDKInternalEventModel.h"
-#include "events/QorBehaviorEventModel.h"
-#include "events/QorEventBatchedEventsModel.h"
-#include "events/QorMonetizationEventModel.h"
+#include "services/events/QorAdSDKInternalEventModel.h"
+#include "services/events/QorBehaviorEventModel.h"
+#include "services/events/QorEventBatchedEventsModel.h"
+#include "services/events/QorMonetizationEventModel.h"
 
 using namespace QorEventSystem;
 

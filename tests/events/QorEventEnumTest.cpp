@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "events/QorAdFormatNameEnum.h"
-#include "events/QorEventAdPlatformEnum.h"
-#include "events/QorEventAdSDKInternalEventEnum.h"
-#include "events/QorMonetizationEventEnum.h"
+#include "services/events/QorAdFormatNameEnum.h"
+#include "services/events/QorEventAdPlatformEnum.h"
+#include "services/events/QorEventAdSDKInternalEventEnum.h"
+#include "services/events/QorMonetizationEventEnum.h"
 
 using namespace QorEventSystem;
 

@@ -1,14 +1,14 @@
-#include "events/QorEventTracker.h"
+#include "services/events/QorEventTracker.h"
 
 #include <gtest/gtest.h>
 
 #include <regex>
 
 #include "EventSystemHostTest.h"
-#include "analytics/MonetizationAppsFlyerManager.h"
+#include "services/analytics/MonetizationAppsFlyerManager.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AndroidJavaException.h"
-#include "events/AnalyticsHooks.h"
+#include "services/events/AnalyticsHooks.h"
 #include "foundation/OrvaneSetting.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "events/NetworkError.h"
-#include "events/QorEventApiInput.h"
-#include "events/QorEventApiOperation.h"
-#include "events/QorEventSender.h"
-#include "events/QorEventSettings.h"
+#include "services/events/NetworkError.h"
+#include "services/events/QorEventApiInput.h"
+#include "services/events/QorEventApiOperation.h"
+#include "services/events/QorEventSender.h"
+#include "services/events/QorEventSettings.h"
 
 using namespace QorEventSystem;
 

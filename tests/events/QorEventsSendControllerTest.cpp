@@ -1,12 +1,12 @@
-#include "events/QorEventsSendController.h"
+#include "services/events/QorEventsSendController.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "engine/platform/Application.h"
-#include "events/QorBehaviorEventModel.h"
-#include "events/QorMonetizationEventModel.h"
+#include "services/events/QorBehaviorEventModel.h"
+#include "services/events/QorMonetizationEventModel.h"
 
 using namespace QorEventSystem;
 using namespace std::chrono_literals;
@@ -141,8 +141,8 @@ TEST_F(QorEventsSendControllerTest, UnreadableSavedBatchStartsEmpty) {
 
 }  // namespace
 
-#include "events/QorBehaviorEventHandler.h"
-#include "events/QorMonetizationEventHandler.h"
+#include "services/events/QorBehaviorEventHandler.h"
+#include "services/events/QorMonetizationEventHandler.h"
 
 namespace {
 
@@ -178,7 +178,7 @@ TEST_F(QorEventsSendControllerTest, BehaviourOnceKeyDropsRepeats) {
 
 }  // namespace
 
-#include "events/QorAdSDKInternalEventHandler.h"
+#include "services/events/QorAdSDKInternalEventHandler.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "events/QorEventsSendingScheduler.h"
+#include "services/events/QorEventsSendingScheduler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "events/SimpleEncryption.h"
+#include "services/events/SimpleEncryption.h"
 
 #include <gtest/gtest.h>
 
 #include "support/EventTestCrypto.h"
-#include "events/QorEventSettings.h"
+#include "services/events/QorEventSettings.h"
 
 using namespace QorEventSystem;
 

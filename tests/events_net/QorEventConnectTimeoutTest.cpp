@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/platform/WebRequest.h"
-#include "events/QorEventNetworkConst.h"
-#include "events/QorEventNetworkManager.h"
+#include "services/events/QorEventNetworkConst.h"
+#include "services/events/QorEventNetworkManager.h"
 
 using namespace QorEventSystem;
 

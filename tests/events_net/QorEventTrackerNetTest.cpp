@@ -6,9 +6,9 @@
 
 #include "engine/platform/WebRequest.h"
 #include "events/EventSystemHostTest.h"
-#include "events/QorEventNetworkConst.h"
-#include "events/QorEventNetworkManager.h"
-#include "events/QorEventSettings.h"
+#include "services/events/QorEventNetworkConst.h"
+#include "services/events/QorEventNetworkManager.h"
+#include "services/events/QorEventSettings.h"
 #include "foundation/OrvaneSetting.h"
 #include "support/EventTestCrypto.h"
 #include "support/LocalServer.h"

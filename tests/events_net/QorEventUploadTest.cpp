@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "engine/platform/WebRequest.h"
-#include "events/QorEventBatchedEventsModel.h"
-#include "events/QorEventNetworkConst.h"
-#include "events/QorEventNetworkManager.h"
-#include "events/QorEventSender.h"
-#include "events/QorEventSettings.h"
-#include "events/QorMonetizationEventModel.h"
+#include "services/events/QorEventBatchedEventsModel.h"
+#include "services/events/QorEventNetworkConst.h"
+#include "services/events/QorEventNetworkManager.h"
+#include "services/events/QorEventSender.h"
+#include "services/events/QorEventSettings.h"
+#include "services/events/QorMonetizationEventModel.h"
 #include "support/EventTestCrypto.h"
 #include "support/LocalServer.h"
 

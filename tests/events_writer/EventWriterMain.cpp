@@ -17,9 +17,9 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/WebRequest.h"
-#include "events/EventJavaClasses.h"
-#include "events/QorEventNetworkManager.h"
-#include "events/QorEventTracker.h"
+#include "services/events/EventJavaClasses.h"
+#include "services/events/QorEventNetworkManager.h"
+#include "services/events/QorEventTracker.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "engine/platform/Screen.h"
 #include "foundation/FoundationSettings.h"
 #include "foundation/OrvaneSetting.h"
-#include "gameplay/GameConfig.h"
-#include "startup/Global.h"
+#include "state/GameConfig.h"
+#include "state/Global.h"
 
 namespace {
 class GlobalTest : public FoundationHostTest {

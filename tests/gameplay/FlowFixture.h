@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "data/UserData.h"
+#include "game/data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -30,12 +30,12 @@
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/WorkerPool.h"
 #include "foundation/ui/ViewController.h"
-#include "freemode/PorcessControllerFreeMode.h"
-#include "gameplay/GameContoller.h"
-#include "gameplay/GameplayHooks.h"
-#include "gameplay/ProcessSingleton.h"
-#include "nail/GameplayServices.h"
-#include "scene/NailSceneTypes.h"
+#include "game/play/freemode/PorcessControllerFreeMode.h"
+#include "game/play/gameplay/GameContoller.h"
+#include "game/play/gameplay/GameplayHooks.h"
+#include "game/play/gameplay/ProcessSingleton.h"
+#include "game/nail/GameplayServices.h"
+#include "game/nail/NailSceneTypes.h"
 
 namespace flowtest {
 

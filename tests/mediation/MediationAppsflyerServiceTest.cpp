@@ -1,4 +1,4 @@
-#include "mediation/MediationAppsflyerService.h"
+#include "services/mediation/MediationAppsflyerService.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "MediationFixture.h"
-#include "analytics/MonetizationAppsFlyerManager.h"
+#include "services/analytics/MonetizationAppsFlyerManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 

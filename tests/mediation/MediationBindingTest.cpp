@@ -6,7 +6,7 @@
 
 #include "MediationFixture.h"
 #include "engine/core/MainThread.h"
-#include "mediation/MediationServicesAndroid.h"
+#include "services/mediation/MediationServicesAndroid.h"
 
 using GameMediation::Scripts::Platform::AdInfoPtr;
 using GameMediation::Scripts::Platform::MediationAdBase;

@@ -8,9 +8,9 @@
 #include "MediationFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThread.h"
-#include "mediation/MediationEditorPlatform.h"
-#include "mediation/MediationSdkBase.h"
-#include "mediation/MediationSdkUtils.h"
+#include "services/mediation/MediationEditorPlatform.h"
+#include "services/mediation/MediationSdkBase.h"
+#include "services/mediation/MediationSdkUtils.h"
 
 using MivraMediation::MediationSdk;
 using MivraMediation::MediationSdkBase;

@@ -14,8 +14,8 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/plugins/AdNetworkMediationSdk.h"
-#include "mediation/MediationFacade.h"
-#include "mediation/MediationMainThreadDispatcher.h"
+#include "services/mediation/MediationFacade.h"
+#include "services/mediation/MediationMainThreadDispatcher.h"
 
 // A headless host on a clean world, the Java bridge with the simulated mediation SDK, fresh
 // facade singletons and an empty mediation queue.

@@ -1,6 +1,6 @@
 #include "ProcessTestScene.h"
 
-#include "freemode/PorcessControllerFreeMode.h"
+#include "game/play/freemode/PorcessControllerFreeMode.h"
 
 namespace processtest {
 namespace {

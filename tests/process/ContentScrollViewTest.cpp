@@ -5,11 +5,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/ui/ButtonHandler.h"
-#include "process/CanvasScript.h"
-#include "process/ContentScrollView.h"
-#include "process/ScrollViewItems.h"
-#include "process/SubContentScrollView.h"
-#include "process/SubThreeContentScrollView.h"
+#include "game/play/process/CanvasScript.h"
+#include "game/play/process/ContentScrollView.h"
+#include "game/play/process/ScrollViewItems.h"
+#include "game/play/process/SubContentScrollView.h"
+#include "game/play/process/SubThreeContentScrollView.h"
 
 namespace processtest {
 namespace {

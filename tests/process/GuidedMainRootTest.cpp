@@ -8,15 +8,15 @@
 #include "engine/platform/Resources.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "process/CanvasScript.h"
-#include "process/PorcessController.h"
-#include "screens/BookPageItem.h"
-#include "screens/MainProxy.h"
-#include "screens/NailBookView.h"
-#include "screens/PageSetItem.h"
+#include "game/play/process/CanvasScript.h"
+#include "game/play/process/PorcessController.h"
+#include "game/play/screens/BookPageItem.h"
+#include "game/play/screens/MainProxy.h"
+#include "game/play/screens/NailBookView.h"
+#include "game/play/screens/PageSetItem.h"
 #include "startup/GameComposition.h"
-#include "startup/Global.h"
-#include "tools/SvgShapeDrawController.h"
+#include "state/Global.h"
+#include "game/tools/SvgShapeDrawController.h"
 
 using namespace flowtest;
 using Big = BigStepModel::FreeModeStepEnum;

@@ -1,10 +1,10 @@
 #include "ProcessTestScene.h"
-#include "screens/MainProxy.h"
+#include "game/play/screens/MainProxy.h"
 
-#include "gameplay/GameContoller.h"
-#include "gameplay/InstallGameplayServices.h"
-#include "screens/MainProxy.h"
-#include "tools/NailFixingTypes.h"
+#include "game/play/gameplay/GameContoller.h"
+#include "game/play/gameplay/InstallGameplayServices.h"
+#include "game/play/screens/MainProxy.h"
+#include "game/tools/NailFixingTypes.h"
 
 namespace processtest {
 namespace {

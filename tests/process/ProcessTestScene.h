@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "data/UserData.h"
+#include "game/data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -31,12 +31,12 @@
 #include "foundation/FoundationTypes.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/ui/ViewController.h"
-#include "gameplay/GameplayHooks.h"
-#include "gameplay/ProcessSingleton.h"
-#include "nail/GameplayServices.h"
-#include "process/CanvasScript.h"
-#include "process/PorcessController.h"
-#include "process/ProcessTypes.h"
+#include "game/play/gameplay/GameplayHooks.h"
+#include "game/play/gameplay/ProcessSingleton.h"
+#include "game/nail/GameplayServices.h"
+#include "game/play/process/CanvasScript.h"
+#include "game/play/process/PorcessController.h"
+#include "game/play/process/ProcessTypes.h"
 
 namespace processtest {
 

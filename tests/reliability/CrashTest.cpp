@@ -20,14 +20,14 @@
 #include <string>
 #include <vector>
 
-#include "data/UserData.h"
+#include "game/data/UserData.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Texture2D.h"
-#include "screens/SaveFinishImageWidget.h"
+#include "game/play/screens/SaveFinishImageWidget.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/UserData.h"
+#include "game/data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/host/HeadlessHost.h"
@@ -21,10 +21,10 @@
 #include "engine/render/Texture2D.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/WorkerPool.h"
-#include "freemode/PorcessControllerFreeMode.h"
-#include "gameplay/GameContoller.h"
-#include "scene/NailSceneTypes.h"
-#include "screens/SaveFinishImageWidget.h"
+#include "game/play/freemode/PorcessControllerFreeMode.h"
+#include "game/play/gameplay/GameContoller.h"
+#include "game/nail/NailSceneTypes.h"
+#include "game/play/screens/SaveFinishImageWidget.h"
 
 namespace {
 

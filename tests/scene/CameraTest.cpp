@@ -11,10 +11,10 @@
 #include "engine/render/PngCodec.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
-#include "scene/CameraAdjust.h"
-#include "scene/CameraAuto.h"
-#include "scene/CameraControl.h"
-#include "scene/CaptureManager.h"
+#include "game/nail/CameraAdjust.h"
+#include "game/nail/CameraAuto.h"
+#include "game/nail/CameraControl.h"
+#include "game/nail/CaptureManager.h"
 
 using namespace engine;
 

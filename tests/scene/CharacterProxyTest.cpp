@@ -6,7 +6,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/Animator.h"
 #include "engine/render/RuntimeAnimatorController.h"
-#include "scene/CharacterProxy.h"
+#include "game/nail/CharacterProxy.h"
 
 using namespace engine;
 

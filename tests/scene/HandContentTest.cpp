@@ -16,10 +16,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
-#include "scene/CharacterProxy.h"
-#include "scene/ModelController.h"
-#include "scene/NailDataProxy.h"
-#include "scene/NieZiProxy.h"
+#include "game/nail/CharacterProxy.h"
+#include "game/nail/ModelController.h"
+#include "game/nail/NailDataProxy.h"
+#include "game/nail/NieZiProxy.h"
 
 using namespace engine;
 

@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/render/RuntimeAnimatorController.h"
-#include "scene/ICanvasScript.h"
-#include "scene/ModelController.h"
+#include "game/nail/ICanvasScript.h"
+#include "game/nail/ModelController.h"
 
 using namespace engine;
 using scenetest::FakeProcess;

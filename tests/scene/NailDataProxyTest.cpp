@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "SceneFixture.h"
-#include "data/FingerNailData.h"
+#include "game/data/FingerNailData.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
-#include "scene/NailDataProxy.h"
+#include "game/nail/NailDataProxy.h"
 
 using namespace engine;
 

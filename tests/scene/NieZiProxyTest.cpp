@@ -3,7 +3,7 @@
 #include "SceneFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/TouchScript.h"
-#include "scene/NieZiProxy.h"
+#include "game/nail/NieZiProxy.h"
 
 using namespace engine;
 using scenetest::kScreenHeight;

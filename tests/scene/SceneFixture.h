@@ -29,8 +29,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/tween/Tw.h"
-#include "nail/GameplayServices.h"
-#include "scene/NailSceneTypes.h"
+#include "game/nail/GameplayServices.h"
+#include "game/nail/NailSceneTypes.h"
 
 namespace scenetest {
 

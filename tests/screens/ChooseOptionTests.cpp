@@ -1,8 +1,8 @@
 #include "ScreensFixture.h"
-#include "ads/AdsSettings.h"
+#include "services/ads/AdsSettings.h"
 #include "foundation/ui/DialogForm.h"
-#include "screens/ChooseOptionView.h"
-#include "startup/Global.h"
+#include "game/play/screens/ChooseOptionView.h"
+#include "state/Global.h"
 
 using namespace engine;
 

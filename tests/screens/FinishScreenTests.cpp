@@ -2,17 +2,17 @@
 #include <iterator>
 
 #include "ScreensFixture.h"
-#include "data/UserData.h"
+#include "game/data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/FreeModeFinishView.h"
-#include "screens/PoseItem.h"
-#include "screens/PoseMaskItem.h"
-#include "screens/SaveFinishImageWidget.h"
+#include "game/play/screens/FreeModeFinishView.h"
+#include "game/play/screens/PoseItem.h"
+#include "game/play/screens/PoseMaskItem.h"
+#include "game/play/screens/SaveFinishImageWidget.h"
 
 using namespace engine;
 

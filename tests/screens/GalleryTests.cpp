@@ -1,7 +1,7 @@
 #include <fstream>
 
 #include "ScreensFixture.h"
-#include "data/UserData.h"
+#include "game/data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/plugins/ShareSheet.h"
@@ -11,10 +11,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "screens/ArtworksItem.h"
-#include "screens/ArtworksView.h"
-#include "screens/MainView.h"
-#include "screens/SaveFinishImageWidget.h"
+#include "game/play/screens/ArtworksItem.h"
+#include "game/play/screens/ArtworksView.h"
+#include "game/play/screens/MainView.h"
+#include "game/play/screens/SaveFinishImageWidget.h"
 
 using namespace engine;
 

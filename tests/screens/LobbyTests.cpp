@@ -1,7 +1,7 @@
 #include <array>
 
 #include "ScreensFixture.h"
-#include "data/UserData.h"
+#include "game/data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -12,9 +12,9 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "foundation/ui/DialogForm.h"
-#include "screens/CoinWidget.h"
-#include "screens/LobbyProxy.h"
-#include "screens/MainView.h"
+#include "game/play/screens/CoinWidget.h"
+#include "game/play/screens/LobbyProxy.h"
+#include "game/play/screens/MainView.h"
 
 using namespace engine;
 

@@ -2,9 +2,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "screens/BookPageItem.h"
-#include "screens/NailBookView.h"
-#include "screens/PageSetItem.h"
+#include "game/play/screens/BookPageItem.h"
+#include "game/play/screens/NailBookView.h"
+#include "game/play/screens/PageSetItem.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #include "ScreensFixture.h"
-#include "ads/AdsSettings.h"
-#include "data/UserData.h"
+#include "services/ads/AdsSettings.h"
+#include "game/data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -12,9 +12,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "foundation/ui/DialogForm.h"
-#include "screens/CommonSelectWidget.h"
-#include "screens/SelectItemKinds.h"
-#include "startup/Global.h"
+#include "game/play/screens/CommonSelectWidget.h"
+#include "game/play/screens/SelectItemKinds.h"
+#include "state/Global.h"
 
 using namespace engine;
 

@@ -10,14 +10,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "gameplay/GameplayHooks.h"
-#include "screens/CommonSelectWidget.h"
-#include "screens/InstallScreensServices.h"
-#include "screens/MainProxy.h"
-#include "screens/PoseMaskItem.h"
-#include "screens/PoseSelectWidget.h"
-#include "screens/PoserWidget.h"
-#include "screens/ScreenShotProxy.h"
+#include "game/play/gameplay/GameplayHooks.h"
+#include "game/play/screens/CommonSelectWidget.h"
+#include "game/play/screens/InstallScreensServices.h"
+#include "game/play/screens/MainProxy.h"
+#include "game/play/screens/PoseMaskItem.h"
+#include "game/play/screens/PoseSelectWidget.h"
+#include "game/play/screens/PoserWidget.h"
+#include "game/play/screens/ScreenShotProxy.h"
 
 using namespace engine;
 

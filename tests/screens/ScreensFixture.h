@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "analytics/EventParams.h"
-#include "data/GameData.h"
-#include "data/GameDataTypes.h"
+#include "services/analytics/EventParams.h"
+#include "game/data/GameData.h"
+#include "game/data/GameDataTypes.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
@@ -34,9 +34,9 @@
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/ui/ViewController.h"
 #include "foundation/ui/WindowManagerV2.h"
-#include "scene/NailSceneTypes.h"
-#include "screens/ScreensHooks.h"
-#include "screens/ScreensTypes.h"
+#include "game/nail/NailSceneTypes.h"
+#include "game/play/screens/ScreensHooks.h"
+#include "game/play/screens/ScreensTypes.h"
 
 namespace screenstest {
 

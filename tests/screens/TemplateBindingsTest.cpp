@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ScreensFixture.h"
-#include "ads/AdsTypes.h"
+#include "services/ads/AdsTypes.h"
 #include "engine/core/TypeRegistry.h"
 #include "foundation/FoundationTypes.h"
 

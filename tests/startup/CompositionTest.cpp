@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "decor/StickerProxy.h"
+#include "game/play/decor/StickerProxy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/host/HeadlessHost.h"
-#include "gameplay/GameplayHooks.h"
-#include "nail/GameplayServices.h"
+#include "game/play/gameplay/GameplayHooks.h"
+#include "game/nail/GameplayServices.h"
 #include "startup/GameComposition.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "../assets/PackageFixture.h"
-#include "backend/QorConfigCache.h"
+#include "services/backend/QorConfigCache.h"
 #include "foundation/OrvaneSetting.h"
-#include "startup/Env.h"
+#include "state/Env.h"
 #include "startup/GameManager.h"
-#include "startup/Global.h"
-#include "startup/ReleaseModeTool.h"
+#include "state/Global.h"
+#include "state/ReleaseModeTool.h"
 
 namespace {
 

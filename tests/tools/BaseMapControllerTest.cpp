@@ -1,6 +1,6 @@
 // The base-map step: texture look-up by type, number and plate, the layers laid on the nail,
 // painting with the decal while pressed, and the Next button or the guided game's next step.
-#include "tools/BaseMapController.h"
+#include "game/tools/BaseMapController.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "engine/paint/GradualFade.h"
 #include "engine/paint/HitNearby.h"
 #include "engine/paint/PaintDecal.h"
-#include "tools/BaseMapBrushTool.h"
+#include "game/tools/BaseMapBrushTool.h"
 
 namespace tooltest {
 namespace {

@@ -1,6 +1,6 @@
 // The shared brush template: one tracked finger, the drag that keeps the finger's offset and
 // re-anchors when a move is refused, the view test, the press and release tweens.
-#include "tools/BrushTool.h"
+#include "game/tools/BrushTool.h"
 
 #include <gtest/gtest.h>
 

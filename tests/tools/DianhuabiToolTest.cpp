@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "PaperToolFixture.h"
-#include "data/LayerModel.h"
-#include "data/NailComponentModel.h"
-#include "data/NailModel.h"
+#include "game/data/LayerModel.h"
+#include "game/data/NailComponentModel.h"
+#include "game/data/NailModel.h"
 #include "engine/paint/ChangeCounter.h"
 #include "foundation/ui/SortOrder.h"
-#include "tools/DianhuabiTool.h"
-#include "tools/PointBrushController.h"
+#include "game/tools/DianhuabiTool.h"
+#include "game/tools/PointBrushController.h"
 
 namespace papertest {
 namespace {

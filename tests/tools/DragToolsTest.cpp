@@ -1,6 +1,6 @@
 #include "FixingRig.h"
-#include "tools/BaseTool.h"
-#include "tools/FilerTool.h"
+#include "game/tools/BaseTool.h"
+#include "game/tools/FilerTool.h"
 
 using namespace engine;
 

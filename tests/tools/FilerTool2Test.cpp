@@ -1,6 +1,6 @@
 #include "FixingRig.h"
 #include "engine/paint/PaintableTexture.h"
-#include "tools/FixFingerGuide.h"
+#include "game/tools/FixFingerGuide.h"
 
 using namespace engine;
 

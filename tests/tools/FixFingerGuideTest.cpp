@@ -1,6 +1,6 @@
 #include "FixingTestScene.h"
 #include "engine/ui/Text.h"
-#include "tools/FixFingerGuide.h"
+#include "game/tools/FixFingerGuide.h"
 
 using namespace engine;
 

@@ -9,10 +9,10 @@
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RuntimeAnimatorController.h"
-#include "tools/CutterSlicer.h"
-#include "tools/FilerTool2.h"
-#include "tools/NailController.h"
-#include "tools/NailCutterTool.h"
+#include "game/tools/CutterSlicer.h"
+#include "game/tools/FilerTool2.h"
+#include "game/tools/NailController.h"
+#include "game/tools/NailCutterTool.h"
 
 namespace fixing_test {
 

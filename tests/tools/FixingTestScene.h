@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/UserData.h"
+#include "game/data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -34,8 +34,8 @@
 #include "engine/render/SortingLayer.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/ui/ViewController.h"
-#include "nail/GameplayServices.h"
-#include "tools/NailFixingTypes.h"
+#include "game/nail/GameplayServices.h"
+#include "game/tools/NailFixingTypes.h"
 
 namespace fixing_test {
 

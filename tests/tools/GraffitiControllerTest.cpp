@@ -4,10 +4,10 @@
 #include "engine/paint/HitScreen.h"
 #include "engine/paint/PaintDecal.h"
 #include "engine/paint/PaintSphere.h"
-#include "tools/GraffitiBrushTool.h"
-#include "tools/GraffitiController.h"
-#include "tools/GraffitiGesture.h"
-#include "tools/GraffitiTool.h"
+#include "game/tools/GraffitiBrushTool.h"
+#include "game/tools/GraffitiController.h"
+#include "game/tools/GraffitiGesture.h"
+#include "game/tools/GraffitiTool.h"
 
 namespace papertest {
 namespace {

@@ -7,11 +7,11 @@
 #include "engine/paint/ChangeCounter.h"
 #include "engine/paint/GradualFade.h"
 #include "engine/paint/PaintSphere.h"
-#include "tools/LightOilController.h"
-#include "tools/SolidColorBrushController.h"
-#include "tools/ThumbnailBrushController.h"
-#include "tools/ThumbnailBrushTool.h"
-#include "tools/nailBrushTool.h"
+#include "game/tools/LightOilController.h"
+#include "game/tools/SolidColorBrushController.h"
+#include "game/tools/ThumbnailBrushController.h"
+#include "game/tools/ThumbnailBrushTool.h"
+#include "game/tools/nailBrushTool.h"
 
 namespace tooltest {
 namespace {

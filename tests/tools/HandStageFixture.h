@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "ToolTestScene.h"
-#include "data/GameData.h"
-#include "data/UserData.h"
+#include "game/data/GameData.h"
+#include "game/data/UserData.h"
 #include "engine/core/Template.h"
 #include "engine/paint/ChangeCounter.h"
 #include "engine/platform/Application.h"
@@ -30,13 +30,13 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/WorkerPool.h"
-#include "freemode/FreeModeView.h"
-#include "gameplay/GameplayHooks.h"
-#include "gameplay/ProcessSingleton.h"
-#include "scene/ModelController.h"
+#include "game/play/freemode/FreeModeView.h"
+#include "game/play/gameplay/GameplayHooks.h"
+#include "game/play/gameplay/ProcessSingleton.h"
+#include "game/nail/ModelController.h"
 #include "startup/GameComposition.h"
-#include "startup/Global.h"
-#include "tools/BaseController.h"
+#include "state/Global.h"
+#include "game/tools/BaseController.h"
 
 namespace stagetest {
 

@@ -3,7 +3,7 @@
 #include "engine/paint/PaintableTexture.h"
 #include "engine/ui/Text.h"
 #include "foundation/ResourcesManager.h"
-#include "tools/FixFingerGuide.h"
+#include "game/tools/FixFingerGuide.h"
 
 using namespace engine;
 

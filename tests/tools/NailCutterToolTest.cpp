@@ -1,7 +1,7 @@
 #include "FixingRig.h"
 #include "engine/physics/Rigidbody.h"
-#include "scene/CameraControl.h"
-#include "tools/FixFingerGuide.h"
+#include "game/nail/CameraControl.h"
+#include "game/tools/FixFingerGuide.h"
 
 using namespace engine;
 

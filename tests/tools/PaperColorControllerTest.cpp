@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "PaperToolFixture.h"
-#include "data/LayerModel.h"
-#include "data/NailComponentModel.h"
-#include "data/NailModel.h"
+#include "game/data/LayerModel.h"
+#include "game/data/NailComponentModel.h"
+#include "game/data/NailModel.h"
 #include "engine/paint/ChangeCounter.h"
 #include "engine/paint/PaintSphere.h"
 #include "foundation/ColorUtil.h"
-#include "tools/PaperBrushTool.h"
-#include "tools/PaperColorController.h"
+#include "game/tools/PaperBrushTool.h"
+#include "game/tools/PaperColorController.h"
 
 namespace papertest {
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshJson.h"
 #include "foundation/ColorUtil.h"
-#include "tools/PaperBrushTool.h"
-#include "tools/PaperColorFreeModeController.h"
-#include "tools/PaperMaskCompound.h"
+#include "game/tools/PaperBrushTool.h"
+#include "game/tools/PaperColorFreeModeController.h"
+#include "game/tools/PaperMaskCompound.h"
 
 namespace papertest {
 namespace {

@@ -5,10 +5,10 @@
 #include "engine/paint/ChangeCounter.h"
 #include "engine/paint/HitScreen.h"
 #include "engine/paint/PaintDecal.h"
-#include "tools/GraffitiController.h"
-#include "tools/PaperBrushTool.h"
-#include "tools/PaperColorFreeModeController.h"
-#include "tools/PaperMaskCompound.h"
+#include "game/tools/GraffitiController.h"
+#include "game/tools/PaperBrushTool.h"
+#include "game/tools/PaperColorFreeModeController.h"
+#include "game/tools/PaperMaskCompound.h"
 
 namespace papertest {
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/platform/Screen.h"
 #include "foundation/ResourcesManager.h"
-#include "tools/PaperToolTypes.h"
+#include "game/tools/PaperToolTypes.h"
 
 namespace papertest {
 

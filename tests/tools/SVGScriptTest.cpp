@@ -5,8 +5,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "foundation/ResourcesManager.h"
-#include "tools/SVGImage.h"
-#include "tools/SVGScript.h"
+#include "game/tools/SVGImage.h"
+#include "game/tools/SVGScript.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 // The level-data sponge (colours from the layer's name, bands advancing by themselves, the stamp
 // ending at the guided step controller) and the four-colour gradient and paint synchroniser.
-#include "tools/SpongeController.h"
+#include "game/tools/SpongeController.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include "engine/paint/GradualFade.h"
 #include "engine/paint/HitNearby.h"
 #include "engine/paint/PaintSphere.h"
-#include "tools/FourColorGradient.h"
-#include "tools/HaiMianBushTool.h"
-#include "tools/PaintSyner.h"
-#include "tools/SpongeGradientCtrl.h"
+#include "game/tools/FourColorGradient.h"
+#include "game/tools/HaiMianBushTool.h"
+#include "game/tools/PaintSyner.h"
+#include "game/tools/SpongeGradientCtrl.h"
 
 namespace tooltest {
 namespace {

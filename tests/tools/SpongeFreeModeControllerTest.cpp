@@ -1,6 +1,6 @@
 // The free-design sponge: layers laid on the nail, bands painted with the chosen colour, a colour
 // change wiping the band, the Next button, the bake and the stamp that ends the step.
-#include "tools/SpongeFreeModeController.h"
+#include "game/tools/SpongeFreeModeController.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "engine/paint/GradualFade.h"
 #include "engine/paint/HitNearby.h"
 #include "engine/paint/PaintSphere.h"
-#include "tools/HaiMianFreeModeBushTool.h"
-#include "tools/SpongeFreeModeGradientCtrl.h"
+#include "game/tools/HaiMianFreeModeBushTool.h"
+#include "game/tools/SpongeFreeModeGradientCtrl.h"
 
 namespace tooltest {
 namespace {

@@ -5,9 +5,9 @@
 #include "engine/platform/Resources.h"
 #include "foundation/ResourcesManager.h"
 #include "foundation/ui/SortOrder.h"
-#include "tools/NailFixingTypes.h"
-#include "tools/SvgShapeBrushTool.h"
-#include "tools/SvgShapeDrawController.h"
+#include "game/tools/NailFixingTypes.h"
+#include "game/tools/SvgShapeBrushTool.h"
+#include "game/tools/SvgShapeDrawController.h"
 
 using namespace engine;
 

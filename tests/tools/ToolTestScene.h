@@ -53,8 +53,8 @@
 #include "engine/tween/TweenManager.h"
 #include "foundation/ui/View.h"
 #include "foundation/ui/ViewController.h"
-#include "nail/GameplayServices.h"
-#include "tools/BrushToolTypes.h"
+#include "game/nail/GameplayServices.h"
+#include "game/tools/BrushToolTypes.h"
 
 namespace tooltest {
 

@@ -1,9 +1,0 @@
-#include "analytics/AnalyticsTypes.h"
-
-#include "analytics/UmengEventLogger.h"
-#include "analytics/UmengEventLoggerInternal.h"
-
-void RegisterAnalyticsTypes() {
-    UmengEventLogger::RegisterBinding("UmengEventLoggerInternal",
-                                      [] { return std::make_unique<UmengEventLoggerInternal>(); });
-}

@@ -1,5 +1,0 @@
-#include "data/NailComponentModel.h"
-
-LayerModel* NailComponentModel::FirstLayer() const {
-    return LayerArray.empty() ? nullptr : LayerArray.front().Get();
-}

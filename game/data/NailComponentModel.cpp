@@ -1,0 +1,5 @@
+#include "game/data/NailComponentModel.h"
+
+LayerModel* NailComponentModel::FirstLayer() const {
+    return LayerArray.empty() ? nullptr : LayerArray.front().Get();
+}

@@ -1,8 +1,0 @@
-#include "gameplay/GameConfig.h"
-
-#include "startup/Global.h"
-
-float GameConfig::BannerHeight() {
-    // One rule for the whole game: the single-precision ratio test of the launch state.
-    return Global::BannerHeight();
-}
