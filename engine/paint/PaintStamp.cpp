@@ -380,6 +380,18 @@ bool PaintStamp::Apply(PaintableTexture& layer, const Sphere& s) {
     const bool over = s.blend != PaintBlendMode::Replace;
     const bool masked = t.mask.active();
     const RowFn row = PickRow(over, masked, similar);
+    // A tile's rows are a layer row apart: their lines fetched together before any is worked on,
+    // or each row would wait for its own.
+    const uintptr_t pixels = uintptr_t(t.px);
+    auto visit = [&](const SurfaceMap::Row* rows, int count) {
+        for (int i = 0; i < count; ++i) {
+            // 64 bytes a row, not always on one line.
+            const uintptr_t at = pixels + uintptr_t(rows[i].index) * 4;
+            __builtin_prefetch(reinterpret_cast<const void*>(at), 1);
+            __builtin_prefetch(reinterpret_cast<const void*>(at + 63), 1);
+        }
+        for (int i = 0; i < count; ++i) row(run, rows[i]);
+    };
     if (similar) {
         // A box can hold a texel inside the ball only when its nearest point is inside: float
         // subtraction and squares keep their order, so this never drops such a texel.
@@ -391,10 +403,10 @@ bool PaintStamp::Apply(PaintableTexture& layer, const Sphere& s) {
                 const float dz = std::max(std::max(b.lo.z - centre.z, centre.z - b.hi.z), 0.0f);
                 return dx * dx + dy * dy + dz * dz <= r2;
             },
-            [&](const SurfaceMap::Row& r) { row(run, r); });
+            visit);
     } else {
         t.map->ForEachRow([&](const SurfaceMap::Box& b) { return !SurfaceMap::Outside(b, lo, hi); },
-                          [&](const SurfaceMap::Row& r) { row(run, r); });
+                          visit);
     }
     layer.NotifyPainted(run.changed);
     return !run.changed.empty();

@@ -69,9 +69,10 @@ public:
         int x0, y;
     };
 
-    // Calls fn(const Row&) for every tile row with a covered texel whose box `near(box)` accepts,
-    // after the boxes of every level above it were accepted; near(box) must hold for every box
-    // that holds a texel the caller wants.
+    // Calls fn(const Row* rows, int count) with the tile rows, a tile at a time (so the caller can
+    // fetch ahead), that have a covered texel and whose box `near(box)` accepts after the boxes of
+    // every level above them were accepted; near(box) must hold for every box that holds a texel
+    // the caller wants.
     template <class Near, class Fn>
     void ForEachRow(Near&& near, Fn&& fn) const {
         if (levels_.empty()) return;
@@ -105,16 +106,18 @@ public:
     // [lo, hi]; callers test the exact shape themselves.
     template <class Fn>
     void ForEachNear(Vector3 lo, Vector3 hi, Fn&& fn) const {
-        ForEachRow(
-            [&](const Box& b) { return !Outside(b, lo, hi); },
-            [&](const Row& row) {
-                const size_t base = size_t(row.xs - xs_.data());
-                for (uint32_t bits = row.covered; bits; bits &= bits - 1) {
-                    const int i = __builtin_ctz(bits);
-                    fn(Texel{row.index + uint32_t(i), row.x0 + i, row.y,
-                             Vector3{row.xs[i], row.ys[i], row.zs[i]}, normal_[base + size_t(i)]});
-                }
-            });
+        ForEachRow([&](const Box& b) { return !Outside(b, lo, hi); },
+                   [&](const Row* rows, int count) {
+                       for (const Row* row = rows; row != rows + count; ++row) {
+                           const size_t base = size_t(row->xs - xs_.data());
+                           for (uint32_t bits = row->covered; bits; bits &= bits - 1) {
+                               const int i = __builtin_ctz(bits);
+                               fn(Texel{row->index + uint32_t(i), row->x0 + i, row->y,
+                                        Vector3{row->xs[i], row->ys[i], row->zs[i]},
+                                        normal_[base + size_t(i)]});
+                           }
+                       }
+                   });
     }
 
     static bool Outside(const Box& b, const Vector3& lo, const Vector3& hi) {
@@ -141,14 +144,22 @@ private:
     void VisitTile(int t, Near& near, Fn& fn) const {
         const int tx = (t % tilesX_) * kTile, ty = (t / tilesX_) * kTile;
         const size_t firstRow = size_t(t) * kTile;
+        Row rows[kTile];
+        int n = 0;
         for (int r = 0; r < kTile; ++r) {
             const uint32_t covered = rowCovered_[firstRow + size_t(r)];
             if (!covered || !near(rows_[firstRow + size_t(r)])) continue;
             const size_t base = (firstRow + size_t(r)) * kTile;
             const int y = ty + r;
-            fn(Row{xs_.data() + base, ys_.data() + base, zs_.data() + base, covered,
-                   uint32_t(y) * uint32_t(width_) + uint32_t(tx), tx, y});
+            rows[n++] = Row{xs_.data() + base,
+                            ys_.data() + base,
+                            zs_.data() + base,
+                            covered,
+                            uint32_t(y) * uint32_t(width_) + uint32_t(tx),
+                            tx,
+                            y};
         }
+        if (n > 0) fn(static_cast<const Row*>(rows), n);
     }
 
     int width_ = 0, height_ = 0, tilesX_ = 0, tilesY_ = 0;
