@@ -54,9 +54,13 @@ void StampRow(SphereRun& run, const SurfaceMap::Row& row) {
         F k = V::mul(V::gather(run.falloff, bin), opacity);
         if constexpr (kMasked) {
             alignas(32) int32_t mv[N];
-            for (int i = 0; i < N; ++i)
-                mv[i] = maskRow ? maskRow[size_t(row.x0 + o + i) * size_t(maskStride)]
-                                : run.mask->At(row.x0 + o + i, row.y);
+            for (int i = 0; i < N; ++i) {
+                // Lanes past the layer's edge are uncovered: their mask is not read.
+                const int mx = row.x0 + o + i;
+                mv[i] = mx >= run.width ? 0
+                        : maskRow       ? maskRow[size_t(mx) * size_t(maskStride)]
+                                        : run.mask->At(mx, row.y);
+            }
             const I m = V::load(mv);
             on = V::band(on, V::nonzero(m));
             k = V::mul(k, V::mul(V::i2f(m), inv255));
