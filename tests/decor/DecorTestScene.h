@@ -17,10 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "services/analytics/EventLogger.h"
-#include "services/analytics/IEventLogger.h"
-#include "game/play/decor/DecorHooks.h"
-#include "game/play/decor/DecorTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/MessageBus.h"
@@ -51,9 +47,11 @@
 #include "engine/tween/TweenManager.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/ui/ViewController.h"
+#include "game/play/decor/DecorTypes.h"
 #include "game/play/gameplay/GameContoller.h"
-#include "game/play/gameplay/GameplayHooks.h"
-#include "game/play/screens/InstallScreensServices.h"
+#include "game/play/screens/FreeModeWidgets.h"
+#include "services/analytics/EventLogger.h"
+#include "services/analytics/IEventLogger.h"
 
 namespace decortest {
 
@@ -122,8 +120,6 @@ public:
         host_->session().Resize(kScreenW, kScreenH);
         Screen::SetSize(kScreenW, kScreenH);
         RegisterDecorTypes();
-        InstallDecorHooks();
-        InstallScreensServices();  // the screen widgets by name, the decoration frames among them
         Random::InitState(7);
         contentRoot_ = std::filesystem::temp_directory_path() /
                        ("lq_decor_" + std::to_string(::getpid()) + "_" +
@@ -164,8 +160,6 @@ public:
         Resources::UnloadAll();
         ViewController::ResetForTests();
         OrvaneMainThreadDispatcher::ResetForTests();
-        GameplayHooks::ResetForTests();
-        DecorHooks::ResetForTests();
     }
 
     static HeadlessHost& Host() {
