@@ -15,10 +15,9 @@ class Mesh;
 // triangle in UV space, the mesh-local surface position and normal there. The texels are kept in
 // tiles of kTile x kTile with a local bounding box each, the tiles in a quadtree of boxes (2 x 2
 // tiles, 4 x 4, ...), so a stamp goes down only the branches, then the tiles, then the tile rows
-// its shape can reach instead of testing every tile. Positions
-// are kept per coordinate so a stamp reads a tile row's texels a few at a time. Built
-// once per mesh version and size (see Get); a mesh that changes (a skinned pose, an edit) gets a
-// new map.
+// its shape can reach instead of testing every tile. Positions are kept per coordinate so a stamp
+// reads a tile row's texels a few at a time. Built once per mesh version and size (see Get); a
+// mesh that changes (a skinned pose, an edit) gets a new map.
 class SurfaceMap {
 public:
     struct Texel {
