@@ -9,9 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "services/ads/AdsPlayController.h"
-#include "services/ads/AdsSettings.h"
-#include "services/analytics/EventLogger.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
@@ -24,7 +21,11 @@
 #include "engine/plugins/AdNetwork.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/ui/WindowManagerV2.h"
+#include "services/ads/AdsPlayController.h"
+#include "services/ads/AdsSettings.h"
+#include "services/analytics/EventLogger.h"
 #include "state/Global.h"
+#include "support/TestWorld.h"
 
 // Records the events that reach the analytics fan-out (the catalogue's video-ad events) into the
 // same list as the ad layer's own hook.
@@ -69,11 +70,7 @@ protected:
         Clean();
         events.clear();
         draw = 0.5f;
-        data_ = std::filesystem::temp_directory_path() /
-                ("lq_ads_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(data_);
-        std::filesystem::create_directories(data_);
+        data_ = lqtest::FreshTestFolder("lq_ads");
         engine::Application::SetPersistentDataPath(data_.string());
         engine::PlayerPrefs::DeleteAll();
         host_ = &Host();
@@ -106,11 +103,7 @@ protected:
     }
 
     static void Clean() {
-        engine::Lifecycle::DestroyAll();
-        engine::Routines::StopEverything();
-        engine::MessageBus::Clear();
-        engine::SceneManager::Reset();
-        engine::Time::Reset();
+        lqtest::ResetEngineWorld();
         OrvaneMainThreadDispatcher::ResetForTests();
         WindowManagerV2::ResetForTests();
         AdsPlayController::ResetForTests();

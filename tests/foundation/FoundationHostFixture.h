@@ -17,6 +17,7 @@
 #include "engine/platform/Resources.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/WorkerPool.h"
+#include "support/TestWorld.h"
 
 // A headless host on a clean world, a private data folder (preferences) and empty dispatcher
 // lanes, for the tests of the foundation's scene services.
@@ -24,11 +25,7 @@ class FoundationHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Clean();
-        data_ = std::filesystem::temp_directory_path() /
-                ("lq_fcore_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(data_);
-        std::filesystem::create_directories(data_);
+        data_ = lqtest::FreshTestFolder("lq_fcore");
         engine::Application::SetPersistentDataPath(data_.string());
         engine::PlayerPrefs::DeleteAll();
         host_ = &Host();
@@ -41,11 +38,7 @@ protected:
         std::filesystem::remove_all(data_);
     }
     static void Clean() {
-        engine::Lifecycle::DestroyAll();
-        engine::Routines::StopEverything();
-        engine::MessageBus::Clear();
-        engine::SceneManager::Reset();
-        engine::Time::Reset();
+        lqtest::ResetEngineWorld();
         OrvaneMainThreadDispatcher::ResetForTests();
     }
 

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "game/data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -31,12 +30,14 @@
 #include "foundation/FoundationTypes.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/ui/ViewController.h"
+#include "game/data/UserData.h"
+#include "game/nail/GameplayServices.h"
 #include "game/play/gameplay/GameplayHooks.h"
 #include "game/play/gameplay/ProcessSingleton.h"
-#include "game/nail/GameplayServices.h"
 #include "game/play/process/CanvasScript.h"
 #include "game/play/process/PorcessController.h"
 #include "game/play/process/ProcessTypes.h"
+#include "support/TestWorld.h"
 
 namespace processtest {
 
@@ -54,11 +55,7 @@ public:
         Clean();
         RegisterFoundationTypes();
         RegisterProcessTypes();
-        root_ = std::filesystem::temp_directory_path() /
-                ("lq_process_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
+        root_ = lqtest::FreshTestFolder("lq_process");
         Resources::SetRoots({root_});
         PlayerPrefs::DeleteAll();
         Log::SetCaptureHook([this](const LogRecord& r) {
