@@ -30,14 +30,13 @@ inline std::optional<std::string> Decrypt(const std::vector<unsigned char>& ciph
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     std::string out(cipher.size() + 16, '\0');
     int len = 0, total = 0;
-    bool ok =
-        EVP_DecryptInit_ex(ctx, EVP_aes_128_ecb(), nullptr,
-                           reinterpret_cast<const unsigned char*>(key.data()), nullptr) == 1 &&
-        EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(out.data()), &len, cipher.data(),
-                          static_cast<int>(cipher.size())) == 1;
+    bool ok = EVP_DecryptInit_ex(ctx, EVP_aes_128_ecb(), nullptr,
+                                 reinterpret_cast<const unsigned char*>(key.data()), nullptr) == 1 &&
+              EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(out.data()), &len,
+                                cipher.data(), static_cast<int>(cipher.size())) == 1;
     total = len;
-    ok = ok &&
-         EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(out.data()) + total, &len) == 1;
+    ok = ok && EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(out.data()) + total,
+                                   &len) == 1;
     EVP_CIPHER_CTX_free(ctx);
     if (!ok) return std::nullopt;
     out.resize(static_cast<size_t>(total + len));
