@@ -51,7 +51,7 @@ struct AdsRecordingSink : IEventLogger {
 // A headless host on a clean world with the ad-network stand-in reset (no overlay, half-second
 // loads), the ad hooks pointing at recorders, a settable clock and random draw, and the three
 // ad units configured.
-class AdsTest : public ::testing::Test {
+class AdsTest : public lqtest::HostTest {
 public:
     static constexpr const char* kInterstitialUnit = "int-unit";
     static constexpr const char* kRewardedUnit = "rew-unit";
@@ -112,7 +112,6 @@ protected:
         Global::ResetForTests();
     }
 
-    void Frames(int n) { host_->RunFrames(n); }
     // Delivers what the stand-in has due after `seconds`, then runs a frame for posted work.
     void Advance(float seconds) {
         engine::AdNetwork::Advance(seconds);
@@ -132,15 +131,8 @@ protected:
         return n;
     }
 
-    // One host per test program (setting the engine up twice is not supported).
-    static engine::HeadlessHost& Host() {
-        static engine::HeadlessHost host;
-        return host;
-    }
-
     Clock::time_point now;
     float draw = 0.5f;
     std::vector<Event> events;
-    engine::HeadlessHost* host_ = nullptr;
     std::filesystem::path data_;
 };

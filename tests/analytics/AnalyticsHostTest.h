@@ -27,7 +27,7 @@
 
 // A headless host on a clean world with a private data folder, the analytics stand-ins emptied
 // and the analytics hooks unset: the ground of the analytics and event-system tests.
-class AnalyticsHostTest : public ::testing::Test {
+class AnalyticsHostTest : public lqtest::HostTest {
 protected:
     void SetUp() override {
         Clean();
@@ -62,14 +62,5 @@ protected:
         Global::ResetForTests();
     }
 
-    void Frames(int n) { host_->RunFrames(n); }
-
-    // One host per test program (the engine's frame stages are set up once).
-    static engine::HeadlessHost& Host() {
-        static engine::HeadlessHost host;
-        return host;
-    }
-
-    engine::HeadlessHost* host_ = nullptr;
     std::filesystem::path data_;
 };

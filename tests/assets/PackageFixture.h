@@ -26,7 +26,7 @@
 
 // A headless host with a temporary app-content folder and a temporary persistent store, and a
 // recorder of the package layer's messages.
-class PackageTest : public ::testing::Test {
+class PackageTest : public lqtest::HostTest {
 protected:
     void SetUp() override {
         Clean();
@@ -66,12 +66,6 @@ protected:
         GamePlayManager::CurrentGameName = "mainshell";
         engine::PlayerPrefs::DeleteAll();
     }
-
-    static engine::HeadlessHost& Host() {
-        static engine::HeadlessHost host;
-        return host;
-    }
-    void Frames(int n) { host_->RunFrames(n); }
 
     static void Write(const std::filesystem::path& p, const std::string& text) {
         std::filesystem::create_directories(p.parent_path());
@@ -120,6 +114,5 @@ protected:
 
     std::vector<std::string> messages;
     bool completed = false;
-    engine::HeadlessHost* host_ = nullptr;
     std::filesystem::path root_, app_, store_;
 };

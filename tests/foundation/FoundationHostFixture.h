@@ -21,7 +21,7 @@
 
 // A headless host on a clean world, a private data folder (preferences) and empty dispatcher
 // lanes, for the tests of the foundation's scene services.
-class FoundationHostTest : public ::testing::Test {
+class FoundationHostTest : public lqtest::HostTest {
 protected:
     void SetUp() override {
         Clean();
@@ -42,15 +42,5 @@ protected:
         OrvaneMainThreadDispatcher::ResetForTests();
     }
 
-    void Frames(int n) { host_->RunFrames(n); }
-
-    // One host per test program: setting the engine up a second time replaces its frame stages,
-    // which the engine's stage list does not survive yet.
-    static engine::HeadlessHost& Host() {
-        static engine::HeadlessHost host;
-        return host;
-    }
-
-    engine::HeadlessHost* host_ = nullptr;
     std::filesystem::path data_;
 };

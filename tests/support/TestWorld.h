@@ -65,4 +65,17 @@ inline void ResetSceneWorld(engine::HeadlessHost& host) {
     ViewController::ResetForTests();
 }
 
+// A fixture on the program's one default headless host: the engine's frame stages are set up once
+// per program.
+class HostTest : public ::testing::Test {
+protected:
+    static engine::HeadlessHost& Host() {
+        static engine::HeadlessHost host;
+        return host;
+    }
+    void Frames(int n) { host_->RunFrames(n); }
+
+    engine::HeadlessHost* host_ = nullptr;
+};
+
 }  // namespace lqtest
