@@ -3,40 +3,37 @@
 #include <functional>
 #include <utility>
 
-#include "services/ads/AdsTypes.h"
-#include "services/analytics/AnalyticsTypes.h"
-#include "services/backend/BackendJavaClasses.h"
-#include "game/data/GameDataTypes.h"
 #include "debug/DebugOptions.h"
 #include "debug/QorClientDebug.h"
 #include "debug/QorEventTest.h"
-#include "game/play/decor/DecorHooks.h"
-#include "game/play/decor/DecorTypes.h"
 #include "engine/core/Log.h"
 #include "engine/plugins/AdNetworkMediationSdk.h"
 #include "engine/render/SortingLayer.h"
-#include "services/events/AnalyticsHooks.h"
-#include "services/events/EventJavaClasses.h"
 #include "foundation/FoundationSettings.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/SoundMgr.h"
 #include "foundation/ui/FoundationUiSettings.h"
-#include "game/play/gameplay/GameplayHooks.h"
-#include "game/play/gameplay/GameplayTypes.h"
-#include "game/play/gameplay/GameContoller.h"
-#include "game/play/gameplay/InstallGameplayServices.h"
+#include "game/data/GameDataTypes.h"
 #include "game/nail/GameplayServices.h"
-#include "game/play/process/ProcessTypes.h"
 #include "game/nail/NailSceneTypes.h"
-#include "game/play/screens/InstallScreensServices.h"
+#include "game/play/decor/DecorTypes.h"
+#include "game/play/gameplay/GameContoller.h"
+#include "game/play/gameplay/GameplayTypes.h"
+#include "game/play/gameplay/InstallGameplayServices.h"
+#include "game/play/process/ProcessTypes.h"
 #include "game/play/screens/ScreensTypes.h"
-#include "startup/GameLauncher.h"
-#include "startup/GameSetup.h"
-#include "state/Global.h"
-#include "startup/SplashView.h"
 #include "game/tools/BrushToolTypes.h"
 #include "game/tools/NailFixingTypes.h"
 #include "game/tools/PaperToolTypes.h"
+#include "services/ads/AdsTypes.h"
+#include "services/analytics/AnalyticsTypes.h"
+#include "services/backend/BackendJavaClasses.h"
+#include "services/events/AnalyticsHooks.h"
+#include "services/events/EventJavaClasses.h"
+#include "startup/GameLauncher.h"
+#include "startup/GameSetup.h"
+#include "startup/SplashView.h"
+#include "state/Global.h"
 
 namespace {
 
@@ -48,7 +45,6 @@ std::pair<const char*, bool> Is(const char* name, const std::function<F>& hook) 
 
 std::vector<std::pair<const char*, bool>> Connections() {
     using G = GameplayServices;
-    using H = GameplayHooks;
     return {
         Is("GameplayServices::FinishFixNailAction", G::FinishFixNailAction),
         Is("GameplayServices::FinishPaperColorAction", G::FinishPaperColorAction),
@@ -61,12 +57,6 @@ std::vector<std::pair<const char*, bool>> Connections() {
         Is("GameplayServices::ShowFixFingerGuideRepeat", G::ShowFixFingerGuideRepeat),
         Is("GameplayServices::ShowGraffitiSlider", G::ShowGraffitiSlider),
         Is("GameplayServices::LogEvent", G::LogEvent),
-        Is("GameplayHooks::ShowPicker", H::ShowPicker),
-        Is("GameplayHooks::UnloadPicker", H::UnloadPicker),
-        Is("GameplayHooks::SetWidgetLoaded", H::SetWidgetLoaded),
-        Is("GameplayHooks::StickerChangeTex", H::StickerChangeTex),
-        Is("GameplayHooks::DecorationChangeTex", H::DecorationChangeTex),
-        Is("DecorHooks::FinishStickersAction", DecorHooks::FinishStickersAction),
         Is("SplashView::loadLobbyHook", SplashView::loadLobbyHook),
         Is("FoundationSettings::isPlaySoundSource", FoundationSettings::isPlaySoundSource),
         Is("FoundationUiSettings::isBannerActiveSource",
@@ -116,8 +106,6 @@ void ComposeGame() {
     InstallGameplayEventLog();
     // The splash hands over to the lobby once the launch is through.
     SplashView::loadLobbyHook = [] { GameContoller::Instance().LoadLobby(); };
-    InstallScreensServices();
-    InstallDecorHooks();
     // The debug options connect the switches they own (text language, ad skipping) as they are
     // made.
     DebugOptions::Current();

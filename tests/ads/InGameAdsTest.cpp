@@ -6,10 +6,6 @@
 #include <map>
 
 #include "AdsFixture.h"
-#include "services/ads/AdsTypes.h"
-#include "services/ads/Banner.h"
-#include "game/data/GameDataTypes.h"
-#include "game/data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -26,13 +22,19 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/ui/ViewController.h"
-#include "state/GameConfig.h"
-#include "game/play/gameplay/GameContoller.h"
+#include "game/data/GameDataTypes.h"
+#include "game/data/UserData.h"
 #include "game/nail/NailSceneTypes.h"
+#include "game/play/freemode/PorcessControllerFreeMode.h"
+#include "game/play/gameplay/GameContoller.h"
+#include "game/play/process/CanvasScript.h"
 #include "game/play/screens/FreeModeFinishView.h"
 #include "game/play/screens/PoseSelectWidget.h"
 #include "game/play/screens/ScreensHooks.h"
 #include "game/play/screens/ScreensTypes.h"
+#include "services/ads/AdsTypes.h"
+#include "services/ads/Banner.h"
+#include "state/GameConfig.h"
 
 namespace {
 
@@ -58,9 +60,14 @@ protected:
         GameData::Instance().BindData(nullptr);
         AdNetwork::SetShowsOverlay(true);
         AdNetwork::SetShowDuration(2.0f);
-        ScreensHooks::logEvent = [](const std::string&, const EventParams&) {};
-        ScreensHooks::freeModeFinishViewClamBtnAction = [this] { ++claims["video"]; };
-        ScreensHooks::freeModeFinishViewNoThanksBtnAction = [this] { ++claims["plain"]; };
+        // The process canvas's button hub in the free design, with its step controller (waiting
+        // inactive: only the finish screen's claim is asked of it).
+        CanvasScript* hub = CanvasScript::Instance();
+        hub->isFreeMode = true;
+        GameObject* free = GameObject::Create("PorcessControllerFreeMode");
+        free->SetActive(false);
+        free->AddComponent<PorcessControllerFreeMode>();
+        hub->processControllerFreeMode = free;
         GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         // As the start-up does: the policy wired when the stand-in reports itself ready.
         AdNetwork::OnSdkInitializedEvent().Subscribe([] { AdsPlayController::Instance().Init(); });
@@ -95,8 +102,6 @@ protected:
         engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
         return t ? t->gameObject() : nullptr;
     }
-
-    std::map<std::string, int> claims;
 };
 
 // The video button plays a rewarded video on the ad screen; watched to its end it grants three
@@ -123,7 +128,8 @@ TEST_F(InGameAdsTest, FinishScreenVideoShowsTheAdScreenAndTriplesTheReward) {
     EXPECT_FALSE(AdNetwork::IsAdShowing());
     Run(2.2f);  // the coins fly, the balance rises, the screen closes
     EXPECT_EQ(UserData::Instance().CoinsCount(), 10 + 3 * base);
-    EXPECT_EQ(claims["video"], 1);
+    // The claim ended the free-design game: back in the lobby's menu.
+    EXPECT_NE(ViewController::GetView<View>("MainView"), nullptr);
     EXPECT_EQ(ViewController::GetView<FreeModeFinishView>("FreeModeFinishView"), nullptr);
 }
 

@@ -47,11 +47,9 @@
 #include "engine/tween/TweenManager.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/ui/ViewController.h"
-#include "game/play/decor/DecorHooks.h"
 #include "game/play/decor/DecorTypes.h"
 #include "game/play/gameplay/GameContoller.h"
-#include "game/play/gameplay/GameplayHooks.h"
-#include "game/play/screens/InstallScreensServices.h"
+#include "game/play/screens/FreeModeWidgets.h"
 #include "services/analytics/EventLogger.h"
 #include "services/analytics/IEventLogger.h"
 #include "support/NailSceneParts.h"
@@ -103,8 +101,6 @@ public:
         host_->session().Resize(kScreenW, kScreenH);
         Screen::SetSize(kScreenW, kScreenH);
         RegisterDecorTypes();
-        InstallDecorHooks();
-        InstallScreensServices();  // the screen widgets by name, the decoration frames among them
         Random::InitState(7);
         contentRoot_ = lqtest::FreshTestFolder("lq_decor");
         Resources::SetRoots({contentRoot_});
@@ -130,8 +126,6 @@ public:
     void Clean() {
         lqtest::ResetSceneWorld(*host_);
         OrvaneMainThreadDispatcher::ResetForTests();
-        GameplayHooks::ResetForTests();
-        DecorHooks::ResetForTests();
     }
 
     static HeadlessHost& Host() {

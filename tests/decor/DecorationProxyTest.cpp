@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "DecorTestScene.h"
-#include "game/data/FingerNailData.h"
-#include "game/play/decor/DecorationProxy.h"
-#include "game/play/decor/DecorationWidget.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/data/FingerNailData.h"
 #include "game/nail/GameplayServices.h"
+#include "game/play/decor/DecorationProxy.h"
+#include "game/play/decor/DecorationWidget.h"
 
 namespace decortest {
 namespace {
@@ -116,7 +116,7 @@ TEST_F(DecorationProxyTest, ClearAllBlocksPickingCloseButtonDoesNot) {
     proxy->ChangeTex("gem");
     proxy->ChangeTex("gem");
     DecorationData* second = proxy->CurrentData;
-    GameplayHooks::DecorationChangeTex("None");
+    DecorationProxy::Instance->ChangeTex("None");
     EXPECT_TRUE(proxy->Datas.empty());
     EXPECT_EQ(game->CancelDecorationCount, 2);
     EXPECT_FALSE(widget->IsShown());

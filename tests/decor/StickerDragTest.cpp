@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "DecorTestScene.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
 #include "game/play/decor/StickerController.h"
 #include "game/play/decor/StickerDrag.h"
-#include "engine/ui/Image.h"
+#include "game/play/process/PorcessController.h"
 
 namespace decortest {
 namespace {
@@ -34,10 +36,13 @@ class StickerDragTest : public DecorTestScene {
 public:
     void SetUp() override {
         DecorTestScene::SetUp();
+        // The guided step controller in its sticker step; it waits inactive, as nothing but
+        // the step's end is asked of it here.
         owner = GameObject::Create("PorcessController");
-        DecorHooks::FinishStickersAction = [this](GameObject* o) {
-            if (o == owner) ++finished;
-        };
+        owner->SetActive(false);
+        guided = owner->AddComponent<PorcessController>();
+        guided->bigStepType = PorcessController::StepEnum::FreeModeDrawPattern;
+        guided->currentDrawComponent = PorcessController::DrawEnum::FreeModeSticker;
         GameObject* cgo = GameObject::Create("StickerController");
         cgo->SetActive(false);
         controller = cgo->AddComponent<StickerController>();
@@ -76,12 +81,19 @@ public:
         drag->On_TouchUp(Touch(finger, {}));
     }
 
+    // The guided controller has left the sticker step for the decorations.
+    bool Finished() const {
+        return guided->currentDrawComponent == PorcessController::DrawEnum::None &&
+               guided->bigStepType == PorcessController::StepEnum::FreeModeDrawDecoration;
+    }
+
     GameObject* owner = nullptr;
+    PorcessController* guided = nullptr;
+    LogCapture log;
     GameObject* tip = nullptr;
     GameObject* image = nullptr;
     StickerController* controller = nullptr;
     StickerDrag* drag = nullptr;
-    int finished = 0;
 };
 
 TEST_F(StickerDragTest, GoodDropFadesTheStickerInAndEndsTheStep) {
@@ -89,10 +101,12 @@ TEST_F(StickerDragTest, GoodDropFadesTheStickerInAndEndsTheStep) {
     Frames(60);  // 1 s: still fading in
     EXPECT_FALSE(tip->activeSelf());
     EXPECT_TRUE(image->activeSelf());
-    EXPECT_EQ(finished, 0);
+    EXPECT_FALSE(Finished());
     EXPECT_LT(drag->GetComponent<Image>()->color().a, 0.01f);
     Frames(40);
-    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(Finished());
+    Frames(60);  // once only: a second report would be refused as outside the step
+    EXPECT_FALSE(log.Contains("sticker end outside the sticker step"));
     EXPECT_NEAR(image->GetComponent<MeshRenderer>()->sharedMaterial()->color().a, 1.0f, 1e-3f);
 }
 
@@ -113,7 +127,7 @@ TEST_F(StickerDragTest, MissedDropSlidesBackAndOtherTouchesAreIgnored) {
     EXPECT_EQ(drag->fingerId, -1);
     Frames(20);
     EXPECT_LT((drag->transform()->position() - Vector3{100, 100, 0}).magnitude(), 1e-3f);
-    EXPECT_EQ(finished, 0);
+    EXPECT_FALSE(Finished());
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "DecorTestScene.h"
+#include "engine/paint/PaintDecal.h"
 #include "game/play/decor/StickerProxy.h"
 #include "game/play/decor/StickerWidget.h"
-#include "engine/paint/PaintDecal.h"
 
 namespace decortest {
 namespace {
@@ -149,7 +149,7 @@ TEST_F(StickerProxyTest, ShortTapBringsAnotherStickerToTheFrontLongPressAndCoolD
 
 TEST_F(StickerProxyTest, NoneRemovesEveryStickerAndCountsEach) {
     for (int i = 0; i < 3; ++i) proxy->ChangeTex("heart");
-    GameplayHooks::StickerChangeTex("None");
+    StickerProxy::Instance->ChangeTex("None");
     EXPECT_TRUE(proxy->Datas.empty());
     EXPECT_FALSE(widget->IsShown());
     EXPECT_EQ(game->CancelStickerCount, 3);
@@ -191,8 +191,8 @@ TEST_F(StickerProxyTest, WithoutAFrameOnScreenStickersStillLandOnTheNailAndAreKe
     proxy->ChangeTex("heart");
     EXPECT_NEAR(proxy->CurrentData->LastHitPos.y, 0.0f, 1e-3f);
     EXPECT_FLOAT_EQ(proxy->CurrentData->Scale, 1.0f);
-    // The screen's widget switch reaches this layer through the game flow's hook.
-    GameplayHooks::SetWidgetLoaded("StickerWidget", false);
+    // The screen's widget switch reaches this layer.
+    FreeModeWidgets::SetWidgetLoaded("StickerWidget", false);
     EXPECT_EQ(StickerProxy::Instance, nullptr);
     EXPECT_EQ(game->ApplayStickerCount, 1);
     EXPECT_TRUE(highlightLayer->painted());

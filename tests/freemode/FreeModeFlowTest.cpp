@@ -3,24 +3,24 @@
 // between fingers, the back steps and the reset after a finished design.
 
 #include "../gameplay/FlowFixture.h"
-#include "services/ads/AdsSettings.h"
-#include "services/backend/QorSwitcherConfig.h"
-#include "game/play/decor/DecorTypes.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/FoundationTypes.h"
+#include "game/play/decor/DecorTypes.h"
 #include "game/play/freemode/FreeModeView.h"
 #include "game/play/gameplay/GameplayTypes.h"
 #include "game/play/process/CanvasScript.h"
 #include "game/play/process/ProcessTypes.h"
 #include "game/play/screens/ScreensTypes.h"
-#include "state/Global.h"
 #include "game/tools/BrushToolTypes.h"
 #include "game/tools/GraffitiController.h"
 #include "game/tools/NailFixingTypes.h"
 #include "game/tools/PaperToolTypes.h"
 #include "game/tools/SvgShapeDrawController.h"
+#include "services/ads/AdsSettings.h"
+#include "services/backend/QorSwitcherConfig.h"
+#include "state/Global.h"
 
 using namespace flowtest;
 using S = FreeModeView::FreeModeStep;
@@ -62,6 +62,7 @@ protected:
     }
     void TearDown() override {
         AdsSettings::skipAdSource = {};
+        AdsSettings::isReleaseModeSource = {};
         Global::ResetForTests();
         FlowTest::TearDown();
     }
@@ -210,7 +211,7 @@ TEST_F(FreeModeFlowTest, FingersGoThumbToLittleAndInterstitialsFollowThePacingCo
     EXPECT_EQ(counters, (std::vector<int>{2, 3, 1, 2}));
 
     // In review mode nothing is asked for and the counter stays.
-    GameplayHooks::IsReleaseMode = [] { return true; };
+    AdsSettings::isReleaseModeSource = [] { return true; };
     ViewController::ShowView("FreeModeView", false, ViewData{std::any(false)});
     View()->OnBtnNextFinger();
     EXPECT_EQ(UserData::Instance().PlayInterstitialTimes, 2);
@@ -234,8 +235,9 @@ TEST_F(FreeModeFlowTest, PostClearsTheRecordsAndLogsTheGameAndThePose) {
     EXPECT_EQ(v->Step, S::下一个手指);
     EXPECT_EQ(v->fingerImageName, "finger1");
     GameContoller::freeModeGame().gameStartTime = engine::Time::realtimeSinceStartup() - 239.5f;
-    v->OnBtnScreenShot();  // no photo animation here: straight to the pose picker
-    EXPECT_EQ(v->Step, S::选择姿势);
+    v->OnBtnScreenShot();  // the photo flash, then the pose picker
+    ASSERT_TRUE(RunUntil([&] { return v->Step == S::选择姿势; }, 120));
+    ASSERT_FALSE(pickers.empty());
     ASSERT_EQ(Last().title, "Poses");
     ASSERT_TRUE(GameContoller::freeModeGame().currentPose);
     v->OnBtnPost();

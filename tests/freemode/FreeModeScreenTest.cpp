@@ -5,15 +5,6 @@
 #include <filesystem>
 
 #include "../gameplay/FlowFixture.h"
-#include "services/ads/AdsSettings.h"
-#include "game/data/GameDataTypes.h"
-#include "game/play/decor/DecorTypes.h"
-#include "game/play/decor/DecorationData.h"
-#include "game/play/decor/DecorationProxy.h"
-#include "game/play/decor/DecorationWidget.h"
-#include "game/play/decor/StickerData.h"
-#include "game/play/decor/StickerProxy.h"
-#include "game/play/decor/StickerWidget.h"
 #include "engine/core/Template.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/host/EngineSetup.h"
@@ -31,6 +22,15 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/FoundationTypes.h"
+#include "game/data/GameDataTypes.h"
+#include "game/nail/ModelController.h"
+#include "game/play/decor/DecorTypes.h"
+#include "game/play/decor/DecorationData.h"
+#include "game/play/decor/DecorationProxy.h"
+#include "game/play/decor/DecorationWidget.h"
+#include "game/play/decor/StickerData.h"
+#include "game/play/decor/StickerProxy.h"
+#include "game/play/decor/StickerWidget.h"
 #include "game/play/freemode/FreeModeView.h"
 #include "game/play/gameplay/GameplayTypes.h"
 #include "game/play/gameplay/InstallGameplayServices.h"
@@ -38,16 +38,15 @@
 #include "game/play/process/ContentScrollView.h"
 #include "game/play/process/PorcessController.h"
 #include "game/play/process/ProcessTypes.h"
-#include "game/nail/ModelController.h"
 #include "game/play/screens/ChooseOptionView.h"
-#include "game/play/screens/InstallScreensServices.h"
 #include "game/play/screens/ScreensTypes.h"
-#include "startup/GameComposition.h"
-#include "state/Global.h"
 #include "game/tools/BrushToolTypes.h"
 #include "game/tools/GraffitiController.h"
 #include "game/tools/NailFixingTypes.h"
 #include "game/tools/PaperToolTypes.h"
+#include "services/ads/AdsSettings.h"
+#include "startup/GameComposition.h"
+#include "state/Global.h"
 
 using namespace flowtest;
 using S = FreeModeView::FreeModeStep;
@@ -74,8 +73,6 @@ protected:
         engine::Resources::SetRoots({LQ_CONTENT_DIR, LQ_GENERATED_CONTENT_DIR});
         RegisterGameTypes();
         InstallGameplayServices();
-        InstallScreensServices();
-        InstallDecorHooks();
         GameData::Instance().BindData(nullptr);
         UserData::Instance().PassFixFingerGuide();
         UserData::Instance().PassGraffitiGuide();

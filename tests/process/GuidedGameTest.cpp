@@ -4,9 +4,6 @@
 
 #include "ProcessTestScene.h"
 
-#include "services/ads/AdsTypes.h"
-#include "game/data/GameDataTypes.h"
-#include "game/play/decor/DecorTypes.h"
 #include "engine/core/Template.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -17,11 +14,13 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/data/GameDataTypes.h"
+#include "game/nail/ModelController.h"
+#include "game/nail/NailSceneTypes.h"
+#include "game/play/decor/DecorTypes.h"
 #include "game/play/gameplay/GameContoller.h"
 #include "game/play/gameplay/GameplayTypes.h"
 #include "game/play/gameplay/InstallGameplayServices.h"
-#include "game/nail/ModelController.h"
-#include "game/nail/NailSceneTypes.h"
 #include "game/play/screens/BookPageItem.h"
 #include "game/play/screens/FreeModeFinishView.h"
 #include "game/play/screens/MainProxy.h"
@@ -29,12 +28,13 @@
 #include "game/play/screens/PageSetItem.h"
 #include "game/play/screens/ScreensHooks.h"
 #include "game/play/screens/ScreensTypes.h"
-#include "startup/GameComposition.h"
 #include "game/tools/BaseMapController.h"
 #include "game/tools/BrushToolTypes.h"
 #include "game/tools/NailFixingTypes.h"
 #include "game/tools/PaperToolTypes.h"
 #include "game/tools/SvgShapeDrawController.h"
+#include "services/ads/AdsTypes.h"
+#include "startup/GameComposition.h"
 
 namespace processtest {
 namespace {
@@ -78,8 +78,6 @@ protected:
                                             const std::string&) {
             events.push_back({n, p});
         };
-        ScreensHooks::logEvent = [](const std::string&, const EventParams&) {};
-        ScreensHooks::showBanner = [] {};
         GameData::Instance().BindData(nullptr);
         UserData::Instance().PassFixFingerGuide();
         GameObject::Create("EventSystem")->AddComponent<EventSystem>();

@@ -1,18 +1,24 @@
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
 #include "ScreensFixture.h"
-#include "game/data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Entropy.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/UserData.h"
+#include "game/play/freemode/PorcessControllerFreeMode.h"
+#include "game/play/gameplay/GameContoller.h"
+#include "game/play/process/CanvasScript.h"
 #include "game/play/screens/FreeModeFinishView.h"
 #include "game/play/screens/PoseItem.h"
 #include "game/play/screens/PoseMaskItem.h"
 #include "game/play/screens/SaveFinishImageWidget.h"
+#include "state/Global.h"
 
 using namespace engine;
 
@@ -28,31 +34,44 @@ protected:
     // The game side as the free-design game leaves it after Post: pose01 chosen, four finger
     // pictures (the thumb has none), and a rewarded video whose outcome the test decides.
     void InstallGame() {
-        ScreensHooks::baseRewardMoney = [this] {
-            ++rewardReads;
-            return 120;
-        };
         ScreensHooks::startPlayRewarded = [this](CommonEnum::REWARDED_PLACE place,
                                                  std::function<void(bool)> done) {
             places.push_back(place);
             pendingVideo = std::move(done);
         };
-        ScreensHooks::freeModeFinishViewClamBtnAction = [this] { backToLobby.push_back("video"); };
-        ScreensHooks::freeModeFinishViewNoThanksBtnAction = [this] {
-            backToLobby.push_back("plain");
-        };
+        // The process canvas's button hub in the free design, with its step controller (waiting
+        // inactive: only its claim is asked for).
+        CanvasScript* hub = CanvasScript::Instance();
+        hub->isFreeMode = true;
+        GameObject* free = GameObject::Create("PorcessControllerFreeMode");
+        free->SetActive(false);
+        free->AddComponent<PorcessControllerFreeMode>();
+        hub->processControllerFreeMode = free;
+        auto& game = GameContoller::freeModeGame();
         auto pose = std::make_shared<GameData::Pose>();
         pose->Name = poseName;
-        ScreensHooks::currentPose = [pose] { return pose; };
-        ScreensHooks::currentPoseBackground = [] { return nullptr; };
-        ScreensHooks::currentNail = [] { return nullptr; };
-        ScreensHooks::currentRing = [] { return nullptr; };
-        ScreensHooks::getPosTex = [](int finger) -> std::shared_ptr<Texture2D> {
-            if (finger == 4) return nullptr;
-            auto t = std::make_shared<Texture2D>(512, 1024);
-            return t;
-        };
+        game.currentPose = pose;
+        game.currentPoseBackground = nullptr;
+        game.currentNail = nullptr;
+        game.currentRing = nullptr;
+        game.FingersTex.assign(5, nullptr);
+        for (int finger = 0; finger < 4; ++finger)
+            game.FingersTex[size_t(finger)] = std::make_shared<Texture2D>(512, 1024);
+        // The base amount is drawn from the fixed sequence: the test knows the first two draws.
+        engine::Entropy::MakeDeterministic(kSeed);
+        firstDraw = Draw();
+        nextDraw = Draw();
+        engine::Entropy::MakeDeterministic(kSeed);
     }
+    void TearDown() override {
+        engine::Entropy::ResetForTests();
+        auto& game = GameContoller::freeModeGame();
+        game.currentPose = nullptr;
+        game.FingersTex.clear();
+        ScreensTest::TearDown();
+    }
+    // One draw of the remote switch's base reward, from 120 to 200.
+    static int Draw() { return Global::RemoteConfig().BaseRewardMoney(); }
     FreeModeFinishView* Open() {
         ViewController::ShowView("FreeModeFinishView");
         return ViewController::GetView<FreeModeFinishView>("FreeModeFinishView");
@@ -66,11 +85,18 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
+    static constexpr std::uint32_t kSeed = 77;
     std::string poseName = "pose01";
-    int rewardReads = 0;
+    int firstDraw = 0;
+    int nextDraw = 0;
     std::vector<CommonEnum::REWARDED_PLACE> places;
     std::function<void(bool)> pendingVideo;
-    std::vector<std::string> backToLobby;
+    // How often the game went back to the lobby: without the manicure scene it says so each time.
+    int BackToLobby() const {
+        return int(std::count_if(errors.begin(), errors.end(), [](const std::string& e) {
+            return e.find("no manicure scene root") != std::string::npos;
+        }));
+    }
 };
 
 // One draw of the base amount per screen; the plain claim grants it, a completed video three
@@ -78,16 +104,16 @@ protected:
 TEST_F(FinishScreenTest, RewardIsDrawnOnceAndGrantedOncePlainOrTripled) {
     struct Case {
         bool video;
-        int granted;
+        int times;
         const char* route;
     };
-    for (const Case& c : {Case{false, 120, "plain"}, Case{true, 360, "video"}}) {
+    for (const Case& c : {Case{false, 1, "plain"}, Case{true, 3, "video"}}) {
         SCOPED_TRACE(c.route);
         UserData::Instance().SetCoinsCount(50);
         FreeModeFinishView* v = Open();
         ASSERT_NE(v, nullptr);
-        EXPECT_EQ(v->AdMoneyText->text(), "360");
-        EXPECT_EQ(v->NoMoneyText->text(), "120");
+        EXPECT_EQ(v->AdMoneyText->text(), std::to_string(firstDraw * 3));
+        EXPECT_EQ(v->NoMoneyText->text(), std::to_string(firstDraw));
         EXPECT_FALSE(v->AdBtn->activeSelf());
         EXPECT_FALSE(v->NormalBtn->activeSelf());
         Advance(0.6f);
@@ -114,23 +140,23 @@ TEST_F(FinishScreenTest, RewardIsDrawnOnceAndGrantedOncePlainOrTripled) {
             EXPECT_TRUE(places.empty());
         }
         Advance(1.05f);
-        EXPECT_EQ(UserData::Instance().CoinsCount(), 50 + c.granted);
+        EXPECT_EQ(UserData::Instance().CoinsCount(), 50 + c.times * firstDraw);
         // Saved to the preference file at once.
         PlayerPrefs::Reload();
-        EXPECT_EQ(UserData::Instance().CoinsCount(), 50 + c.granted);
-        EXPECT_TRUE(backToLobby.empty());
+        EXPECT_EQ(UserData::Instance().CoinsCount(), 50 + c.times * firstDraw);
+        EXPECT_EQ(BackToLobby(), 0);
         Advance(0.6f);
-        EXPECT_EQ(v->coinWidget->currentCoinCount, 50 + c.granted);  // counted up
+        EXPECT_EQ(v->coinWidget->currentCoinCount, 50 + c.times * firstDraw);  // counted up
         Advance(0.5f);
-        EXPECT_EQ(backToLobby, std::vector<std::string>{c.route});
+        EXPECT_EQ(BackToLobby(), 1);
+        EXPECT_NE(ViewController::GetView<View>("MainView"), nullptr);
         EXPECT_EQ(ViewController::GetView<FreeModeFinishView>("FreeModeFinishView"), nullptr);
-        EXPECT_EQ(rewardReads, 1);
+        EXPECT_EQ(Draw(), nextDraw);  // the screen drew once
         EXPECT_EQ(Count("ClaimDoubledReward"), c.video ? 2 : 0);
         Restart();
         InstallGame();
-        rewardReads = 0;
         places.clear();
-        backToLobby.clear();
+        errors.clear();
     }
 }
 
@@ -180,15 +206,14 @@ TEST_F(FinishScreenTest, WithoutTheSaveTemplateOrFolderTheRewardStillWorks) {
         Advance(3.6f);
         Press(v->NormalBtn);
         Advance(2.1f);
-        EXPECT_EQ(UserData::Instance().CoinsCount(), 120);
-        EXPECT_EQ(backToLobby.size(), 1u);
+        EXPECT_EQ(UserData::Instance().CoinsCount(), firstDraw);
+        EXPECT_EQ(BackToLobby(), 1);
         EXPECT_EQ(UserData::Instance().FingerFinishCount(), 4);
         EXPECT_FALSE(errors.empty());
         std::filesystem::remove_all(dir / "res/Prefab/UI/Widget");
         std::filesystem::remove_all(dir / "data/FingerFinishImages");
         Restart();
         InstallGame();
-        backToLobby.clear();
         errors.clear();
     }
 }

@@ -1,7 +1,7 @@
+#include <algorithm>
 #include <array>
 
 #include "ScreensFixture.h"
-#include "game/data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -12,6 +12,8 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "foundation/ui/DialogForm.h"
+#include "game/data/UserData.h"
+#include "game/play/gameplay/GameContoller.h"
 #include "game/play/screens/CoinWidget.h"
 #include "game/play/screens/LobbyProxy.h"
 #include "game/play/screens/MainView.h"
@@ -80,13 +82,18 @@ TEST_F(LobbyTest, ArtworksButtonLockAndSparkleFollowSavedDesigns) {
 
 // The start button takes touches only after its fade; pressing it starts the free-design game.
 TEST_F(LobbyTest, StartButtonFadesInThenStartsTheFreeDesignGame) {
-    int started = 0;
-    ScreensHooks::startFreeModeGame = [&] { ++started; };
+    // Started without the manicure scene, the free-design game says once that it has no hub.
+    auto started = [this] {
+        return std::count_if(errors.begin(), errors.end(), [](const std::string& e) {
+            return e.find("no process button hub") != std::string::npos;
+        });
+    };
+    GameContoller::freeModeGame().gameStartTime = -1;
     LobbyProxy* lobby = LoadLobby();
     ASSERT_NE(lobby, nullptr);
     MainView* v = OpenMenu();
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(banners, 1);
+    EXPECT_EQ(Banners(), 1);
     CanvasGroup* start = v->StartBtn.Get();
     EXPECT_EQ(start->alpha, 0.0f);
     EXPECT_FALSE(start->interactable);
@@ -98,7 +105,8 @@ TEST_F(LobbyTest, StartButtonFadesInThenStartsTheFreeDesignGame) {
     EXPECT_TRUE(start->interactable);
     EXPECT_NEAR(start->alpha, 1.0f, 1e-3f);
     Press("StartBtn");
-    EXPECT_EQ(started, 1);
+    EXPECT_EQ(started(), 1);
+    EXPECT_GE(GameContoller::freeModeGame().gameStartTime, 0.0f);
     EXPECT_FALSE(lobby->gameObject()->activeSelf());
     Advance(0.4f);
     EXPECT_EQ(ViewController::GetView<MainView>("MainView"), nullptr);

@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "ScreensFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/play/gameplay/GameContoller.h"
 #include "game/play/screens/BookPageItem.h"
 #include "game/play/screens/NailBookView.h"
 #include "game/play/screens/PageSetItem.h"
@@ -35,8 +38,14 @@ protected:
 // Three sets of three empty free slots; a selection shows Next and is reported once; Next
 // leaves the free-design screen for the guided game.
 TEST_F(NailBookTest, SelectingASlotShowsNextWhichStartsTheGuidedGame) {
-    int guided = 0;
-    ScreensHooks::startBookModeGame = [&] { ++guided; };
+    // Started without the manicure scene, the guided game reads its design and says once that
+    // it has no step controller.
+    auto guided = [this] {
+        return std::count_if(errors.begin(), errors.end(), [](const std::string& e) {
+            return e.find("the guided game does not start") != std::string::npos;
+        });
+    };
+    GameContoller::bookModeGame().currentData = nullptr;
     // A stand-in free-design screen under the book.
     Write("Prefab/UI/View/FreeModeView.prefab",
           R"({"root": {"name": "FreeModeView", "components": [{"type": "RectTransform"},
@@ -73,7 +82,9 @@ TEST_F(NailBookTest, SelectingASlotShowsNextWhichStartsTheGuidedGame) {
     Frames(1);
     EXPECT_EQ(ViewController::GetView<NailBookView>("NailBookView"), nullptr);
     EXPECT_EQ(ViewController::GetView<View>("FreeModeView"), nullptr);
-    EXPECT_EQ(guided, 1);
+    EXPECT_EQ(guided(), 1);
+    ASSERT_NE(GameContoller::bookModeGame().currentData, nullptr);
+    GameContoller::bookModeGame().currentData = nullptr;
 }
 
 // Turning: forwards the shown page moves aside, backwards it stays while the new one is made

@@ -1,6 +1,4 @@
 #include "ScreensFixture.h"
-#include "services/ads/AdsSettings.h"
-#include "game/data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -12,8 +10,11 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "foundation/ui/DialogForm.h"
+#include "game/data/UserData.h"
+#include "game/play/gameplay/GameContoller.h"
 #include "game/play/screens/CommonSelectWidget.h"
 #include "game/play/screens/SelectItemKinds.h"
+#include "services/ads/AdsSettings.h"
 #include "state/Global.h"
 
 using namespace engine;
@@ -71,12 +72,11 @@ protected:
             places.push_back(place);
             pendingVideo = std::move(done);
         };
-        ScreensHooks::addUnlockedRes = [this](std::shared_ptr<GameData::BaseRes> r) {
-            unlocked.push_back(r);
-        };
+        GameContoller::freeModeGame().baseResList.clear();
     }
     void TearDown() override {
         AdsSettings::isReleaseModeSource = nullptr;
+        GameContoller::freeModeGame().baseResList.clear();
         Global::ResetForTests();
         ScreensTest::TearDown();
     }
@@ -97,7 +97,10 @@ protected:
 
     std::vector<CommonEnum::REWARDED_PLACE> places;
     std::function<void(bool)> pendingVideo;
-    std::vector<std::shared_ptr<GameData::BaseRes>> unlocked;
+    // The items the free-design game unlocked by video in this step.
+    static const std::vector<std::shared_ptr<GameData::BaseRes>>& Unlocked() {
+        return GameContoller::freeModeGame().baseResList;
+    }
     std::vector<std::string> picked;
 };
 
@@ -184,7 +187,7 @@ TEST_F(PickerTest, LockedEntryUnlocksOnlyAfterARewardedVideo) {
         const bool open = played && c.rewarded;
         EXPECT_EQ(locked->AD->activeSelf(), !open);
         EXPECT_EQ(picked, open ? std::vector<std::string>{"locked"} : std::vector<std::string>{});
-        EXPECT_EQ(unlocked.size(), open ? 1u : 0u);
+        EXPECT_EQ(Unlocked().size(), open ? 1u : 0u);
         // The unlock holds for this entry only: a refill shows the item locked again.
         if (open) {
             list->SetSelectData("Shapes", &shapes, nullptr, false);
@@ -193,7 +196,7 @@ TEST_F(PickerTest, LockedEntryUnlocksOnlyAfterARewardedVideo) {
         Restart();
         places.clear();
         picked.clear();
-        unlocked.clear();
+        GameContoller::freeModeGame().baseResList.clear();
         InstallAds();
     }
 }

@@ -10,9 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/play/gameplay/GameplayHooks.h"
+#include "game/play/gameplay/GameContoller.h"
 #include "game/play/screens/CommonSelectWidget.h"
-#include "game/play/screens/InstallScreensServices.h"
+#include "game/play/screens/FreeModeWidgets.h"
 #include "game/play/screens/MainProxy.h"
 #include "game/play/screens/PoseMaskItem.h"
 #include "game/play/screens/PoseSelectWidget.h"
@@ -28,9 +28,10 @@ class PosePickerTest : public ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
-        GameplayHooks::ResetForTests();
-        InstallScreensServices();
-        ScreensHooks::getPosTex = [](int) { return std::make_shared<Texture2D>(8, 16); };
+        // Every finger of the free-design game has its picture.
+        auto& pictures = GameContoller::freeModeGame().FingersTex;
+        pictures.assign(5, nullptr);
+        for (auto& t : pictures) t = std::make_shared<Texture2D>(8, 16);
         // A stand-in free-design screen for the widgets.
         Write("Prefab/UI/View/FreeModeView.prefab",
               R"({"root": {"name": "FreeModeView", "components": [{"type": "RectTransform"},
@@ -44,23 +45,23 @@ protected:
         }
     }
     void TearDown() override {
-        GameplayHooks::ResetForTests();
+        GameContoller::freeModeGame().FingersTex.clear();
         ScreensTest::TearDown();
     }
     static GameObject* Widget(const std::string& name) {
         Transform* t = GameObject::Find("FreeModeView")->transform()->Find(name);
         return t ? t->gameObject() : nullptr;
     }
-    std::vector<GameplayHooks::ResPtr> poses;
+    std::vector<FreeModeWidgets::ResPtr> poses;
     std::vector<std::string> chosen;
 };
 
 // The pose list flies in untouchable, picks the first pose by itself, and the preview follows
 // every choice: popped in the first time, replaced at full size later, losing the background.
 TEST_F(PosePickerTest, PoseListFliesInAndThePreviewFollowsEachChoice) {
-    GameplayHooks::ShowPicker(
+    FreeModeWidgets::ShowPicker(
         "PoseSelectWidget", "Poses", poses,
-        [this](GameplayHooks::ResPtr r) { chosen.push_back(r->Name); }, true);
+        [this](FreeModeWidgets::ResPtr r) { chosen.push_back(r->Name); }, true);
     GameObject* listObject = Widget("PoseSelectWidget");
     ASSERT_NE(listObject, nullptr);
     auto* list = listObject->GetComponent<PoseSelectWidget>();
@@ -98,10 +99,10 @@ TEST_F(PosePickerTest, PoseListFliesInAndThePreviewFollowsEachChoice) {
 // Leaving the pose list during its fly-in stops it where it is; the plain pickers fill and hide
 // by name.
 TEST_F(PosePickerTest, FlyInStopsWhenHiddenAndPickersUnloadByName) {
-    GameplayHooks::ShowPicker("PoseSelectWidget", "Poses", poses, nullptr, false);
+    FreeModeWidgets::ShowPicker("PoseSelectWidget", "Poses", poses, nullptr, false);
     auto* list = Widget("PoseSelectWidget")->GetComponent<PoseSelectWidget>();
     Advance(0.5f);
-    GameplayHooks::SetWidgetLoaded("PoseSelectWidget", false);
+    FreeModeWidgets::SetWidgetLoaded("PoseSelectWidget", false);
     auto* item = dynamic_cast<RectTransform*>(list->Content->GetChild(1));
     ASSERT_NE(item, nullptr);
     const float x = item->anchoredPosition().x;
@@ -109,21 +110,21 @@ TEST_F(PosePickerTest, FlyInStopsWhenHiddenAndPickersUnloadByName) {
     EXPECT_EQ(item->anchoredPosition().x, x);
     EXPECT_FALSE(list->CanvasGroup->interactable);
 
-    std::vector<GameplayHooks::ResPtr> items;
+    std::vector<FreeModeWidgets::ResPtr> items;
     for (int i = 0; i < 3; ++i) {
         auto m = std::make_shared<GameData::PaperMask>();
         m->Name = "m" + std::to_string(i);
         items.push_back(m);
     }
-    GameplayHooks::ShowPicker(
+    FreeModeWidgets::ShowPicker(
         "SquareSelectWidget", "Masks", items,
-        [this](GameplayHooks::ResPtr r) { chosen.push_back(r->Name); }, true);
+        [this](FreeModeWidgets::ResPtr r) { chosen.push_back(r->Name); }, true);
     GameObject* squares = Widget("SquareSelectWidget");
     ASSERT_NE(squares, nullptr);
     EXPECT_TRUE(squares->activeSelf());
     EXPECT_EQ(chosen, std::vector<std::string>{"m0"});
     EXPECT_EQ(squares->GetComponent<CommonSelectWidget>()->ScrollRect->content->childCount(), 3);
-    GameplayHooks::UnloadPicker("SquareSelectWidget");
+    FreeModeWidgets::UnloadPicker("SquareSelectWidget");
     EXPECT_FALSE(squares->activeSelf());
 }
 
@@ -140,7 +141,7 @@ TEST_F(PosePickerTest, PhotoFlashRunsAndUnloads) {
     GameObject* camObject = GameObject::Create("MainCamera");
     auto* camera = camObject->AddComponent<Camera>();
     proxy->MainCamera = Ref<Camera>(camera);
-    GameplayHooks::SetWidgetLoaded("ScreenShotWidget", true);
+    FreeModeWidgets::SetWidgetLoaded("ScreenShotWidget", true);
     GameObject* flash = Widget("ScreenShotWidget");
     ASSERT_NE(flash, nullptr);
     EXPECT_TRUE(flash->activeSelf());

@@ -2,12 +2,13 @@
 
 // A headless host (one per program) on a clean world for the screens' tests: the screens' types
 // registered, the game's content (hand-written and generated) behind a scratch folder for test
-// templates, a private data folder with empty preferences, the hooks recording what the screens
-// ask of the game flow, and the analytics events caught as they leave the dispatcher.
+// templates, a private data folder with empty preferences, a bottom banner ad unit on the ad
+// network stand-in, and the analytics events caught by a sink of the analytics fan-out.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,9 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "services/analytics/EventParams.h"
-#include "game/data/GameData.h"
-#include "game/data/GameDataTypes.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
@@ -29,14 +27,21 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Resources.h"
+#include "engine/plugins/AdNetwork.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/tween/Tw.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/ui/ViewController.h"
 #include "foundation/ui/WindowManagerV2.h"
+#include "game/data/GameData.h"
+#include "game/data/GameDataTypes.h"
 #include "game/nail/NailSceneTypes.h"
 #include "game/play/screens/ScreensHooks.h"
 #include "game/play/screens/ScreensTypes.h"
+#include "services/ads/AdsPlayController.h"
+#include "services/ads/AdsSettings.h"
+#include "services/analytics/EventLogger.h"
+#include "services/analytics/IEventLogger.h"
 
 namespace screenstest {
 
@@ -47,6 +52,34 @@ struct Event {
     std::string name;
     std::vector<std::pair<std::string, std::string>> params;
 };
+
+// Keeps every event the fan-out passes on, with its parameters in order.
+class EventSink : public IEventLogger {
+public:
+    static inline std::vector<Event>* events = nullptr;
+    void LogEvent(const std::string& n, const std::optional<std::string>& k,
+                  const std::optional<std::string>& v) override {
+        Event e{n, {}};
+        if (k) e.params.emplace_back(*k, v.value_or("<null>"));
+        Add(std::move(e));
+    }
+    void LogEvent(const std::string& n, const EventParams* p) override {
+        Event e{n, {}};
+        if (p)
+            for (const auto& [k, v] : *p) e.params.emplace_back(k, v.value_or("<null>"));
+        Add(std::move(e));
+    }
+    void calEvent(const std::string&, const std::optional<std::string>&,
+                  const std::optional<std::string>&, int) override {}
+    void calEvent(const std::string&, const EventParams*, int) override {}
+
+private:
+    static void Add(Event e) {
+        if (events) events->push_back(std::move(e));
+    }
+};
+
+constexpr const char* kBannerUnit = "screens-test-banner";
 
 class ScreensTest : public ::testing::Test {
 protected:
@@ -82,15 +115,12 @@ protected:
         engine::Application::ResetForTests();
         std::filesystem::remove_all(dir);
     }
-    // The event and banner catchers (again after Clean()).
+    // The event sink and the banner's ad unit (again after Clean()).
     void InstallCatchers() {
         OrvaneMainThreadDispatcher::Instance()->DelayLaunch = true;
-        ScreensHooks::logEvent = [this](const std::string& name, const EventParams& p) {
-            Event e{name, {}};
-            for (const auto& [k, v] : p) e.params.emplace_back(k, v.value_or("<null>"));
-            events.push_back(std::move(e));
-        };
-        ScreensHooks::showBanner = [this] { ++banners; };
+        EventSink::events = &events;
+        EventLogger::Instance()->AddEventLogger<EventSink>();
+        AdsSettings::bottomBannerAdUnitIdSource = [] { return std::string(kBannerUnit); };
     }
     // A fresh world and empty preferences inside one test (between table rows).
     void Restart() {
@@ -109,6 +139,11 @@ protected:
         engine::MessageBus::Clear();
         engine::SceneManager::Reset();
         ScreensHooks::ResetForTests();
+        EventLogger::Instance()->ResetForTests();
+        EventSink::events = nullptr;
+        AdsPlayController::ResetForTests();
+        AdsSettings::bottomBannerAdUnitIdSource = nullptr;
+        engine::AdNetwork::ResetForTests();
         GameData::Instance().ResetForTests();
     }
 
@@ -134,6 +169,12 @@ protected:
         }
         return false;
     }
+    // How often the bottom banner was asked to show on the ad network.
+    static int Banners() {
+        const auto calls = engine::AdNetwork::Calls();
+        return int(
+            std::count(calls.begin(), calls.end(), std::string("ShowBanner:") + kBannerUnit));
+    }
     int Count(const std::string& name) const {
         int n = 0;
         for (const auto& e : events) n += e.name == name;
@@ -149,7 +190,6 @@ protected:
     std::filesystem::path dir;
     std::vector<Event> events;
     std::vector<std::string> errors;
-    int banners = 0;
 };
 
 }  // namespace screenstest

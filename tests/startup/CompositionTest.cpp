@@ -4,14 +4,15 @@
 
 #include <algorithm>
 
-#include "game/play/decor/StickerProxy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/host/HeadlessHost.h"
-#include "game/play/gameplay/GameplayHooks.h"
 #include "game/nail/GameplayServices.h"
+#include "game/play/decor/StickerProxy.h"
+#include "game/play/screens/FreeModeWidgets.h"
 #include "startup/GameComposition.h"
+#include "startup/SplashView.h"
 
 namespace {
 
@@ -41,23 +42,23 @@ TEST_F(CompositionTest, ComposingConnectsEveryHookAndNamesOneThatIsMissing) {
 
     // A hook left empty is named, in the list and in the log of the next composition's check.
     GameplayServices::FinishFixNailAction = nullptr;
-    GameplayHooks::SetWidgetLoaded = nullptr;
+    SplashView::loadLobbyHook = nullptr;
     const auto missing = UnconnectedHooks();
     EXPECT_EQ(missing, (std::vector<std::string>{"GameplayServices::FinishFixNailAction",
-                                                 "GameplayHooks::SetWidgetLoaded"}));
+                                                 "SplashView::loadLobbyHook"}));
     ComposeGame();  // composing again puts them back
     EXPECT_TRUE(UnconnectedHooks().empty());
 }
 
-// The screens and the decoration layer share one widget hook: names of either reach their part,
-// whichever installs first.
+// The free-design screen's widget switch hands the sticker and decoration frames to the
+// decoration layer.
 TEST_F(CompositionTest, StickerAndDecorationWidgetNamesReachTheDecorationLayer) {
     ComposeGame();
     engine::GameObject* go = engine::GameObject::Create("StickerProxy");
     auto* stickers = go->AddComponent<StickerProxy>();
     ASSERT_EQ(StickerProxy::Instance, stickers);
     // No frame on screen: unloading the sticker frame still ends the sticker layer.
-    GameplayHooks::SetWidgetLoaded("StickerWidget", false);
+    FreeModeWidgets::SetWidgetLoaded("StickerWidget", false);
     EXPECT_NE(StickerProxy::Instance, stickers);
 }
 

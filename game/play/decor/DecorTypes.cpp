@@ -1,8 +1,14 @@
 #include "game/play/decor/DecorTypes.h"
 
+#include "engine/core/Template.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/paint/PaintDecal.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "foundation/ResourcesManager.h"
 #include "game/play/decor/DecalController.h"
 #include "game/play/decor/DecalPointer.h"
-#include "game/play/decor/DecorHooks.h"
 #include "game/play/decor/DecorPickers.h"
 #include "game/play/decor/DecorationData.h"
 #include "game/play/decor/DecorationProxy.h"
@@ -11,15 +17,6 @@
 #include "game/play/decor/StickerDrag.h"
 #include "game/play/decor/StickerProxy.h"
 #include "game/play/decor/StickerWidget.h"
-#include "engine/core/Template.h"
-#include "engine/core/TypeRegistry.h"
-#include "engine/paint/PaintDecal.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/ScrollRect.h"
-#include "foundation/ResourcesManager.h"
-#include "game/play/gameplay/GameplayHooks.h"
-#include "game/play/process/PorcessController.h"
 #include "game/tools/BrushToolTypes.h"
 
 using engine::Behaviour;
@@ -100,19 +97,6 @@ void RegisterDecorTypes() {
     TypeRegistry::Register<DecalProxy>("DecalProxy")
         .Base<Behaviour>()
         .Field("Renderer", &DecalProxy::Renderer);
-}
-
-void InstallDecorHooks() {
-    DecorHooks::FinishStickersAction = [](engine::GameObject* owner) {
-        if (auto* pc = owner ? owner->GetComponent<PorcessController>() : nullptr)
-            pc->FinishStickersAction();
-    };
-    GameplayHooks::StickerChangeTex = [](const std::string& name) {
-        if (StickerProxy* p = StickerProxy::Instance) p->ChangeTex(name);
-    };
-    GameplayHooks::DecorationChangeTex = [](const std::string& name) {
-        if (DecorationProxy* p = DecorationProxy::Instance) p->ChangeTex(name);
-    };
 }
 
 namespace {

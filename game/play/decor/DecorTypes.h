@@ -5,12 +5,8 @@
 // Registers the sticker, decoration, guided sticker drag and decal rig components (idempotent).
 void RegisterDecorTypes();
 
-// Installs the gameplay hooks this layer serves: the sticker and decoration layers take their
-// texture names and saved decorations are rebuilt on the finger.
-void InstallDecorHooks();
-
 // The screen's widget switch for the frames of this layer ("StickerWidget", "DecorationWidget"):
 // Load on true, UnLoad on false; without the frame on screen, unloading still closes the live
 // layer. False when the name is not one of them or there was nothing to do,
-// so the owner of the screen's widget hook can try its own widgets next.
+// so the screen's widget switch can try its own widgets next.
 bool SetDecorWidgetLoaded(const std::string& widget, bool loaded);

@@ -2,11 +2,6 @@
 
 #include <string>
 
-#include "game/data/LayerModel.h"
-#include "game/data/NailComponentModel.h"
-#include "game/data/NailModel.h"
-#include "game/play/decor/DecorHooks.h"
-#include "game/play/decor/StickerDrag.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -19,7 +14,12 @@
 #include "engine/ui/Image.h"
 #include "foundation/ResourcesManager.h"
 #include "foundation/ui/SortOrder.h"
+#include "game/data/LayerModel.h"
+#include "game/data/NailComponentModel.h"
+#include "game/data/NailModel.h"
 #include "game/nail/GameplayServices.h"
+#include "game/play/decor/StickerDrag.h"
+#include "game/play/process/PorcessController.h"
 
 using namespace engine;
 
@@ -136,5 +136,10 @@ void StickerController::StartStickerAction() {
 
 Routine StickerController::FinishAction(float seconds) {
     co_await WaitForSeconds(seconds);
-    GameplayServices::Call(DecorHooks::FinishStickersAction, processController.Get());
+    engine::GameObject* owner = processController.Get();
+    if (auto* pc = owner ? owner->GetComponent<PorcessController>() : nullptr)
+        pc->FinishStickersAction();
+    else
+        engine::Log::Get("StickerController")
+            .error("no guided step controller to take the finished stickers");
 }

@@ -4,11 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "services/ads/AdsPlayController.h"
-#include "game/data/UserData.h"
-#include "game/play/decor/DecorPickers.h"
-#include "game/play/decor/DecorTypes.h"
-#include "game/play/decor/EditFrame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/platform/Resources.h"
@@ -22,14 +17,22 @@
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/SoundMgr.h"
 #include "foundation/ui/ViewController.h"
+#include "game/data/UserData.h"
+#include "game/play/decor/DecorPickers.h"
+#include "game/play/decor/DecorTypes.h"
+#include "game/play/decor/DecorationProxy.h"
+#include "game/play/decor/EditFrame.h"
 #include "game/play/freemode/PorcessControllerFreeMode.h"
 #include "game/play/gameplay/GameContoller.h"
 #include "game/play/gameplay/GameplayHooks.h"
 #include "game/play/gameplay/ProcessSingleton.h"
 #include "game/play/process/CanvasScript.h"
-#include "state/Global.h"
+#include "game/play/screens/FreeModeWidgets.h"
 #include "game/tools/GraffitiController.h"
 #include "game/tools/SvgShapeDrawController.h"
+#include "services/ads/AdsPlayController.h"
+#include "services/ads/AdsSettings.h"
+#include "state/Global.h"
 
 namespace {
 
@@ -170,11 +173,12 @@ void FreeModeView::UnLoadBaseMapSelectWidget() {
 void FreeModeView::ShowPicker(const std::string& widget, const std::string& title,
                               const std::vector<ResPtr>& items,
                               std::function<void(ResPtr)> onChoose, bool autoFirst) {
-    GameplayHooks::Call(GameplayHooks::ShowPicker, widget, title, items,
-                        GameplayHooks::PickCallback(std::move(onChoose)), autoFirst);
+    if (GameplayHooks::ShowPicker)
+        return GameplayHooks::ShowPicker(widget, title, items, std::move(onChoose), autoFirst);
+    FreeModeWidgets::ShowPicker(widget, title, items, std::move(onChoose), autoFirst);
 }
 void FreeModeView::UnloadPicker(const std::string& widget) {
-    GameplayHooks::Call(GameplayHooks::UnloadPicker, widget);
+    FreeModeWidgets::UnloadPicker(widget);
 }
 void FreeModeView::UnloadFourPickers() {
     for (const char* w :
@@ -192,11 +196,7 @@ void FreeModeView::SetWidget(const std::string& widget, bool loaded) {
         SetDecorWidgetLoaded(widget, loaded);
         return;
     }
-    if (!GameplayHooks::SetWidgetLoaded) {
-        Log().error("no widget loader for '{}'", widget);
-        return;
-    }
-    GameplayHooks::SetWidgetLoaded(widget, loaded);
+    FreeModeWidgets::SetWidgetLoaded(widget, loaded);
 }
 
 engine::GameObject* FreeModeView::DecorPicker(const std::string& widget, bool create) {
@@ -753,7 +753,7 @@ void FreeModeView::OnBtnClearDecorations() {
     auto* c = Controller();
     if (!c || !c->decorationProxy) return;
     ++Game().ClearAllDecorationCount;
-    GameplayHooks::Call(GameplayHooks::DecorationChangeTex, std::string("None"));
+    if (DecorationProxy* p = DecorationProxy::Instance) p->ChangeTex("None");
 }
 
 void FreeModeView::OnBtnShowBook() {
@@ -824,7 +824,7 @@ void FreeModeView::GoOnToNextFinger() {
 }
 
 void FreeModeView::OnBtnNextFinger() {
-    if (!GameplayHooks::ReleaseMode()) {
+    if (!AdsSettings::IsReleaseMode()) {
         UserData& u = UserData::Instance();
         if (u.PlayInterstitialTimes >=
             Global::RemoteConfig().PlayInterstitialIntervalWhenFinishFinger) {
@@ -854,8 +854,6 @@ void FreeModeView::OnBtnScreenShot() {
     HideConfettiBlastRainbow();
     HideFingerFinishAnimation();
     if (SoundMgr::Instance) SoundMgr::Instance->StartTakePicSound();
-    // Without the photo animation nothing would call back: go on to the pose at once.
-    if (!GameplayHooks::SetWidgetLoaded) StepToPose();
 }
 
 void FreeModeView::StepToPose() {
@@ -876,7 +874,7 @@ void FreeModeView::StepToPose() {
 void FreeModeView::OnBtnPost() {
     SetActive(PostBtn, false);
     ViewController::CloseView(gameObject(), 0.3f);
-    if (GameplayHooks::ReleaseMode()) {
+    if (AdsSettings::IsReleaseMode()) {
         ViewController::ShowView("FreeModeFinishView", false);
     } else {
         AdsPlayController::Instance().StartPlayInterstitial(

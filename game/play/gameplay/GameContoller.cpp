@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/data/UserData.h"
-#include "game/play/decor/DecorationData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -26,13 +24,15 @@
 #include "foundation/ResourcesManager.h"
 #include "foundation/WorkerPool.h"
 #include "foundation/ui/ViewController.h"
-#include "game/play/freemode/PorcessControllerFreeMode.h"
-#include "game/play/gameplay/ProcessSingleton.h"
+#include "game/data/UserData.h"
 #include "game/nail/GameplayServices.h"
-#include "game/play/process/CanvasScript.h"
-#include "game/play/process/PorcessController.h"
 #include "game/nail/ModelController.h"
 #include "game/nail/NailDataProxy.h"
+#include "game/play/decor/DecorationData.h"
+#include "game/play/freemode/PorcessControllerFreeMode.h"
+#include "game/play/gameplay/ProcessSingleton.h"
+#include "game/play/process/CanvasScript.h"
+#include "game/play/process/PorcessController.h"
 #include "game/play/screens/LobbyProxy.h"
 #include "game/play/screens/MainProxy.h"
 #include "game/play/screens/MainView.h"
@@ -258,11 +258,6 @@ void GameContoller::BookModeGame::Start() {
         c->BeginGuidedGame(*currentData);
         return;
     }
-    if (LoadNailShape) {
-        ProcessSingleton::Instance().isFreeModel = false;
-        LoadNailShape(*currentData);
-        return;
-    }
     Log().error(
         "no guided step controller (MainProxy.PorcessController); the guided game does "
         "not start");
@@ -270,7 +265,6 @@ void GameContoller::BookModeGame::Start() {
 
 void GameContoller::BookModeGame::NextStep() {
     if (::PorcessController* c = controller.Get()) return c->CurrentFingerNextStepAction();
-    if (CurrentFingerNextStepAction) return CurrentFingerNextStepAction();
     Log().error("no guided step controller to take the finished step");
 }
 

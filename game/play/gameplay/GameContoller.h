@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "game/data/DecorationSaveData.h"
-#include "game/data/FingerNailData.h"
-#include "game/data/GameData.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Color32.h"
 #include "foundation/SingletonClass.h"
+#include "game/data/DecorationSaveData.h"
+#include "game/data/FingerNailData.h"
+#include "game/data/GameData.h"
 #include "game/nail/LogEventParams.h"
 
 namespace engine {
@@ -136,10 +136,6 @@ public:
         void Start() override;
         void OnFinishBaseMap();
         void OnFinishMask();
-        // Stand-ins for the controller's game-next and design start (tests without a main
-        // root); the controller itself is used when there is one.
-        static inline std::function<void()> CurrentFingerNextStepAction;
-        static inline std::function<void(const GameData::ProductData&)> LoadNailShape;
 
     private:
         void NextStep();

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "game/data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -23,14 +22,15 @@
 #include "foundation/ResourcesManager.h"
 #include "foundation/ui/View.h"
 #include "foundation/ui/ViewController.h"
+#include "game/data/UserData.h"
+#include "game/nail/ModelController.h"
+#include "game/nail/NieZiProxy.h"
+#include "game/play/decor/StickerProxy.h"
 #include "game/play/freemode/FreeModeView.h"
 #include "game/play/freemode/PorcessControllerFreeMode.h"
 #include "game/play/gameplay/GameContoller.h"
-#include "game/play/gameplay/GameplayHooks.h"
 #include "game/play/gameplay/ProcessSingleton.h"
 #include "game/play/process/CanvasScript.h"
-#include "game/nail/ModelController.h"
-#include "game/nail/NieZiProxy.h"
 #include "game/tools/BaseMapController.h"
 #include "game/tools/GraffitiController.h"
 #include "game/tools/HaiMianFreeModeBushTool.h"
@@ -797,7 +797,8 @@ void PorcessController::StartStickerPaintingAction() {
 }
 
 void PorcessController::SelectStickerName(const std::string& name) {
-    if (stickerProxy) GameplayHooks::Call(GameplayHooks::StickerChangeTex, name);
+    if (!stickerProxy) return;
+    if (StickerProxy* p = StickerProxy::Instance) p->ChangeTex(name);
 }
 
 void PorcessController::FinishStickersAction() {

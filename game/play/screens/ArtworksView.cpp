@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "game/data/UserData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -19,9 +18,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundation/ui/ViewController.h"
+#include "game/data/UserData.h"
 #include "game/play/screens/ArtworksItem.h"
 #include "game/play/screens/SaveFinishImageWidget.h"
 #include "game/play/screens/ScreensHooks.h"
+#include "state/Global.h"
 
 using namespace engine;
 
@@ -56,7 +57,7 @@ void ArtworksView::Init(const ViewData& data) {
 
 void ArtworksView::Load() {
     gameObject()->SetActive(true);
-    if (ScreensHooks::IsIpad()) {
+    if (Global::IS_IPAD) {
         RectTransform* content = ScrollRect ? ScrollRect->content.Get() : nullptr;
         if (GridLayoutGroup* grid =
                 content ? content->gameObject()->GetComponent<GridLayoutGroup>() : nullptr) {

@@ -1,16 +1,16 @@
 #include "game/play/screens/CoinWidget.h"
 
-#include "game/data/UserData.h"
 #include "engine/core/MessageBus.h"
 #include "engine/tween/Tw.h"
 #include "engine/ui/Text.h"
 #include "foundation/SoundMgr.h"
-#include "game/play/screens/ScreensHooks.h"
+#include "game/data/UserData.h"
+#include "state/Global.h"
 
 using namespace engine;
 
 std::string CoinWidget::WrapCoinsShowing(int coins) {
-    return ScreensHooks::GetSimpleNumber(coins);
+    return Global::GetSimpleNumber(coins);
 }
 
 void CoinWidget::ShowCount() {

@@ -1,11 +1,12 @@
 #include "game/play/screens/CommonSelectItem.h"
 
-#include "game/data/UserData.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/ui/DialogParams.h"
 #include "foundation/ui/UIExtension.h"
+#include "game/data/UserData.h"
+#include "game/play/gameplay/GameContoller.h"
 #include "game/play/screens/ScreensHooks.h"
 
 using namespace engine;
@@ -138,13 +139,13 @@ void CommonSelectItem::showAD() {
 
 void CommonSelectItem::PlayRewarded() {
     Ref<CommonSelectItem> self(this);
-    ScreensHooks::StartPlayRewarded(CommonEnum::REWARDED_PLACE(m_CurrentRewardPlace),
-                                    [self](bool rewarded) {
-                                        CommonSelectItem* e = self.Get();
-                                        if (!rewarded || !e) return;
-                                        if (e->baseRes) UserData::Instance().UnlockRes(*e->baseRes);
-                                        e->enableFreeState();
-                                        e->showSelect();
-                                        ScreensHooks::AddUnlockedRes(e->baseRes);
-                                    });
+    ScreensHooks::StartPlayRewarded(
+        CommonEnum::REWARDED_PLACE(m_CurrentRewardPlace), [self](bool rewarded) {
+            CommonSelectItem* e = self.Get();
+            if (!rewarded || !e) return;
+            if (e->baseRes) UserData::Instance().UnlockRes(*e->baseRes);
+            e->enableFreeState();
+            e->showSelect();
+            GameContoller::freeModeGame().baseResList.push_back(e->baseRes);
+        });
 }

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "game/data/GameData.h"
-#include "game/data/UserData.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Template.h"
@@ -15,9 +13,12 @@
 #include "engine/ui/Text.h"
 #include "foundation/ui/BreathingEffect.h"
 #include "foundation/ui/ViewController.h"
+#include "game/data/GameData.h"
+#include "game/data/UserData.h"
 #include "game/play/screens/PoseMaskItem.h"
 #include "game/play/screens/SaveFinishImageWidget.h"
 #include "game/play/screens/ScreensHooks.h"
+#include "state/Global.h"
 
 using namespace engine;
 
@@ -31,7 +32,7 @@ void FreeModeFinishView::Init(const ViewData& data) {
     View::Init(data);
     if (CoinWidget* c = coinWidget.Get()) c->Load();
     // Every read of the switch draws anew: the amount is fixed here for the whole screen.
-    baseRewardCount = ScreensHooks::BaseRewardMoney();
+    baseRewardCount = Global::RemoteConfig().BaseRewardMoney();
     if (Text* t = AdMoneyText.Get()) t->SetText(std::to_string(baseRewardCount * 3));
     if (Text* t = NoMoneyText.Get()) t->SetText(std::to_string(baseRewardCount));
     if (PoseMaskItem* p = poseMaskItem.Get()) p->FillFromGame();

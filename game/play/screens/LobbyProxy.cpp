@@ -1,6 +1,5 @@
 #include "game/play/screens/LobbyProxy.h"
 
-#include "game/data/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -9,9 +8,10 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tw.h"
+#include "game/data/GameData.h"
 #include "game/nail/CharacterProxy.h"
 #include "game/play/screens/MainProxy.h"
-#include "game/play/screens/ScreensHooks.h"
+#include "state/Global.h"
 
 using namespace engine;
 
@@ -79,7 +79,7 @@ void LobbyProxy::playFinshDisplay(std::function<void()> onDisplayFinish) {
         auto dummy = std::make_shared<float>(0.0f);
         Tween wait =
             Tw::To<float>([dummy] { return *dummy; }, [dummy](const float& v) { *dummy = v; }, 1.0f,
-                          ScreensHooks::IsIpad() ? 1.0f : 0.0f)
+                          Global::IS_IPAD ? 1.0f : 0.0f)
                 .OnComplete([onDisplayFinish] {
                     if (onDisplayFinish) onDisplayFinish();
                 });

@@ -1,6 +1,5 @@
 #include "game/play/screens/MainView.h"
 
-#include "game/data/UserData.h"
 #include "engine/render/Texture2D.h"
 #include "engine/tween/Tw.h"
 #include "engine/ui/CanvasGroup.h"
@@ -9,9 +8,13 @@
 #include "foundation/ui/DialogParams.h"
 #include "foundation/ui/UIExtension.h"
 #include "foundation/ui/ViewController.h"
+#include "game/data/UserData.h"
+#include "game/play/gameplay/GameContoller.h"
 #include "game/play/screens/LobbyProxy.h"
 #include "game/play/screens/MainProxy.h"
 #include "game/play/screens/ScreensHooks.h"
+#include "services/ads/AdsPlayController.h"
+#include "services/ads/Banner.h"
 
 using namespace engine;
 
@@ -33,7 +36,9 @@ void MainView::Init(const ViewData& data) {
     } else if (RawImage* b = ArtworkBtn.Get()) {
         b->SetTexture(ArtworkLocked);
     }
-    ScreensHooks::ShowBanner();
+    // The bottom banner, and its strip once it has loaded.
+    AdsPlayController::Instance().ShowBanner();
+    if (Banner* b = Banner::Instance()) b->Show();
     HideStartBtn();
 }
 
@@ -66,7 +71,7 @@ void MainView::ShowStartBtn() {
 
 void MainView::OnBtnStart() {
     if (MainProxy* m = MainProxy::Instance.Get()) m->EnableMainCamera();
-    ScreensHooks::StartFreeModeGame();
+    GameContoller::freeModeGame().Start();
     if (LobbyProxy* l = LobbyProxy::Instance.Get()) l->Hide();
     SetShown(StarParticle, false);
     ViewController::CloseView(gameObject(), 0.3f);

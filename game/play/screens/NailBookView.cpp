@@ -5,8 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Animator.h"
 #include "foundation/ui/ViewController.h"
+#include "game/play/gameplay/GameContoller.h"
 #include "game/play/screens/BookPageItem.h"
-#include "game/play/screens/ScreensHooks.h"
 
 using namespace engine;
 
@@ -101,5 +101,5 @@ void NailBookView::OnBtnNext() {
     ViewController::CloseView(gameObject(), 0.0f);
     if (View* free = ViewController::GetView<View>("FreeModeView"))
         ViewController::CloseView(free->gameObject(), 0.0f);
-    ScreensHooks::StartBookModeGame();
+    GameContoller::bookModeGame().Start();
 }

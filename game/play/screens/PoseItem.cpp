@@ -6,7 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
-#include "game/play/screens/ScreensHooks.h"
+#include "game/play/gameplay/GameContoller.h"
 
 using namespace engine;
 
@@ -40,7 +40,7 @@ void ShowPart(Image* image, std::shared_ptr<Sprite> sprite) {
 
 void PoseItem::Load() {
     for (int i = 0; i < 5; ++i) {
-        std::shared_ptr<Texture2D> picture = ScreensHooks::GetPosTex(i);
+        std::shared_ptr<Texture2D> picture = GameContoller::freeModeGame().GetPosTex(i);
         UpdateFingers(i, picture);
         if (Fingers2) UpdateFingers2(i, picture);
     }

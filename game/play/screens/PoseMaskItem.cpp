@@ -2,8 +2,8 @@
 
 #include "engine/core/Template.h"
 #include "engine/ui/Image.h"
+#include "game/play/gameplay/GameContoller.h"
 #include "game/play/screens/PoseItem.h"
-#include "game/play/screens/ScreensHooks.h"
 
 using namespace engine;
 
@@ -35,8 +35,9 @@ void PoseMaskItem::ChangeNail(const GameData::Nail* item) {
 }
 
 void PoseMaskItem::FillFromGame() {
-    ChangeBackground(ScreensHooks::CurrentPoseBackground().get());
-    LoadPoseItem(ScreensHooks::CurrentPose().get());
-    ChangeNail(ScreensHooks::CurrentNail().get());
-    ChangeRing(ScreensHooks::CurrentRing().get());
+    const auto& game = GameContoller::freeModeGame();
+    ChangeBackground(game.currentPoseBackground.get());
+    LoadPoseItem(game.currentPose.get());
+    ChangeNail(game.currentNail.get());
+    ChangeRing(game.currentRing.get());
 }
