@@ -98,8 +98,7 @@ public:
     void SetUp() override {
         host_ = &Host();
         Clean();
-        host_->session().Resize(kScreenW, kScreenH);
-        Screen::SetSize(kScreenW, kScreenH);
+        lqtest::UseScreen(*host_, kScreenW, kScreenH);
         RegisterDecorTypes();
         Random::InitState(7);
         contentRoot_ = lqtest::FreshTestFolder("lq_decor");
@@ -128,10 +127,7 @@ public:
         OrvaneMainThreadDispatcher::ResetForTests();
     }
 
-    static HeadlessHost& Host() {
-        static HeadlessHost host(HeadlessHost::Options{1.0f / 60.0f, true, kScreenW, kScreenH});
-        return host;
-    }
+    static HeadlessHost& Host() { return lqtest::SceneHost(kScreenW, kScreenH); }
 
     void PutText(const std::string& path, const std::string& text) {
         lqtest::WriteTestFile(contentRoot_, path, text);

@@ -22,6 +22,7 @@
 #include "engine/paint/SurfaceMap.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Resources.h"
+#include "engine/platform/Screen.h"
 #include "engine/tween/TweenManager.h"
 #include "foundation/ui/ViewController.h"
 
@@ -63,6 +64,17 @@ inline void ResetSceneWorld(engine::HeadlessHost& host) {
     engine::SurfaceMap::ClearCache();
     engine::Resources::UnloadAll();
     ViewController::ResetForTests();
+}
+
+// The nail-scene fixtures' host, one per program, made at w x h on first use.
+inline engine::HeadlessHost& SceneHost(int w, int h) {
+    static engine::HeadlessHost host(engine::HeadlessHost::Options{1.0f / 60.0f, true, w, h});
+    return host;
+}
+// The screen at w x h for the next test: another fixture of the program may have resized it.
+inline void UseScreen(engine::HeadlessHost& host, int w, int h) {
+    host.session().Resize(w, h);
+    engine::Screen::SetSize(w, h);
 }
 
 // A fixture on the program's one default headless host: the engine's frame stages are set up once

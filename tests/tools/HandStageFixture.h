@@ -52,8 +52,7 @@ public:
     void SetUp() override {
         host_ = &tooltest::ToolTestScene::Host();
         Clean();
-        host_->session().Resize(kScreenW, kScreenH);
-        Screen::SetSize(kScreenW, kScreenH);
+        lqtest::UseScreen(*host_, kScreenW, kScreenH);
         data_ = lqtest::FreshTestFolder("lq_stage");
         Application::SetPersistentDataPath(data_.string());
         PlayerPrefs::DeleteAll();

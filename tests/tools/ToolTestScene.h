@@ -117,9 +117,7 @@ public:
     void SetUp() override {
         host_ = &Host();
         Clean();
-        // Other fixtures in the same program may have resized the screen.
-        host_->session().Resize(kScreenW, kScreenH);
-        Screen::SetSize(kScreenW, kScreenH);
+        lqtest::UseScreen(*host_, kScreenW, kScreenH);
         RegisterBrushToolTypes();
         // Each test reads the images it writes itself (PutTexture), never the game's content.
         contentRoot_ = lqtest::FreshTestFolder("lq_tools");
@@ -152,10 +150,7 @@ public:
     }
 
     // One host per test program (the engine's stages are set up once).
-    static HeadlessHost& Host() {
-        static HeadlessHost host(HeadlessHost::Options{1.0f / 60.0f, true, kScreenW, kScreenH});
-        return host;
-    }
+    static HeadlessHost& Host() { return lqtest::SceneHost(kScreenW, kScreenH); }
 
     void BuildScene() {
         GameObject* camGo = GameObject::Create("Main Camera");
