@@ -27,8 +27,10 @@
 #include "engine/core/Scene.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/input/Input.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiOverlayCache.h"
 #include "foundation/WorkerPool.h"
 #include "foundation/ui/ViewController.h"
 #include "game/play/freemode/PorcessControllerFreeMode.h"
@@ -280,6 +282,10 @@ int RunEachSize(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The UI's share: LQ_BENCH_UI_FULL=1 draws the overlay from scratch every frame, and
+    // LQ_BENCH_SCALAR_BLEND=1 draws blended spans pixel by pixel.
+    if (std::getenv("LQ_BENCH_UI_FULL")) engine::UiOverlayCache::SetEnabled(false);
+    if (std::getenv("LQ_BENCH_SCALAR_BLEND")) engine::Rasterizer::SetVectorBlend(false);
     if (const char* ab = std::getenv("LQ_BENCH_AB"); ab && ab[0] == 'A') kAbDraw = 0;
     // Our own flag, taken out before the benchmark library sees the rest.
     bool sized = false;
