@@ -27,6 +27,7 @@
 #include "state/GameSetupConfig.h"
 #include "state/Global.h"
 #include "state/ReleaseModeTool.h"
+#include "support/TestWorld.h"
 
 // Records the events that reach the analytics fan-out: the ad layer's own and the catalogue's
 // video-ad events, in one list.
@@ -52,7 +53,7 @@ struct AdsRecordingSink : IEventLogger {
 // A headless host on a clean world with the ad-network stand-in reset (no overlay, half-second
 // loads), a recording sink on the analytics fan-out, a settable clock and random draw, and the
 // three ad units in the build configuration.
-class AdsTest : public ::testing::Test {
+class AdsTest : public lqtest::HostTest {
 public:
     static constexpr const char* kInterstitialUnit = "int-unit";
     static constexpr const char* kRewardedUnit = "rew-unit";
@@ -71,11 +72,7 @@ protected:
         Clean();
         events.clear();
         draw = 0.5f;
-        data_ = std::filesystem::temp_directory_path() /
-                ("lq_ads_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(data_);
-        std::filesystem::create_directories(data_);
+        data_ = lqtest::FreshTestFolder("lq_ads");
         engine::Application::SetPersistentDataPath(data_.string());
         engine::PlayerPrefs::DeleteAll();
         host_ = &Host();
@@ -104,11 +101,7 @@ protected:
     }
 
     static void Clean() {
-        engine::Lifecycle::DestroyAll();
-        engine::Routines::StopEverything();
-        engine::MessageBus::Clear();
-        engine::SceneManager::Reset();
-        engine::Time::Reset();
+        lqtest::ResetEngineWorld();
         OrvaneMainThreadDispatcher::ResetForTests();
         WindowManagerV2::ResetForTests();
         AdsPlayController::ResetForTests();
@@ -128,7 +121,6 @@ protected:
         QorGameSetup::SetAppConfigForTests(&config);
     }
 
-    void Frames(int n) { host_->RunFrames(n); }
     // Delivers what the stand-in has due after `seconds`, then runs a frame for posted work.
     void Advance(float seconds) {
         engine::AdNetwork::Advance(seconds);
@@ -148,15 +140,8 @@ protected:
         return n;
     }
 
-    // One host per test program (setting the engine up twice is not supported).
-    static engine::HeadlessHost& Host() {
-        static engine::HeadlessHost host;
-        return host;
-    }
-
     Clock::time_point now;
     float draw = 0.5f;
     std::vector<Event> events;
-    engine::HeadlessHost* host_ = nullptr;
     std::filesystem::path data_;
 };

@@ -38,6 +38,7 @@
 #include "game/play/gameplay/ProcessSingleton.h"
 #include "state/Global.h"
 #include "support/RecordedEvents.h"
+#include "support/TestWorld.h"
 
 namespace flowtest {
 
@@ -51,11 +52,7 @@ protected:
     void SetUp() override {
         host_ = &Host();
         Clean();
-        data_ = std::filesystem::temp_directory_path() /
-                ("lq_flow_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(data_);
-        std::filesystem::create_directories(data_);
+        data_ = lqtest::FreshTestFolder("lq_flow");
         engine::Application::SetPersistentDataPath(data_.string());
         engine::PlayerPrefs::DeleteAll();
         engine::PreferenceStore::Global().DeleteAll();

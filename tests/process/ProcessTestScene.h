@@ -39,6 +39,7 @@
 #include "game/play/process/ProcessTypes.h"
 #include "state/Global.h"
 #include "support/RecordedEvents.h"
+#include "support/TestWorld.h"
 
 namespace processtest {
 
@@ -56,11 +57,7 @@ public:
         Clean();
         RegisterFoundationTypes();
         RegisterProcessTypes();
-        root_ = std::filesystem::temp_directory_path() /
-                ("lq_process_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
+        root_ = lqtest::FreshTestFolder("lq_process");
         Resources::SetRoots({root_});
         PlayerPrefs::DeleteAll();
         Log::SetCaptureHook([this](const LogRecord& r) {
