@@ -27,19 +27,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/host/EngineSetup.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/input/Input.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiOverlayCache.h"
 #include "foundation/WorkerPool.h"
 #include "foundation/ui/ViewController.h"
 #include "game/play/freemode/PorcessControllerFreeMode.h"
 #include "game/play/gameplay/ProcessSingleton.h"
-#include "state/Env.h"
-#include "startup/GameComposition.h"
 #include "game/tools/NailController.h"
+#include "state/Env.h"
+#include "tests/support/InProcessGame.h"
 
 namespace {
 
@@ -54,41 +55,21 @@ const std::vector<std::pair<int, int>> kSizes = {{540, 1080}, {720, 1440}, {1080
 class Game {
 public:
     Game(int w, int h) : w_(w), h_(h) {
-        data_ = std::filesystem::temp_directory_path() /
-                ("lq_bench_frame_" + std::to_string(::getpid()) + "_" + std::to_string(w));
-        std::filesystem::remove_all(data_);
-        std::filesystem::create_directories(data_);
+        data_ = lqtest::InProcessGame::FreshFolder("lq_bench_frame_" + std::to_string(w));
         gDataFolder = data_;
-        engine::EngineSettings s;
-        s.contentDir = LQ_CONTENT_DIR;
-        s.generatedContentDir = LQ_GENERATED_CONTENT_DIR;
-        s.dataDir = data_;
-        s.version = "1.0.0";
-        engine::ApplyEngineSettings(s);
-        engine::HeadlessHost::Options o;
-        o.width = w;
-        o.height = h;
-        host_ = std::make_unique<engine::HeadlessHost>(o);
-        ComposeGame();
+        game_ = std::make_unique<lqtest::InProcessGame>(data_, w, h);
+        game_->Compose();
         // The same side of the A/B draw every run, so runs compare.
         Env::drawABNumber = [] { return kAbDraw; };
-        engine::GameObject* es = engine::GameObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        engine::DontDestroyOnLoad(es);
-        ok_ = engine::SceneManager::LoadScene("Launch");
+        lqtest::InProcessGame::EnsureEventSystem();
+        ok_ = game_->Launch();
     }
     ~Game() {
-        WorkerPool::WaitIdle();
-        engine::Input::ResetForTests();
-        host_->Shutdown();
-        host_.reset();
+        game_.reset();
         std::filesystem::remove_all(data_);
     }
 
-    void Frame() {
-        host_->RunFrame();
-        WorkerPool::WaitIdle();
-    }
+    void Frame() { game_->Frame(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
@@ -155,7 +136,7 @@ public:
     }
     bool Filing() const { return controller_ && controller_->bigStepType == Big::FreeModeFixNail; }
 
-    engine::HeadlessHost& host() { return *host_; }
+    engine::HeadlessHost& host() { return game_->host(); }
     const std::string& why() const { return why_; }
 
 private:
@@ -181,7 +162,7 @@ private:
     int w_, h_;
     bool ok_ = false;
     std::filesystem::path data_;
-    std::unique_ptr<engine::HeadlessHost> host_;
+    std::unique_ptr<lqtest::InProcessGame> game_;
     PorcessControllerFreeMode* controller_ = nullptr;
     std::string why_;
 };
@@ -334,6 +315,10 @@ int RunEachSize(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The UI's share: LQ_BENCH_UI_FULL=1 draws the overlay from scratch every frame, and
+    // LQ_BENCH_SCALAR_BLEND=1 draws blended spans pixel by pixel.
+    if (std::getenv("LQ_BENCH_UI_FULL")) engine::UiOverlayCache::SetEnabled(false);
+    if (std::getenv("LQ_BENCH_SCALAR_BLEND")) engine::Rasterizer::SetVectorBlend(false);
     if (const char* ab = std::getenv("LQ_BENCH_AB"); ab && ab[0] == 'A') kAbDraw = 0;
     // Our own flags, taken out before the benchmark library sees the rest (--threads stays for
     // the runs per size, which take it out themselves).

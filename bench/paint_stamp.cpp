@@ -3,6 +3,7 @@
 // libmypaint's dab covering the same number of texels on its fixed tiled surface of the same size,
 // in the same run. Stamp and dab report "texels", the texels one of them changes on average
 // (counted outside the timed loop), so the ratio lines compare per stamp and per changed texel.
+// The stamp runs at the widest lanes the CPU has, and again at four (SSE2, the x86-64 baseline).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -151,24 +152,40 @@ float PlateRadius(int percent) {
     return float(percent) * 0.01f * kPlate;
 }
 
-// The stamp alone (no counter listening). Args: layer size, radius in % of the plate.
-void BM_SphereStamp(benchmark::State& state) {
+// The stamp alone (no counter listening), at the widest lanes the CPU has or at `simd`.
+// Args: layer size, radius in % of the plate.
+void SphereStamp(benchmark::State& state, PaintStamp::Simd simd) {
     const int size = int(state.range(0)), percent = int(state.range(1));
     const float radius = PlateRadius(percent);
     Scene scene(3, false, size);
     scene.counter->SetPaintableTexture(nullptr);
+    PaintStamp::SetSimd(simd);
     const double changed = ChangedPerStamp(*scene.layer, radius);
     ChangedCache()[{size, percent}] = changed;
     int i = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(PaintStamp::Apply(*scene.layer, Stamp(i++, radius)));
+    PaintStamp::SetSimd(PaintStamp::Simd::Auto);
     state.counters["texels"] = changed;
+}
+
+void BM_SphereStamp(benchmark::State& state) {
+    SphereStamp(state, PaintStamp::Simd::Auto);
+}
+
+// Four lanes, as on a CPU without AVX2.
+void BM_SphereStampSse2(benchmark::State& state) {
+    SphereStamp(state, PaintStamp::Simd::Sse2);
 }
 
 const std::vector<int> kLayerSizes = {512, 1024, 2048};
 const std::vector<int> kRadiusPercents = {1, 2, 5, 10, 20};
 
 BENCHMARK(BM_SphereStamp)
+    ->ArgNames({"layer", "radius_pct"})
+    ->ArgsProduct({{512, 1024, 2048}, {1, 2, 5, 10, 20}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SphereStampSse2)
     ->ArgNames({"layer", "radius_pct"})
     ->ArgsProduct({{512, 1024, 2048}, {1, 2, 5, 10, 20}})
     ->Unit(benchmark::kMicrosecond);
@@ -263,6 +280,8 @@ int main(int argc, char** argv) {
                     {"stamp_" + n + "_per_stamp", "BM_SphereStamp" + a, "BM_MyPaintDab" + a});
                 r.push_back({"stamp_" + n + "_per_texel", "BM_SphereStamp" + a, "BM_MyPaintDab" + a,
                              "texels", "texels"});
+                r.push_back({"stamp_sse2_" + n + "_per_texel", "BM_SphereStampSse2" + a,
+                             "BM_MyPaintDab" + a, "texels", "texels"});
             }
         return r;
     });

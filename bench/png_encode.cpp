@@ -1,7 +1,8 @@
-// PNG encode of a 1024x1024 RGBA nail-like image: our writer (one fixed filter per row, libdeflate)
+// PNG encode of a 1024x1024 RGBA nail-like image: our writer (a filter chosen per row, libdeflate)
 // beside libpng twice in the same run: at its defaults (adaptive filters, zlib 6) and with our
-// settings (our filter on every row, zlib at our level), plus decode with libspng. Each case
-// reports the file size in the "bytes" counter; time and size ratios are printed at the end.
+// settings (its adaptive choice among our four filters, zlib at our level), plus decode with
+// libspng. Each case reports the file size in the "bytes" counter; time and size ratios are
+// printed at the end.
 
 #include "engine/render/PngCodec.h"
 
@@ -70,7 +71,8 @@ std::map<std::string, size_t>& Sizes() {
     return sizes;
 }
 
-// `ourSettings`: our fixed filter on every row and zlib at our libdeflate level.
+// `ourSettings`: our filter choice (libpng's own when ours is adaptive) and zlib at our
+// libdeflate level.
 std::vector<uint8_t> EncodeLibpng(const std::vector<uint8_t>& px, bool ourSettings) {
     std::vector<uint8_t> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -92,7 +94,11 @@ std::vector<uint8_t> EncodeLibpng(const std::vector<uint8_t>& px, bool ourSettin
         const engine::PngEncodeOptions ours;
         static const int kFilterFlag[] = {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP,
                                           PNG_FILTER_AVG, PNG_FILTER_PAETH};
-        png_set_filter(png, PNG_FILTER_TYPE_BASE, kFilterFlag[int(ours.filter)]);
+        // Adaptive: libpng's own least-sum choice among the same four filters.
+        png_set_filter(png, PNG_FILTER_TYPE_BASE,
+                       ours.adaptive
+                           ? PNG_FILTER_NONE | PNG_FILTER_SUB | PNG_FILTER_UP | PNG_FILTER_AVG
+                           : kFilterFlag[int(ours.filter)]);
         png_set_compression_level(png, std::clamp(ours.level, 1, 9));
     }
     png_write_info(png, info);
@@ -143,11 +149,13 @@ void BM_EncodeOurs(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeOurs)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
 
-// The measurement behind the default: each fixed filter (0 None .. 4 Paeth) at a few levels.
+// The measurement behind the default: each fixed filter (0 None .. 4 Paeth) and the adaptive
+// choice (5) at a few levels.
 void BM_EncodeOursFilterLevel(benchmark::State& state) {
     const auto& px = NailImage();
     engine::PngEncodeOptions options;
-    options.filter = engine::PngFilter(state.range(0));
+    options.adaptive = state.range(0) == 5;
+    if (!options.adaptive) options.filter = engine::PngFilter(state.range(0));
     options.level = int(state.range(1));
     size_t bytes = 0;
     for (auto _ : state) {
@@ -158,7 +166,7 @@ void BM_EncodeOursFilterLevel(benchmark::State& state) {
     state.counters["bytes"] = double(bytes);
 }
 BENCHMARK(BM_EncodeOursFilterLevel)
-    ->ArgsProduct({{0, 1, 2, 3, 4}, {1, 3, 4, 5, 6}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {1, 3, 4, 5, 6}})
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", Min);
 

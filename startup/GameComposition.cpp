@@ -25,8 +25,10 @@
 #include "game/tools/BrushToolTypes.h"
 #include "game/tools/NailFixingTypes.h"
 #include "game/tools/PaperToolTypes.h"
+#include "services/ads/AdsSettings.h"
 #include "services/ads/AdsTypes.h"
 #include "services/analytics/AnalyticsTypes.h"
+#include "services/analytics/MonetizationAppsFlyerManager.h"
 #include "services/backend/BackendJavaClasses.h"
 #include "services/events/AnalyticsHooks.h"
 #include "services/events/EventJavaClasses.h"
@@ -45,6 +47,7 @@ std::pair<const char*, bool> Is(const char* name, const std::function<F>& hook) 
 
 std::vector<std::pair<const char*, bool>> Connections() {
     using G = GameplayServices;
+    using M = MonetizationAppsFlyer::MonetizationAppsFlyerManager;
     return {
         Is("GameplayServices::FinishFixNailAction", G::FinishFixNailAction),
         Is("GameplayServices::FinishPaperColorAction", G::FinishPaperColorAction),
@@ -52,12 +55,13 @@ std::vector<std::pair<const char*, bool>> Connections() {
         Is("GameplayServices::OnFinishBaseMap", G::OnFinishBaseMap),
         Is("GameplayServices::OnFinishMask", G::OnFinishMask),
         Is("GameplayServices::SecondFromStartGameToString", G::SecondFromStartGameToString),
-        Is("GameplayServices::SkipCutNail", G::SkipCutNail),
-        Is("GameplayServices::FreeModeIsFixNail", G::FreeModeIsFixNail),
-        Is("GameplayServices::ShowFixFingerGuideRepeat", G::ShowFixFingerGuideRepeat),
-        Is("GameplayServices::ShowGraffitiSlider", G::ShowGraffitiSlider),
-        Is("GameplayServices::LogEvent", G::LogEvent),
         Is("SplashView::loadLobbyHook", SplashView::loadLobbyHook),
+        Is("AdsSettings::skipAdSource", AdsSettings::skipAdSource),
+        Is("AdsSettings::setAdInternalEventEnable", AdsSettings::setAdInternalEventEnable),
+        Is("AdsSettings::configSdkVersion", AdsSettings::configSdkVersion),
+        Is("AdsSettings::trackAdSdkLaunchEvent", AdsSettings::trackAdSdkLaunchEvent),
+        Is("MonetizationAppsFlyerManager::CustomUserIdSource", M::CustomUserIdSource),
+        Is("MonetizationAppsFlyerManager::AndroidIdSource", M::AndroidIdSource),
         Is("FoundationSettings::isPlaySoundSource", FoundationSettings::isPlaySoundSource),
         Is("FoundationUiSettings::isBannerActiveSource",
            FoundationUiSettings::isBannerActiveSource),
@@ -103,12 +107,12 @@ void ComposeGame() {
     RegisterGameTypes();
     InstallAnalyticsHooks();
     InstallGameplayServices();
-    InstallGameplayEventLog();
     // The splash hands over to the lobby once the launch is through.
     SplashView::loadLobbyHook = [] { GameContoller::Instance().LoadLobby(); };
     // The debug options connect the switches they own (text language, ad skipping) as they are
-    // made.
+    // made; the ad layer's reader is put back here too, so composing again restores it.
     DebugOptions::Current();
+    AdsSettings::skipAdSource = [] { return DebugOptions::Current().SkipAdBoolean(); };
     FoundationUiSettings::playButtonSound = [] {
         if (SoundMgr* sound = SoundMgr::Instance.Get()) sound->PlayNormalButtom();
     };

@@ -4,16 +4,6 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "services/ads/AdsPlayController.h"
-#include "services/ads/AdsSettings.h"
-#include "services/analytics/EventLogger.h"
-#include "services/analytics/FacebookInit.h"
-#include "services/analytics/MonetizationAppsFlyerManager.h"
-#include "services/analytics/UmengEventLogger.h"
-#include "services/backend/Client.h"
-#include "services/backend/QorAPIBaseHelper.h"
-#include "services/backend/QorSwitcherConfig.h"
-#include "services/backend/QorUserInfoCache.h"
 #include "debug/DebugOptions.h"
 #include "debug/DebugScreens.h"
 #include "debug/QorClientDebug.h"
@@ -24,17 +14,25 @@
 #include "engine/plugins/AdNetwork.h"
 #include "engine/plugins/DebugConsole.h"
 #include "engine/tween/TweenManager.h"
-#include "services/events/QorEventSettings.h"
-#include "services/events/QorEventTracker.h"
 #include "foundation/AdvertiserTrackingSettings.h"
 #include "foundation/AppTrackingHelper.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/OrvaneSetting.h"
 #include "foundation/SecretSettingsFile.h"
+#include "services/ads/AdsPlayController.h"
+#include "services/analytics/EventLogger.h"
+#include "services/analytics/FacebookInit.h"
+#include "services/analytics/MonetizationAppsFlyerManager.h"
+#include "services/analytics/UmengEventLogger.h"
+#include "services/backend/Client.h"
+#include "services/backend/QorAPIBaseHelper.h"
+#include "services/backend/QorSwitcherConfig.h"
+#include "services/backend/QorUserInfoCache.h"
+#include "services/events/QorEventTracker.h"
 #include "services/mediation/MediationFacade.h"
+#include "startup/QorAppLaunchControl.h"
 #include "state/Env.h"
 #include "state/Global.h"
-#include "startup/QorAppLaunchControl.h"
 #include "state/ReleaseModeTool.h"
 
 using QorGameSetup::GameSetupConfig;
@@ -64,17 +62,10 @@ const GameSetupConfig& GameSetup::appConfig() {
 }
 
 void GameSetup::InstallHooks() {
-    AdsSettings::interstitialAdUnitIdSource = [] { return appConfig().MaxInterstitialAdUnitId; };
-    AdsSettings::rewardedAdUnitIdSource = [] { return appConfig().MaxRewardedAdUnitId; };
-    AdsSettings::bottomBannerAdUnitIdSource = [] { return appConfig().MaxBottomBannerAdUnitId; };
-    AdsSettings::isReleaseModeSource = [] { return ReleaseModeTool::IsReleaseMode(); };
+    // The backend client sits below the launch-wide state: it reads these through hooks.
     QorAPIBaseHelper::InDebugMode = [] { return InDebugMode(); };
-    QorEventSystem::QorEventSettings::InDebugMode = [] { return InDebugMode(); };
-    MonetizationAppsFlyerManager::InDebugModeSource = [] { return InDebugMode(); };
     QorSwitcherConfig::ABModeSource = [] { return Env::ABMode(); };
     Client::ABModeSource = [] { return Env::ABMode(); };
-    EventLogger::ABTestEnabledSource = [] { return Env::ABTestEnabled(); };
-    EventLogger::ABModeSuffixSource = [] { return Global::GetABModeSuffix(); };
 }
 
 void GameSetup::StartSetup() {

@@ -57,9 +57,8 @@ void ReleaseModeTool::ApplyAnswer(const std::string& text) {
 
 engine::Routine ReleaseModeTool::StartCheckRequest(std::function<void()> completeHandler) {
     Log().warning(">>> StartCheckRequest");
-    const nlohmann::json settings =
-        SecretSettingsFile::Load(QorGameSetup::kSettingsVariable, QorGameSetup::kSettingsFileName,
-                                 "ReleaseModeTool");
+    const nlohmann::json settings = SecretSettingsFile::Load(
+        QorGameSetup::kSettingsVariable, QorGameSetup::kSettingsFileName, "ReleaseModeTool");
     const auto base = SecretSettingsFile::Text(settings, "IpLookupBaseUrl");
     const auto key = SecretSettingsFile::Text(settings, "IpLookupKey");
     if (!base || base->empty() || !key || key->empty()) {
@@ -92,6 +91,7 @@ bool ReleaseModeTool::IsReleaseModeOn(bool android, const std::string& applicati
 }
 
 bool ReleaseModeTool::IsReleaseMode() {
+    if (releaseModeForTests) return *releaseModeForTests;
     return IsReleaseModeOn(Global::ORVANE_ANDROID, engine::Application::version());
 }
 
@@ -99,4 +99,5 @@ void ReleaseModeTool::ResetForTests() {
     hasSyncOnce = false;
     specificIP = true;
     IP.clear();
+    releaseModeForTests.reset();
 }

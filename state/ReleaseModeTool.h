@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -28,6 +29,9 @@ public:
     // The platform answer (tests of the other platforms' rule).
     static bool IsReleaseModeOn(bool android, const std::string& applicationVersion);
 
+    // Puts an answer in for tests of the review-mode branches (this platform never is in
+    // review); nothing goes back to the real answer. ResetForTests clears it too.
+    static void SetReleaseModeForTests(std::optional<bool> answer) { releaseModeForTests = answer; }
     static void ResetForTests();
 
 private:
@@ -36,4 +40,5 @@ private:
     static inline bool hasSyncOnce = false;
     static inline bool specificIP = true;
     static inline std::string IP;
+    static inline std::optional<bool> releaseModeForTests;
 };

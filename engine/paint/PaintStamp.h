@@ -45,6 +45,12 @@ public:
         const Texture* shape = nullptr;  // null: a solid rectangle
     };
 
+    // Lane width of the sphere stamp: every width writes the same bytes. Auto (the default) is
+    // the widest the CPU has; a wider one than it has gives the widest it has.
+    enum class Simd { Auto, Scalar, Sse2, Avx2 };
+    static void SetSimd(Simd level);
+    static Simd simd();  // the width in use
+
     // True when any texel changed.
     static bool Apply(PaintableTexture& layer, const Sphere& sphere);
     static bool Apply(PaintableTexture& layer, const Decal& decal);

@@ -56,12 +56,15 @@ std::shared_ptr<const SurfaceMap> SurfaceMap::Build(const Mesh& mesh, int width,
     map->tilesY_ = (height + kTile - 1) / kTile;
     const size_t tiles = size_t(map->tilesX_) * size_t(map->tilesY_);
     const size_t slots = tiles * kTile * kTile;
-    map->position_.resize(slots);
-    map->normal_.resize(slots);
-    map->coveredSlot_.assign(slots, 0);
+    map->xs_.assign(slots, 0.0f);
+    map->ys_.assign(slots, 0.0f);
+    map->zs_.assign(slots, 0.0f);
+    map->normal_.assign(slots, 0);
+    map->rowCovered_.assign(tiles * kTile, 0);
     const float inf = std::numeric_limits<float>::infinity();
-    map->tiles_.assign(tiles, Tile{{inf, inf, inf}, {-inf, -inf, -inf}});
-    map->rows_.assign(tiles * kTile, Tile{{inf, inf, inf}, {-inf, -inf, -inf}});
+    const Box none{{inf, inf, inf}, {-inf, -inf, -inf}};
+    std::vector<Box> tileBoxes(tiles, none);
+    map->rows_.assign(tiles * kTile, none);
     const int tilesX = map->tilesX_;
     auto slotOf = [tilesX](int x, int y) {
         return (size_t((y / kTile) * tilesX + (x / kTile)) * kTile + size_t(y % kTile)) * kTile +
@@ -112,23 +115,27 @@ std::shared_ptr<const SurfaceMap> SurfaceMap::Build(const Mesh& mesh, int width,
                 const float wa = 1.0f - wb - wc;
                 if (wa < eps || wb < eps || wc < eps) continue;
                 const size_t slot = slotOf(x, y);
-                if (map->coveredSlot_[slot]) continue;
-                map->coveredSlot_[slot] = 1;
+                uint16_t& rowBits = map->rowCovered_[slot / kTile];
+                const uint16_t bit = uint16_t(1u << (slot % kTile));
+                if (rowBits & bit) continue;
+                rowBits |= bit;
                 const Vector3 p{p0.x * wa + p1.x * wb + p2.x * wc,
                                 p0.y * wa + p1.y * wb + p2.y * wc,
                                 p0.z * wa + p1.z * wb + p2.z * wc};
-                map->position_[slot] = p;
+                map->xs_[slot] = p.x;
+                map->ys_[slot] = p.y;
+                map->zs_[slot] = p.z;
                 const float nx = n0.x * wa + n1.x * wb + n2.x * wc;
                 const float ny = n0.y * wa + n1.y * wb + n2.y * wc;
                 const float nz = n0.z * wa + n1.z * wb + n2.z * wc;
                 const float len2 = nx * nx + ny * ny + nz * nz;
                 map->normal_[slot] = len2 > 1e-24f ? pack(nx, ny, nz, 127.0f / std::sqrt(len2)) : 0;
-                Tile& tile = map->tiles_[slot / (kTile * kTile)];
+                Box& tile = tileBoxes[slot / (kTile * kTile)];
                 tile.lo = {std::min(tile.lo.x, p.x), std::min(tile.lo.y, p.y),
                            std::min(tile.lo.z, p.z)};
                 tile.hi = {std::max(tile.hi.x, p.x), std::max(tile.hi.y, p.y),
                            std::max(tile.hi.z, p.z)};
-                Tile& row = map->rows_[slot / kTile];
+                Box& row = map->rows_[slot / kTile];
                 row.lo = Vector3::Min(row.lo, p);
                 row.hi = Vector3::Max(row.hi, p);
                 ++map->covered_;
@@ -139,29 +146,28 @@ std::shared_ptr<const SurfaceMap> SurfaceMap::Build(const Mesh& mesh, int width,
         log().warning("mesh '{}' covers no texel centre of a {}x{} texture", mesh.name, width,
                       height);
     }
+    // The quadtree, level by level up to at most 2 x 2 boxes.
+    static_assert((Texture2D::kMaxSize + kTile - 1) / kTile <= 1 << (kMaxLevels - 1),
+                  "the walk's stack holds the deepest quadtree");
+    map->levels_.push_back(Level{map->tilesX_, map->tilesY_, std::move(tileBoxes)});
+    while (map->levels_.back().nx > 2 || map->levels_.back().ny > 2) {
+        const Level& below = map->levels_.back();
+        Level up{(below.nx + 1) / 2, (below.ny + 1) / 2, {}};
+        up.boxes.assign(size_t(up.nx) * size_t(up.ny), none);
+        for (int y = 0; y < below.ny; ++y)
+            for (int x = 0; x < below.nx; ++x) {
+                const Box& b = below.boxes[size_t(y * below.nx + x)];
+                Box& u = up.boxes[size_t((y / 2) * up.nx + x / 2)];
+                u.lo = Vector3::Min(u.lo, b.lo);
+                u.hi = Vector3::Max(u.hi, b.hi);
+            }
+        map->levels_.push_back(std::move(up));
+    }
     Vector3 lo{inf, inf, inf}, hi{-inf, -inf, -inf};
-    const int groupsX = (map->tilesX_ + kGroup - 1) / kGroup,
-              groupsY = (map->tilesY_ + kGroup - 1) / kGroup;
-    for (int gy = 0; gy < groupsY; ++gy)
-        for (int gx = 0; gx < groupsX; ++gx) {
-            Group g;
-            g.box = Tile{{inf, inf, inf}, {-inf, -inf, -inf}};
-            g.first = uint32_t(map->usedTiles_.size());
-            for (int ty = gy * kGroup; ty < std::min(map->tilesY_, (gy + 1) * kGroup); ++ty)
-                for (int tx = gx * kGroup; tx < std::min(map->tilesX_, (gx + 1) * kGroup); ++tx) {
-                    const size_t t = size_t(ty) * size_t(map->tilesX_) + size_t(tx);
-                    const Tile& tile = map->tiles_[t];
-                    if (!(tile.lo.x <= tile.hi.x)) continue;
-                    map->usedTiles_.push_back(uint32_t(t));
-                    g.box.lo = Vector3::Min(g.box.lo, tile.lo);
-                    g.box.hi = Vector3::Max(g.box.hi, tile.hi);
-                }
-            g.count = uint32_t(map->usedTiles_.size()) - g.first;
-            if (g.count == 0) continue;
-            map->groups_.push_back(g);
-            lo = Vector3::Min(lo, g.box.lo);
-            hi = Vector3::Max(hi, g.box.hi);
-        }
+    for (const Box& b : map->levels_.back().boxes) {
+        lo = Vector3::Min(lo, b.lo);
+        hi = Vector3::Max(hi, b.hi);
+    }
     if (map->covered_ > 0) map->bounds_.SetMinMax(lo, hi);
     return map;
 }

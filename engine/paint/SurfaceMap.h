@@ -13,11 +13,11 @@ class Mesh;
 
 // Texel-to-surface map of one mesh at one texture size: for every texel whose centre lies inside a
 // triangle in UV space, the mesh-local surface position and normal there. The texels are kept in
-// tiles of kTile x kTile with a local bounding box each (a one-level volume hierarchy over the
-// texels), and the tiles in groups of kGroup x kGroup with a box each, so a stamp tests only the
-// groups, then the tiles, then the tile rows its box overlaps instead of every tile. Built
-// once per mesh version and size (see Get); a mesh that changes (a skinned pose, an edit) gets a
-// new map.
+// tiles of kTile x kTile with a local bounding box each, the tiles in a quadtree of boxes (2 x 2
+// tiles, 4 x 4, ...), so a stamp goes down only the branches, then the tiles, then the tile rows
+// its shape can reach instead of testing every tile. Positions are kept per coordinate so a stamp
+// reads a tile row's texels a few at a time. Built once per mesh version and size (see Get); a
+// mesh that changes (a skinned pose, an edit) gets a new map.
 class SurfaceMap {
 public:
     struct Texel {
@@ -32,7 +32,7 @@ public:
         }
     };
     static constexpr int kTile = 16;
-    static constexpr int kGroup = 8;  // tiles a side of a group
+    static_assert(kTile <= 16, "a tile row's covered slots are kept in 16 bits");
 
     // Builds the map of `mesh` (submesh `submesh`, or every submesh when negative) for a
     // width x height texture. Null, with a logged error, for a mesh without UVs or triangles, or a
@@ -53,32 +53,75 @@ public:
     // Local box around the covered surface.
     const Bounds& bounds() const { return bounds_; }
 
+    // An axis-aligned box in mesh space.
+    struct Box {
+        Vector3 lo, hi;
+    };
+    // One tile row as the stamps walk it: kTile slots side by side in the texture, their
+    // positions as three arrays and the covered ones as bits (bit i: slot i).
+    struct Row {
+        const float* xs;
+        const float* ys;
+        const float* zs;
+        uint32_t covered;
+        uint32_t index;  // texel index of slot 0
+        int x0, y;
+    };
+
+    // Calls fn(const Row* rows, int count) with the tile rows, a tile at a time (so the caller can
+    // fetch ahead), that have a covered texel and whose box `near(box)` accepts after the boxes of
+    // every level above them were accepted; near(box) must hold for every box that holds a texel
+    // the caller wants.
+    template <class Near, class Fn>
+    void ForEachRow(Near&& near, Fn&& fn) const {
+        if (levels_.empty()) return;
+        // Depth first: each step takes one node off and puts at most four on.
+        struct Node {
+            int level, x, y;
+        };
+        Node stack[4 + 3 * kMaxLevels];
+        int n = 0;
+        const Level& top = levels_.back();
+        for (int y = 0; y < top.ny; ++y)
+            for (int x = 0; x < top.nx; ++x)
+                if (near(top.boxes[size_t(y * top.nx + x)]))
+                    stack[n++] = Node{int(levels_.size()) - 1, x, y};
+        while (n > 0) {
+            const Node node = stack[--n];
+            if (node.level == 0) {
+                VisitTile(node.y * tilesX_ + node.x, near, fn);
+                continue;
+            }
+            const Level& below = levels_[size_t(node.level - 1)];
+            for (int cy = 2 * node.y + 1; cy >= 2 * node.y; --cy)
+                for (int cx = 2 * node.x + 1; cx >= 2 * node.x; --cx)
+                    if (cx < below.nx && cy < below.ny &&
+                        near(below.boxes[size_t(cy * below.nx + cx)]))
+                        stack[n++] = Node{node.level - 1, cx, cy};
+        }
+    }
+
     // Calls fn(const Texel&) for every covered texel in the tiles overlapping the local box
     // [lo, hi]; callers test the exact shape themselves.
     template <class Fn>
     void ForEachNear(Vector3 lo, Vector3 hi, Fn&& fn) const {
-        for (const Group& g : groups_) {
-            if (Outside(g.box, lo, hi)) continue;
-            for (uint32_t n = g.first; n < g.first + g.count; ++n) {
-                const uint32_t t = usedTiles_[n];
-                if (Outside(tiles_[t], lo, hi)) continue;
-                const int tx = int(t % uint32_t(tilesX_)) * kTile,
-                          ty = int(t / uint32_t(tilesX_)) * kTile;
-                const Tile* rows = rows_.data() + size_t(t) * kTile;
-                for (int r = 0; r < kTile; ++r) {
-                    if (Outside(rows[r], lo, hi)) continue;
-                    const size_t base = (size_t(t) * kTile + size_t(r)) * kTile;
-                    const uint8_t* covered = coveredSlot_.data() + base;
-                    const int y = ty + r;
-                    for (int i = 0; i < kTile; ++i) {
-                        if (!covered[i]) continue;
-                        const int x = tx + i;
-                        fn(Texel{uint32_t(y) * uint32_t(width_) + uint32_t(x), x, y,
-                                 position_[base + size_t(i)], normal_[base + size_t(i)]});
-                    }
-                }
-            }
-        }
+        ForEachRow([&](const Box& b) { return !Outside(b, lo, hi); },
+                   [&](const Row* rows, int count) {
+                       for (const Row* row = rows; row != rows + count; ++row) {
+                           const size_t base = size_t(row->xs - xs_.data());
+                           for (uint32_t bits = row->covered; bits; bits &= bits - 1) {
+                               const int i = __builtin_ctz(bits);
+                               fn(Texel{row->index + uint32_t(i), row->x0 + i, row->y,
+                                        Vector3{row->xs[i], row->ys[i], row->zs[i]},
+                                        normal_[base + size_t(i)]});
+                           }
+                       }
+                   });
+    }
+
+    static bool Outside(const Box& b, const Vector3& lo, const Vector3& hi) {
+        return b.hi.x < lo.x || b.lo.x > hi.x || b.hi.y < lo.y || b.lo.y > hi.y || b.hi.z < lo.z ||
+               b.lo.z > hi.z;
     }
 
     // Every covered texel (tile by tile).
@@ -88,30 +131,45 @@ public:
     }
 
 private:
-    struct Tile {
-        Vector3 lo, hi;
+    // Boxes of a level of the tile quadtree: level 0 the tiles, each level above 2 x 2 of the one
+    // below; the top has at most 2 x 2. A box without texels is empty (lo > hi) and near nothing.
+    struct Level {
+        int nx = 0, ny = 0;
+        std::vector<Box> boxes;
     };
-    // A group's used tiles are usedTiles_[first, first + count).
-    struct Group {
-        Tile box;
-        uint32_t first = 0, count = 0;
-    };
-    static bool Outside(const Tile& b, const Vector3& lo, const Vector3& hi) {
-        return b.hi.x < lo.x || b.lo.x > hi.x || b.hi.y < lo.y || b.lo.y > hi.y || b.hi.z < lo.z ||
-               b.lo.z > hi.z;
+    static constexpr int kMaxLevels = 16;
+
+    template <class Near, class Fn>
+    void VisitTile(int t, Near& near, Fn& fn) const {
+        const int tx = (t % tilesX_) * kTile, ty = (t / tilesX_) * kTile;
+        const size_t firstRow = size_t(t) * kTile;
+        Row rows[kTile];
+        int n = 0;
+        for (int r = 0; r < kTile; ++r) {
+            const uint32_t covered = rowCovered_[firstRow + size_t(r)];
+            if (!covered || !near(rows_[firstRow + size_t(r)])) continue;
+            const size_t base = (firstRow + size_t(r)) * kTile;
+            const int y = ty + r;
+            rows[n++] = Row{xs_.data() + base,
+                            ys_.data() + base,
+                            zs_.data() + base,
+                            covered,
+                            uint32_t(y) * uint32_t(width_) + uint32_t(tx),
+                            tx,
+                            y};
+        }
+        if (n > 0) fn(static_cast<const Row*>(rows), n);
     }
 
     int width_ = 0, height_ = 0, tilesX_ = 0, tilesY_ = 0;
     size_t covered_ = 0;
     Bounds bounds_;
-    std::vector<Tile> tiles_;
-    std::vector<uint32_t> usedTiles_;  // group by group
-    std::vector<Group> groups_;
-    std::vector<Tile> rows_;  // the box of each tile row (kTile slots), tile by tile
-    // Per slot (tile-major, kTile * kTile slots a tile).
-    std::vector<Vector3> position_;
+    std::vector<Level> levels_;
+    std::vector<Box> rows_;             // the box of each tile row (kTile slots), tile by tile
+    std::vector<uint16_t> rowCovered_;  // covered slots of each tile row, as bits
+    // Per slot (tile-major, kTile * kTile slots a tile, a tile row's slots side by side).
+    std::vector<float> xs_, ys_, zs_;
     std::vector<uint32_t> normal_;
-    std::vector<uint8_t> coveredSlot_;
 };
 
 }  // namespace engine

@@ -8,6 +8,10 @@
 #include <cstring>
 #include <memory>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -93,6 +97,61 @@ void FilterRow(PngFilter filter, const uint8_t* row, const uint8_t* prior, uint8
     }
 }
 
+// Sum of the filtered bytes taken as signed, the libpng heuristic: the row whose sum is least
+// tends to compress best.
+inline uint64_t SignedSum(uint8_t v) {
+    return v < 128 ? v : 256u - v;
+}
+
+// The least-sum choice among None, Sub, Up and Average (Paeth rarely wins on our images and
+// costs most to work out). `prior` is the row above, zeros for the first row.
+PngFilter ChooseFilter(const uint8_t* row, const uint8_t* prior, size_t n, int bpp) {
+    uint64_t sum[4] = {0, 0, 0, 0};
+    size_t i = 0;
+#ifdef __SSE2__
+    if (n >= 16) {
+        const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi8(1);
+        __m128i acc[4] = {zero, zero, zero, zero};
+        auto add = [&](int f, __m128i v) {
+            const __m128i mag = _mm_min_epu8(v, _mm_sub_epi8(zero, v));
+            acc[f] = _mm_add_epi64(acc[f], _mm_sad_epu8(mag, zero));
+        };
+        for (; i + 16 <= n; i += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(prior + i));
+            __m128i a;
+            if (i >= size_t(bpp))
+                a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i - bpp));
+            else  // the first bytes have nothing to their left
+                a = bpp == 4 ? _mm_slli_si128(x, 4) : _mm_slli_si128(x, 3);
+            // Rounding average less the carried bit: (a + b) >> 1.
+            const __m128i avg =
+                _mm_sub_epi8(_mm_avg_epu8(a, b), _mm_and_si128(_mm_xor_si128(a, b), one));
+            add(0, x);
+            add(1, _mm_sub_epi8(x, a));
+            add(2, _mm_sub_epi8(x, b));
+            add(3, _mm_sub_epi8(x, avg));
+        }
+        for (int f = 0; f < 4; ++f) {
+            alignas(16) uint64_t lanes[2];
+            _mm_store_si128(reinterpret_cast<__m128i*>(lanes), acc[f]);
+            sum[f] = lanes[0] + lanes[1];
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        const int a = i >= size_t(bpp) ? row[i - bpp] : 0, b = prior[i];
+        sum[0] += SignedSum(row[i]);
+        sum[1] += SignedSum(uint8_t(row[i] - a));
+        sum[2] += SignedSum(uint8_t(row[i] - b));
+        sum[3] += SignedSum(uint8_t(row[i] - ((a + b) >> 1)));
+    }
+    int best = 0;
+    for (int f = 1; f < 4; ++f)
+        if (sum[f] < sum[best]) best = f;
+    return PngFilter(best);
+}
+
 bool Fail(std::string* error, std::string message) {
     if (error) *error = std::move(message);
     return false;
@@ -168,19 +227,25 @@ std::vector<uint8_t> PngCodec::Encode(const uint8_t* pixels, int width, int heig
     const size_t filteredSize = filteredStride * height;
     thread_local std::unique_ptr<uint8_t[]> scratch;
     thread_local size_t scratchSize = 0;
+    thread_local std::vector<uint8_t> zeroRow;  // the row above the first
     if (scratchSize < filteredSize) {
         scratch.reset(new uint8_t[filteredSize]);
         scratchSize = filteredSize;
     }
+    if (options.adaptive && zeroRow.size() < stride) zeroRow.assign(stride, 0);
     uint8_t* filtered = scratch.get();
     auto sourceRow = [&](int pngRow) {
         return pixels + size_t(bottomFirst ? height - 1 - pngRow : pngRow) * stride;
     };
     for (int y = 0; y < height; ++y) {
         uint8_t* dst = filtered + size_t(y) * filteredStride;
-        dst[0] = uint8_t(options.filter);
-        FilterRow(options.filter, sourceRow(y), y > 0 ? sourceRow(y - 1) : nullptr, dst + 1, stride,
-                  channels);
+        const uint8_t* row = sourceRow(y);
+        const uint8_t* prior = y > 0 ? sourceRow(y - 1) : nullptr;
+        const PngFilter filter =
+            options.adaptive ? ChooseFilter(row, prior ? prior : zeroRow.data(), stride, channels)
+                             : options.filter;
+        dst[0] = uint8_t(filter);
+        FilterRow(filter, row, prior, dst + 1, stride, channels);
     }
 
     libdeflate_compressor* compressor = CompressorFor(options.level);

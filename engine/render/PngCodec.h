@@ -7,17 +7,19 @@
 
 namespace engine {
 
-// PNG row filter applied to every row of an encoded image.
+// PNG row filter (the filter type byte of a row).
 enum class PngFilter : uint8_t { None = 0, Sub = 1, Up = 2, Average = 3, Paeth = 4 };
 
 struct PngEncodeOptions {
-    // One fixed filter for all rows: an adaptive per-row choice costs a pass per filter and gains
-    // little on our images. Up compresses best of the five on painted nail images and is the
-    // cheapest to compute (bench/png_encode.cpp measures all five).
+    // Each row's filter chosen among None, Sub, Up and Average by the least sum of its filtered
+    // bytes taken as signed (libpng's heuristic, in one pass over the row). On painted nail images
+    // this leaves deflate so much less to do that it pays for the pass; off, every row takes
+    // `filter` (bench/png_encode.cpp measures both).
+    bool adaptive = true;
     PngFilter filter = PngFilter::Up;
-    // libdeflate level (1..12). 4 is the knee: within about 6 % of libpng's default size at about
-    // a sixth of its time; 5 and 6 buy 2-3 % for 15-50 % more time.
-    int level = 4;
+    // libdeflate level (1..12). With adaptive rows 5 is the knee: within 1 % of libpng's default
+    // size at about a quarter of its time; 4 is 4 % larger, 6 is 2 % smaller for 30 % more time.
+    int level = 5;
 };
 
 // A decoded image: 8-bit RGB or RGBA, tightly packed rows.

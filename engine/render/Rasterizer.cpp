@@ -40,6 +40,7 @@ struct SpanCtx {
     bool zTest = false, zWrite = false;
     CompareFunction zFunc = CompareFunction::LessEqual;
     uint32_t factor[4] = {256, 256, 256, 256};  // constant colour, 0..256 per channel
+    const RasterRowSpan* limit = nullptr;       // blended draws: the pixels each row may take
     size_t written = 0;
 };
 
@@ -356,18 +357,24 @@ __attribute__((always_inline)) inline void SpanBlendFlat(const SpanCtx& c, int y
     const __m128i vsrc = _mm_set1_epi32(static_cast<int>(src));
     size_t written = 0;
     int x = x0;
+    // Without a depth test or write the depth steps are dead; their serial sum would bound the
+    // loop at one add's latency per pixel.
+    const bool useZ = ZLe || c.zTest || writeZ;
     for (; x + 3 <= x1; x += 4) {
-        float dz[4];
-        int pass = 0;
-        for (int k = 0; k < 4; ++k, d += dd) {
-            dz[k] = d;
-            bool ok;
-            if constexpr (ZLe) {
-                ok = d <= zp[x + k];
-            } else {
-                ok = !c.zTest || DepthPass(c.zFunc, d, zp[x + k]);
+        float dz[4] = {};
+        int pass = 15;
+        if (useZ) {
+            pass = 0;
+            for (int k = 0; k < 4; ++k, d += dd) {
+                dz[k] = d;
+                bool ok;
+                if constexpr (ZLe) {
+                    ok = d <= zp[x + k];
+                } else {
+                    ok = !c.zTest || DepthPass(c.zFunc, d, zp[x + k]);
+                }
+                pass |= int(ok) << k;
             }
-            pass |= int(ok) << k;
         }
         if (!pass) continue;
         PixelWord* dst = cp + x;
@@ -384,11 +391,17 @@ __attribute__((always_inline)) inline void SpanBlendFlat(const SpanCtx& c, int y
         const __m128i isOpaque = _mm_cmpeq_epi32(da, all255);
         const __m128i takesSrc =
             sa == 255 ? _mm_set1_epi32(-1) : _mm_cmpeq_epi32(da, _mm_setzero_si128());
-        alignas(16) uint32_t out[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(out),
-                        _mm_or_si128(_mm_and_si128(isOpaque, lerp),
-                                     _mm_andnot_si128(isOpaque, _mm_and_si128(takesSrc, vsrc))));
+        const __m128i blended =
+            _mm_or_si128(_mm_and_si128(isOpaque, lerp),
+                         _mm_andnot_si128(isOpaque, _mm_and_si128(takesSrc, vsrc)));
         const int partial = ~(_mm_movemask_ps(_mm_castsi128_ps(_mm_or_si128(isOpaque, takesSrc)))) & 15;
+        if (pass == 15 && !partial && !writeZ) {  // the common case in one store
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), blended);
+            written += 4;
+            continue;
+        }
+        alignas(16) uint32_t out[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(out), blended);
         for (int k = 0; k < 4; ++k) {
             if (!(pass & (1 << k))) continue;
             dst[k] = (partial & (1 << k)) ? BlendOverPartial(src, dst[k]) : out[k];
@@ -686,6 +699,185 @@ __attribute__((always_inline)) inline void SpanSimd(const SpanCtx& c, int y, int
 }
 #endif
 
+#if defined(__SSE2__)
+// Texel indices of one axis for four lanes, as WrapIndex gives them.
+inline __m128i WrapAxis4(__m128i i, int n, bool clamp) {
+    if (clamp) return ClampIndex4(i, _mm_set1_epi32(n - 1));
+    if ((n & (n - 1)) == 0) return _mm_and_si128(i, _mm_set1_epi32(n - 1));
+    alignas(16) int v[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(v), i);
+    for (int& k : v) k = WrapIndex(k, n, false, false);
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(v));
+}
+
+// A textured or shaded blended span four pixels at a time, with the values SpanSse gives pixel by
+// pixel: the attributes of the four pixels come from the same serial sums (then turned into
+// lanes), and every later step - the division, the texel coordinates, the sample, the colour
+// and BlendOver - is the same arithmetic lane by lane. The last pixels of a span that do not
+// fill four lanes go through SpanSse.
+template <bool Persp, int Tex, int Col, bool FastWrap>
+__attribute__((always_inline)) inline void SpanBlend4(const SpanCtx& c, int y, int x0, int x1,
+                                                      __m128 A, __m128 C, const __m128 dA,
+                                                      const __m128 dC, size_t& count) {
+    PixelWord* cp = c.color + static_cast<size_t>(y) * c.width;
+    float* zp = c.depth ? c.depth + static_cast<size_t>(y) * c.width : nullptr;
+    const __m128 twf = _mm_set1_ps(c.twf), thf = _mm_set1_ps(c.thf);
+    const __m128i one = _mm_set1_epi32(1), low8 = _mm_set1_epi32(255);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i factors =
+        _mm_set_epi16(static_cast<short>(c.factor[3]), static_cast<short>(c.factor[2]),
+                      static_cast<short>(c.factor[1]), static_cast<short>(c.factor[0]),
+                      static_cast<short>(c.factor[3]), static_cast<short>(c.factor[2]),
+                      static_cast<short>(c.factor[1]), static_cast<short>(c.factor[0]));
+    const __m128i all255 = _mm_set1_epi32(255);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    size_t written = 0;
+    int x = x0;
+    for (; x + 3 <= x1; x += 4) {
+        __m128 p0 = A, p1 = _mm_add_ps(p0, dA), p2 = _mm_add_ps(p1, dA), p3 = _mm_add_ps(p2, dA);
+        A = _mm_add_ps(p3, dA);
+        __m128 q0 = C, q1 = C, q2 = C, q3 = C;
+        if constexpr (Col == 2) {
+            q1 = _mm_add_ps(q0, dC);
+            q2 = _mm_add_ps(q1, dC);
+            q3 = _mm_add_ps(q2, dC);
+            C = _mm_add_ps(q3, dC);
+            _MM_TRANSPOSE4_PS(q0, q1, q2, q3);  // r, g, b, a of the four pixels
+        }
+        _MM_TRANSPOSE4_PS(p0, p1, p2, p3);  // depth, 1/w, u, v of the four pixels
+        int pass = 15;
+        if (c.zTest) {
+            pass = _mm_movemask_ps(DepthMask4(c.zFunc, p0, _mm_loadu_ps(zp + x)));
+            if (!pass) continue;
+        }
+        const __m128 w = Persp ? _mm_div_ps(_mm_set1_ps(1.0f), p1) : _mm_set1_ps(1.0f);
+        __m128i lo = _mm_set1_epi16(255), hi = _mm_set1_epi16(255);
+        if constexpr (Tex != 0) {
+            const __m128 uu = Persp ? _mm_mul_ps(p2, w) : p2;
+            const __m128 vv = Persp ? _mm_mul_ps(p3, w) : p3;
+            __m128i fu = FixedFloor4(_mm_mul_ps(uu, twf));
+            __m128i fv = FixedFloor4(_mm_mul_ps(vv, thf));
+            Texels4 t;
+            if constexpr (Tex == 1) {
+                alignas(16) int xs[4], ys[4];
+                _mm_store_si128(reinterpret_cast<__m128i*>(xs),
+                                WrapAxis4(_mm_srai_epi32(fu, 8), c.tw, c.clampU));
+                _mm_store_si128(reinterpret_cast<__m128i*>(ys),
+                                WrapAxis4(_mm_srai_epi32(fv, 8), c.th, c.clampV));
+                for (int k = 0; k < 4; ++k)
+                    t.a[k] = c.tex[static_cast<size_t>(ys[k]) * c.tw + xs[k]];
+                const __m128i px = _mm_load_si128(reinterpret_cast<const __m128i*>(t.a));
+                lo = _mm_unpacklo_epi8(px, zero);
+                hi = _mm_unpackhi_epi8(px, zero);
+            } else {
+                fu = _mm_sub_epi32(fu, _mm_set1_epi32(128));
+                fv = _mm_sub_epi32(fv, _mm_set1_epi32(128));
+                const __m128i iu = _mm_srai_epi32(fu, 8), iv = _mm_srai_epi32(fv, 8);
+                alignas(16) int xa[4], xb[4], ya[4], yb[4];
+                _mm_store_si128(reinterpret_cast<__m128i*>(xa), WrapAxis4(iu, c.tw, c.clampU));
+                _mm_store_si128(reinterpret_cast<__m128i*>(xb),
+                                WrapAxis4(_mm_add_epi32(iu, one), c.tw, c.clampU));
+                _mm_store_si128(reinterpret_cast<__m128i*>(ya), WrapAxis4(iv, c.th, c.clampV));
+                _mm_store_si128(reinterpret_cast<__m128i*>(yb),
+                                WrapAxis4(_mm_add_epi32(iv, one), c.th, c.clampV));
+                for (int k = 0; k < 4; ++k) {
+                    const PixelWord* r0 = c.tex + static_cast<size_t>(ya[k]) * c.tw;
+                    const PixelWord* r1 = c.tex + static_cast<size_t>(yb[k]) * c.tw;
+                    t.a[k] = r0[xa[k]];
+                    t.b[k] = r0[xb[k]];
+                    t.c[k] = r1[xa[k]];
+                    t.d[k] = r1[xb[k]];
+                }
+                __m128i wuLo, wuHi, wvLo, wvHi;
+                SpreadWeights(_mm_and_si128(fu, low8), wuLo, wuHi);
+                SpreadWeights(_mm_and_si128(fv, low8), wvLo, wvHi);
+                const __m128i TA = _mm_load_si128(reinterpret_cast<const __m128i*>(t.a));
+                const __m128i TB = _mm_load_si128(reinterpret_cast<const __m128i*>(t.b));
+                const __m128i TC = _mm_load_si128(reinterpret_cast<const __m128i*>(t.c));
+                const __m128i TD = _mm_load_si128(reinterpret_cast<const __m128i*>(t.d));
+                const __m128i topLo =
+                    Lerp16(_mm_unpacklo_epi8(TA, zero), _mm_unpacklo_epi8(TB, zero), wuLo);
+                const __m128i topHi =
+                    Lerp16(_mm_unpackhi_epi8(TA, zero), _mm_unpackhi_epi8(TB, zero), wuHi);
+                const __m128i botLo =
+                    Lerp16(_mm_unpacklo_epi8(TC, zero), _mm_unpacklo_epi8(TD, zero), wuLo);
+                const __m128i botHi =
+                    Lerp16(_mm_unpackhi_epi8(TC, zero), _mm_unpackhi_epi8(TD, zero), wuHi);
+                lo = Lerp16(topLo, botLo, wvLo);
+                hi = Lerp16(topHi, botHi, wvHi);
+            }
+        }
+        if constexpr (Col == 1) {
+            lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(lo, factors), half), 8);
+            hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(hi, factors), half), 8);
+        } else if constexpr (Col == 2) {
+            const __m128 top = _mm_set1_ps(256.0f), bottom = _mm_setzero_ps();
+            // (colour * w) * 256 as SpanSse takes it, then clamped and rounded.
+            auto fix = [&](__m128 ch) {
+                const __m128 f = _mm_mul_ps(Persp ? _mm_mul_ps(ch, w) : ch, top);
+                return _mm_cvtps_epi32(_mm_min_ps(_mm_max_ps(f, bottom), top));
+            };
+            const __m128i rg = _mm_packs_epi32(fix(q0), fix(q1));
+            const __m128i ba = _mm_packs_epi32(fix(q2), fix(q3));
+            const __m128i t1 = _mm_unpacklo_epi16(rg, ba), t2 = _mm_unpackhi_epi16(rg, ba);
+            const __m128i fLo = _mm_unpacklo_epi16(t1, t2), fHi = _mm_unpackhi_epi16(t1, t2);
+            lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(lo, fLo), half), 8);
+            hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(hi, fHi), half), 8);
+        }
+        const __m128i src = _mm_packus_epi16(lo, hi);
+        // BlendOver per lane: clear sources skipped, an opaque target lerped, a clear target (or
+        // an opaque source) takes the source, a partly covered one the exact blend.
+        const __m128i sa = _mm_srli_epi32(src, 24);
+        pass &= ~_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(sa, zero))) & 15;
+        if (!pass) continue;
+        PixelWord* dst = cp + x;
+        const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+        __m128i wLo, wHi;
+        SpreadWeights(_mm_add_epi32(sa, _mm_srli_epi32(sa, 7)), wLo, wHi);
+        const __m128i lerp = _mm_or_si128(
+            _mm_packus_epi16(
+                Lerp16(_mm_unpacklo_epi8(old, zero), _mm_unpacklo_epi8(src, zero), wLo),
+                Lerp16(_mm_unpackhi_epi8(old, zero), _mm_unpackhi_epi8(src, zero), wHi)),
+            opaque);
+        const __m128i da = _mm_srli_epi32(old, 24);
+        const __m128i isOpaque = _mm_cmpeq_epi32(da, all255);
+        const __m128i takesSrc =
+            _mm_or_si128(_mm_cmpeq_epi32(sa, all255), _mm_cmpeq_epi32(da, zero));
+        const __m128i blended =
+            _mm_or_si128(_mm_and_si128(isOpaque, lerp),
+                         _mm_andnot_si128(isOpaque, _mm_and_si128(takesSrc, src)));
+        const int partial =
+            ~_mm_movemask_ps(_mm_castsi128_ps(_mm_or_si128(isOpaque, takesSrc))) & pass;
+        if (!partial && !c.zWrite) {
+            // Skipped lanes keep the old word; one store for the four.
+            const __m128i keep = _mm_cmplt_epi32(
+                _mm_and_si128(_mm_set1_epi32(pass), _mm_set_epi32(8, 4, 2, 1)), one);
+            _mm_storeu_si128(
+                reinterpret_cast<__m128i*>(dst),
+                _mm_or_si128(_mm_and_si128(keep, old), _mm_andnot_si128(keep, blended)));
+            static constexpr uint8_t kPassed[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+            written += kPassed[pass];
+            continue;
+        }
+        alignas(16) uint32_t out[4], from[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(out), blended);
+        _mm_store_si128(reinterpret_cast<__m128i*>(from), src);
+        alignas(16) float dz[4];
+        if (c.zWrite) _mm_store_ps(dz, p0);
+        for (int k = 0; k < 4; ++k) {
+            if (!(pass & (1 << k))) continue;
+            dst[k] = (partial & (1 << k)) ? BlendOverPartial(from[k], dst[k]) : out[k];
+            if (c.zWrite) zp[x + k] = dz[k];
+        }
+        static constexpr uint8_t kBits[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+        written += kBits[pass];
+    }
+    count += written;
+    if (x <= x1) SpanSse<Persp, Tex, Col, true, FastWrap, false>(c, y, x, x1, A, C, dA, dC, count);
+}
+#endif
+
 // One triangle's rows: per edge the boundary pixel of each row, kept exactly as a quotient and
 // remainder that step by constants (no division per row), and the attribute planes.
 struct TriRows {
@@ -735,24 +927,47 @@ void RasterRows(SpanCtx& out, TriRows& t) {
                     t.E[e] += t.B[e];
             }
         }
+        // A row limit cuts the span but not its stepping: the attributes reach the first pixel
+        // kept by the same serial sums as in the whole span.
+        int skip = 0, xl = t.bx0 + static_cast<int>(k1);
+        if (Blend && c.limit && k0 <= k1) {
+            const RasterRowSpan lim = c.limit[y];
+            const int xs = t.bx0 + static_cast<int>(k0);
+            skip = std::max(0, lim.x0 - xs);
+            xl = std::min(xl, lim.x1 - 1);
+            if (xs + skip > xl) k1 = k0 - 1;
+        }
         if (k0 <= k1 && y >= t.drawY0) {
-            const int xs = t.bx0 + static_cast<int>(k0), xe = t.bx0 + static_cast<int>(k1);
+            const int xs = t.bx0 + static_cast<int>(k0);
             const float fx = static_cast<float>(xs);
 #if defined(__SSE2__)
             const __m128 vx = _mm_set1_ps(fx);
-            const __m128 A = _mm_add_ps(rowA, _mm_mul_ps(dxA, vx));
-            const __m128 C = _mm_add_ps(rowC, _mm_mul_ps(dxC, vx));
+            __m128 A = _mm_add_ps(rowA, _mm_mul_ps(dxA, vx));
+            __m128 C = _mm_add_ps(rowC, _mm_mul_ps(dxC, vx));
+            for (int k = 0; k < skip; ++k) A = _mm_add_ps(A, dxA), C = _mm_add_ps(C, dxC);
             // Short spans are cheaper one pixel at a time than with the four-wide set-up.
-            if (Simd && !Blend && xe - xs >= 11) {
+            if (Simd && !Blend && xl - xs >= 11) {
                 _mm_storeu_ps(start, A);
                 _mm_storeu_ps(start + kR, C);
-                SpanSimd<Persp, Tex, Col>(c, y, xs, xe, start, t.ddx, written);
+                SpanSimd<Persp, Tex, Col>(c, y, xs, xl, start, t.ddx, written);
             } else {
-                SpanSse<Persp, Tex, Col, Blend, FastWrap, ZLe>(c, y, xs, xe, A, C, dxA, dxC, written);
+                if constexpr (Blend && (Tex != 0 || Col == 2)) {
+                    if (gVectorBlend.load(std::memory_order_relaxed))
+                        SpanBlend4<Persp, Tex, Col, FastWrap>(c, y, xs + skip, xl, A, C, dxA, dxC,
+                                                              written);
+                    else
+                        SpanSse<Persp, Tex, Col, Blend, FastWrap, ZLe>(c, y, xs + skip, xl, A, C,
+                                                                       dxA, dxC, written);
+                } else {
+                    SpanSse<Persp, Tex, Col, Blend, FastWrap, ZLe>(c, y, xs + skip, xl, A, C, dxA,
+                                                                   dxC, written);
+                }
             }
 #else
             for (int s = 0; s < kSlots; ++s) start[s] = rowBase[s] + t.ddx[s] * fx;
-            Span<Persp, Tex, Col, Blend>(c, y, xs, xe, start, t.ddx, written);
+            for (int k = 0; k < skip; ++k)
+                for (int s = 0; s < kSlots; ++s) start[s] += t.ddx[s];
+            Span<Persp, Tex, Col, Blend>(c, y, xs + skip, xl, start, t.ddx, written);
 #endif
         }
 #if defined(__SSE2__)
@@ -1186,7 +1401,14 @@ void Rasterizer::DrawTriangles(const RasterVertex* vertices, size_t vertexCount,
         return;
     }
 
+    const bool blend = state.blend == RasterBlend::Alpha;
+    if (rowLimit_ && !blend) {
+        Log::Get("Rasterizer").error("opaque draw refused while a row limit is set");
+        return;
+    }
+
     SpanCtx ctx;
+    ctx.limit = rowLimit_;
     ctx.color = target_.color;
     ctx.depth = target_.depth;
     ctx.width = target_.width;
@@ -1234,7 +1456,6 @@ void Rasterizer::DrawTriangles(const RasterVertex* vertices, size_t vertexCount,
     Setup setup;
     setup.ctx = &ctx;
     setup.persp = !sameW;
-    const bool blend = state.blend == RasterBlend::Alpha;
     // The four-wide loop handles clamped axes and power-of-two repeats.
     const bool simd = (texMode == 0 || ((ctx.clampU || (ctx.tw & (ctx.tw - 1)) == 0) &&
                                        (ctx.clampV || (ctx.th & (ctx.th - 1)) == 0)));

@@ -73,6 +73,12 @@ struct RasterTarget {
     int height = 0;
 };
 
+// The pixels [x0, x1) of one target row.
+struct RasterRowSpan {
+    int x0 = 0;
+    int x1 = 0;
+};
+
 // Counters of the last draws, for tests and benchmarks.
 struct RasterStats {
     size_t trianglesIn = 0;
@@ -117,6 +123,14 @@ public:
     void SetScissor(int x, int y, int width, int height);
     void ResetScissor();
 
+    // Limits blended draws to one span per target row (row 0 at the bottom) without changing how
+    // triangles are set up and stepped, so the pixels inside come out exactly as an unlimited
+    // draw leaves them: a cached overlay redraws only what changed. `rows` holds a span for every
+    // target row and must outlive the draws; null lifts the limit. Opaque draws are refused
+    // (logged) while a limit is set, as their batched path cannot honour it exactly.
+    void SetRowLimit(const RasterRowSpan* rows) { rowLimit_ = rows; }
+    const RasterRowSpan* rowLimit() const { return rowLimit_; }
+
     // Fills the viewport rectangle (within the scissor) of the colour and/or depth buffer.
     void Clear(bool color, bool depth, uint32_t rgba, float depthValue = 1.0f);
 
@@ -141,8 +155,8 @@ public:
     static void SetSimd(RasterSimd level);
     // The level in effect (never Auto).
     static RasterSimd simd();
-    // Blended spans of one colour four pixels at a time (on by default); off draws them pixel by
-    // pixel, for tests and benchmarks that compare the two.
+    // Blended spans four pixels at a time (on by default); off draws them pixel by pixel, for
+    // tests and benchmarks that compare the two.
     static void SetVectorBlend(bool on);
 
 private:
@@ -168,6 +182,7 @@ private:
     int vpX_ = 0, vpY_ = 0, vpW_ = 0, vpH_ = 0;
     bool scissor_ = false;
     int scX_ = 0, scY_ = 0, scW_ = 0, scH_ = 0;
+    const RasterRowSpan* rowLimit_ = nullptr;
     std::vector<Projected> projected_;  // per-draw scratch, kept to avoid reallocating
 };
 

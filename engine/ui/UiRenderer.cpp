@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiOverlayCache.h"
 
 namespace engine {
 
@@ -52,12 +53,11 @@ void ClipEdge(const Poly& in, Poly& out, int axis, float bound, bool keepAbove) 
     }
 }
 
+// Turns a batch's graphics into clip-space triangles for the context's viewport.
 struct Drawer {
-    RenderContext& ctx;
     float ndcScaleX, ndcScaleY, offX, offY;
     UiMesh mesh;
-    std::vector<RasterVertex> verts;
-    std::vector<uint32_t> idx;
+    std::vector<RasterVertex> clipped;
     Poly a, b;
 
     void ToClip(RasterVertex& v) const {
@@ -67,64 +67,70 @@ struct Drawer {
         v.w = 1;
     }
 
-    void DrawBatch(const CanvasBatch& batch) {
-        const Canvas& canvas = *batch.canvas;
-        for (const CanvasDrawEntry& e : batch.entries) {
-            Graphic* g = e.graphic;
-            const Color tint = g->tintColor();
-            if (g->color().a * tint.a * e.alpha <= 0.0f) continue;
-            if (e.clipped && (e.clip.width <= 0 || e.clip.height <= 0)) continue;
-            mesh.Clear();
-            g->OnPopulateMesh(mesh);
-            if (mesh.indices.empty()) continue;
-            if (auto* t = dynamic_cast<Text*>(g); t && t->font()) t->font()->Flush();
-            const Matrix4x4 m = g->transform()->localToWorldMatrix();
-            verts.clear();
-            idx.clear();
-            verts.reserve(mesh.vertices.size());
-            for (const UiVertex& uv : mesh.vertices) {
-                const Vector2 s = canvas.WorldToScreen(m.MultiplyPoint3x4(uv.position));
-                RasterVertex v;
-                v.x = s.x;
-                v.y = s.y;
-                v.u = uv.uv.x;
-                v.v = uv.uv.y;
-                v.r = uv.color.r * tint.r;
-                v.g = uv.color.g * tint.g;
-                v.b = uv.color.b * tint.b;
-                v.a = uv.color.a * tint.a * e.alpha;
-                verts.push_back(v);
-            }
-            if (e.clipped) {
-                std::vector<RasterVertex> out;
-                for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-                    a = {verts[mesh.indices[i]], verts[mesh.indices[i + 1]],
-                         verts[mesh.indices[i + 2]]};
-                    ClipEdge(a, b, 0, e.clip.xMin(), true);
-                    ClipEdge(b, a, 0, e.clip.xMax(), false);
-                    ClipEdge(a, b, 1, e.clip.yMin(), true);
-                    ClipEdge(b, a, 1, e.clip.yMax(), false);
-                    if (a.size() < 3) continue;
-                    const uint32_t base = uint32_t(out.size());
-                    out.insert(out.end(), a.begin(), a.end());
-                    for (uint32_t k = 1; k + 1 < a.size(); ++k) {
-                        idx.push_back(base);
-                        idx.push_back(base + k);
-                        idx.push_back(base + k + 1);
-                    }
-                }
-                verts.swap(out);
-            } else {
-                idx = mesh.indices;
-            }
-            if (idx.empty()) continue;
-            for (RasterVertex& v : verts) ToClip(v);
-            const Material* mat = g->material ? g->material.get() : DefaultMaterial();
-            ctx.DrawTriangles(verts.data(), verts.size(), idx.data(), idx.size(), mat,
-                              g->mainTexture());
+    // One graphic's draw; false when it draws nothing.
+    bool Build(const Canvas& canvas, const CanvasDrawEntry& e, UiOverlayCache::Draw& out) {
+        Graphic* g = e.graphic;
+        const Color tint = g->tintColor();
+        if (g->color().a * tint.a * e.alpha <= 0.0f) return false;
+        if (e.clipped && (e.clip.width <= 0 || e.clip.height <= 0)) return false;
+        mesh.Clear();
+        g->OnPopulateMesh(mesh);
+        if (mesh.indices.empty()) return false;
+        if (auto* t = dynamic_cast<Text*>(g); t && t->font()) t->font()->Flush();
+        const Matrix4x4 m = g->transform()->localToWorldMatrix();
+        std::vector<RasterVertex>& verts = out.vertices;
+        std::vector<uint32_t>& idx = out.indices;
+        verts.clear();
+        idx.clear();
+        verts.reserve(mesh.vertices.size());
+        for (const UiVertex& uv : mesh.vertices) {
+            const Vector2 s = canvas.WorldToScreen(m.MultiplyPoint3x4(uv.position));
+            RasterVertex v;
+            v.x = s.x;
+            v.y = s.y;
+            v.u = uv.uv.x;
+            v.v = uv.uv.y;
+            v.r = uv.color.r * tint.r;
+            v.g = uv.color.g * tint.g;
+            v.b = uv.color.b * tint.b;
+            v.a = uv.color.a * tint.a * e.alpha;
+            verts.push_back(v);
         }
+        if (e.clipped) {
+            clipped.clear();
+            for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+                a = {verts[mesh.indices[i]], verts[mesh.indices[i + 1]],
+                     verts[mesh.indices[i + 2]]};
+                ClipEdge(a, b, 0, e.clip.xMin(), true);
+                ClipEdge(b, a, 0, e.clip.xMax(), false);
+                ClipEdge(a, b, 1, e.clip.yMin(), true);
+                ClipEdge(b, a, 1, e.clip.yMax(), false);
+                if (a.size() < 3) continue;
+                const uint32_t base = uint32_t(clipped.size());
+                clipped.insert(clipped.end(), a.begin(), a.end());
+                for (uint32_t k = 1; k + 1 < a.size(); ++k) {
+                    idx.push_back(base);
+                    idx.push_back(base + k);
+                    idx.push_back(base + k + 1);
+                }
+            }
+            verts.swap(clipped);
+        } else {
+            idx = mesh.indices;
+        }
+        if (idx.empty()) return false;
+        for (RasterVertex& v : verts) ToClip(v);
+        out.material = g->material ? g->material.get() : DefaultMaterial();
+        out.texture = g->mainTexture();
+        return true;
     }
 };
+
+// The screen's overlay canvases, kept between frames.
+UiOverlayCache& OverlayCache() {
+    static UiOverlayCache cache;
+    return cache;
+}
 }  // namespace
 
 void UiRenderer::Install() {
@@ -146,9 +152,18 @@ void UiRenderer::DrawOverlay(RenderContext& context) {
     Canvas::ForceUpdateCanvases();
     const float sw = float(Screen::width() > 0 ? Screen::width() : 1);
     const float sh = float(Screen::height() > 0 ? Screen::height() : 1);
-    Drawer d{context, 2.0f / sw, 2.0f / sh, 0, 0, {}, {}, {}, {}, {}};
-    for (const CanvasBatch& b : Canvas::CollectBatches())
-        if (b.canvas->drawsAsOverlay()) d.DrawBatch(b);
+    Drawer d{2.0f / sw, 2.0f / sh, 0, 0, {}, {}, {}, {}};
+    UiOverlayCache& cache = OverlayCache();
+    for (const CanvasBatch& b : Canvas::CollectBatches()) {
+        if (!b.canvas->drawsAsOverlay()) continue;
+        for (const CanvasDrawEntry& e : b.entries)
+            if (!d.Build(*b.canvas, e, cache.Add())) cache.Cancel();
+    }
+    cache.Present(context);
+}
+
+const UiOverlayCache& UiRenderer::overlayCache() {
+    return OverlayCache();
 }
 
 void UiRenderer::DrawForCamera(Camera& camera, RenderContext& context) {
@@ -161,9 +176,16 @@ void UiRenderer::DrawForCamera(Camera& camera, RenderContext& context) {
     Canvas::ForceUpdateCanvases();
     const Rect pr = context.pixelRect();
     if (pr.width <= 0 || pr.height <= 0) return;
-    Drawer d{context, 2.0f / pr.width, 2.0f / pr.height, pr.x, pr.y, {}, {}, {}, {}, {}};
-    for (const CanvasBatch& b : Canvas::CollectBatches())
-        if (!b.canvas->drawsAsOverlay() && b.canvas->eventCamera() == &camera) d.DrawBatch(b);
+    Drawer d{2.0f / pr.width, 2.0f / pr.height, pr.x, pr.y, {}, {}, {}, {}};
+    UiOverlayCache::Draw draw;
+    for (const CanvasBatch& b : Canvas::CollectBatches()) {
+        if (b.canvas->drawsAsOverlay() || b.canvas->eventCamera() != &camera) continue;
+        for (const CanvasDrawEntry& e : b.entries)
+            if (d.Build(*b.canvas, e, draw))
+                context.DrawTriangles(draw.vertices.data(), draw.vertices.size(),
+                                      draw.indices.data(), draw.indices.size(), draw.material,
+                                      draw.texture);
+    }
 }
 
 }  // namespace engine

@@ -7,10 +7,10 @@
 #include "game/nail/LogEventParams.h"
 
 // What the nail scene and its tools ask of the game above them: the game flow, its screens and
-// step controllers (which create the tools), the launch-wide state, the remote switches and the
-// analytics. Those live in libraries above this one, so they reach the tools through this header:
-// the screens and step controllers implement the interfaces, and the layers above install the
-// hooks when the game starts. An unset hook answers the safe default and does nothing.
+// step controllers (which create the tools). Those live in the library above this one, so they
+// reach the tools through this header: the screens and step controllers implement the
+// interfaces, and the composition root installs the hooks when the game starts. The launch-wide
+// state, the remote switches and the analytics sit below and are called directly.
 
 // The free-design screen as the brushes drive it. `FreeModeView` implements it; tools find it
 // with `ViewController::GetView<View>("FreeModeView")` and a `dynamic_cast` to this interface.
@@ -54,28 +54,6 @@ struct GameplayServices {
     // GameContoller.freeModeGame.SecondFromStartGameToString(timeInterval).
     static inline std::function<std::string(int)> SecondFromStartGameToString;
 
-    // Launch-wide state and remote switches (`Global`, `Global.RemoteConfig`).
-    // `Global.SkipCutNail`: free design skips cutting and filing.
-    static inline std::function<bool()> SkipCutNail;
-    // `FreeModeIsFixNail[slot]`: non-zero when the finger at that slot of the order is fixed.
-    static inline std::function<int(int)> FreeModeIsFixNail;
-    // `ShowFixFingerGuideRepeat`: 1 opens the fixing guide at every fixing.
-    static inline std::function<int()> ShowFixFingerGuideRepeat;
-    // `showGraffitiSlider`.
-    static inline std::function<bool()> ShowGraffitiSlider;
-
-    // EventLogger.LogEvent(name, parameters, onceKey); an empty onceKey means none.
-    static inline std::function<void(const std::string&, const LogEventParams&, const std::string&)>
-        LogEvent;
-
-    // Readers with the defaults the game starts with.
-    static bool IsSkipCutNail() { return SkipCutNail ? SkipCutNail() : false; }
-    static int IsFixNail(int slot) { return FreeModeIsFixNail ? FreeModeIsFixNail(slot) : 1; }
-    static int FixFingerGuideRepeat() {
-        return ShowFixFingerGuideRepeat ? ShowFixFingerGuideRepeat() : 1;
-    }
-    static bool IsShowGraffitiSlider() { return ShowGraffitiSlider ? ShowGraffitiSlider() : true; }
-
     // Calls a hook when it is set.
     template <class F, class... A>
     static void Call(const F& hook, A&&... args) {
@@ -90,10 +68,5 @@ struct GameplayServices {
         OnFinishBaseMap = {};
         OnFinishMask = {};
         SecondFromStartGameToString = {};
-        SkipCutNail = {};
-        FreeModeIsFixNail = {};
-        ShowFixFingerGuideRepeat = {};
-        ShowGraffitiSlider = {};
-        LogEvent = {};
     }
 };

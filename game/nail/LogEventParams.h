@@ -52,3 +52,8 @@ public:
 private:
     std::vector<Item> items_;
 };
+
+// Sends a gameplay event to the analytics fan-out (`EventLogger.LogEvent`); an empty once key
+// means the event goes out every time.
+void LogGameplayEvent(const std::string& name, const LogEventParams& params,
+                      const std::string& onceKey = std::string());

@@ -1,6 +1,7 @@
 #include "game/tools/BaseController.h"
 
 #include "engine/core/Log.h"
+#include "engine/paint/PaintableTexture.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -104,4 +105,14 @@ std::shared_ptr<Material> BaseController::NewLayerMaterial(std::shared_ptr<Textu
     m->SetFloat("_ZTest", 8.0f);  // always
     if (texture) m->SetMainTexture(std::move(texture));
     return m;
+}
+
+engine::GameObject* BaseController::Child(engine::GameObject* parent, int index) {
+    if (!parent || index < 0 || parent->transform()->childCount() <= index) return nullptr;
+    return parent->transform()->GetChild(index)->gameObject();
+}
+
+engine::PaintableTexture* BaseController::ChildLayer(engine::GameObject* drawColor, int child) {
+    engine::GameObject* go = Child(drawColor, child);
+    return go ? go->GetComponent<engine::PaintableTexture>() : nullptr;
 }

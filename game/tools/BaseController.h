@@ -6,12 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "game/data/NailModel.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/data/NailModel.h"
 
 namespace engine {
 class Material;
+class PaintableTexture;
 class Texture;
 }  // namespace engine
 
@@ -40,6 +41,11 @@ public:
                                bool includeInactive = false, bool withColliders = false);
     // Moves `drawColor` under the plate's parent (the finger's bone), keeping its world pose.
     static void MoveUnderFingerBone(engine::GameObject* drawColor, engine::GameObject* plate);
+
+    // Child `index` of `parent`, or null when there is no such child.
+    static engine::GameObject* Child(engine::GameObject* parent, int index);
+    // The paint layer on child `child` of `drawColor`, or null.
+    static engine::PaintableTexture* ChildLayer(engine::GameObject* drawColor, int child);
 
     // The open free-design screen, or null when "FreeModeView" is not open.
     static IFreeModeView* GetFreeModeView();

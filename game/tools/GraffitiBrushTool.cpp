@@ -7,8 +7,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/nail/GameplayServices.h"
-#include "game/tools/PaperColorController.h"
-#include "game/tools/PaperColorFreeModeController.h"
+#include "game/tools/PaperMaskBrush.h"
 
 using namespace engine;
 
@@ -34,10 +33,8 @@ BrushToolSettings GraffitiSettings() {
 GraffitiBrushTool::GraffitiBrushTool() : BrushTool(GraffitiSettings()) {}
 
 void GraffitiBrushTool::Load() {
-    if (brushObject && brushObject->transform()->childCount() > 1)
-        brushHeadObject = brushObject->transform()->GetChild(1)->gameObject();
-    else
-        Logs().error("'{}': the brush model has no head (child 1)", gameObject()->name);
+    if (GameObject* head = PaperMaskBrush::BrushHead(brushObject.Get(), *this, Logs()))
+        brushHeadObject = head;
     BrushTool::Load();
 }
 
@@ -66,19 +63,7 @@ void GraffitiBrushTool::FinishPaperDrawAction() {
 }
 
 Routine GraffitiBrushTool::DelayFInishPaperDrawColorPaintingAction() {
-    Transform* parent = transform()->parent();
-    GameObject* owner = parent ? parent->gameObject() : nullptr;
-    if (isFreeMode) {
-        if (auto* c = owner ? owner->GetComponent<PaperColorFreeModeController>() : nullptr)
-            c->PlayMaskModelAnim();
-        else
-            Logs().error("'{}': no free-design paper controller on the parent", gameObject()->name);
-    } else {
-        if (auto* c = owner ? owner->GetComponent<PaperColorController>() : nullptr)
-            c->PlayMaskModelAnim();
-        else
-            Logs().error("'{}': no guided paper controller on the parent", gameObject()->name);
-    }
+    PaperMaskBrush::PlayParentMaskModelAnim(*this, isFreeMode, Logs());
     co_await WaitForSeconds(2.0f);
     GameplayServices::Call(GameplayServices::FinishPaperColorAction);
 }

@@ -3,7 +3,6 @@
 #include <map>
 #include <string>
 
-#include "game/data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/paint/MaterialCloner.h"
@@ -15,11 +14,14 @@
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/ResourcesManager.h"
 #include "foundation/ui/ViewController.h"
+#include "game/data/UserData.h"
 #include "game/nail/GameplayServices.h"
+#include "game/nail/LogEventParams.h"
 #include "game/tools/CutterSlicer.h"
 #include "game/tools/FilerTool2.h"
 #include "game/tools/FixFingerGuide.h"
 #include "game/tools/NailCutterTool.h"
+#include "state/Global.h"
 
 using namespace engine;
 
@@ -31,7 +33,7 @@ Logger& log() {
 
 bool NailController::ShouldShowGuide() {
     return !UserData::Instance().HasPassFixFingerGuide() ||
-           GameplayServices::FixFingerGuideRepeat() == 1;
+           Global::RemoteConfig().ShowFixFingerGuideRepeat == 1;
 }
 
 void NailController::Start() {
@@ -116,20 +118,14 @@ void NailController::LogCutNailEvents() {
                              : std::string();
     dispatcher->Enqueue(
         [bucket] {
-            GameplayServices::Call(GameplayServices::LogEvent, std::string("FinishCutNail"),
-                                   LogEventParams{{"time", bucket}}, std::string());
+            LogGameplayEvent("FinishCutNail", LogEventParams{{"time", bucket}});
         },
         true);
     UserData& user = UserData::Instance();
     const int n = user.FinishCutNailNumber();
     if (n <= 5) {
         std::string name = "FinishCutNail" + std::to_string(n);
-        dispatcher->Enqueue(
-            [name] {
-                GameplayServices::Call(GameplayServices::LogEvent, name, LogEventParams{},
-                                       std::string());
-            },
-            true);
+        dispatcher->Enqueue([name] { LogGameplayEvent(name, LogEventParams{}); }, true);
         user.SetFinishCutNailNumber(n + 1);
     }
 }

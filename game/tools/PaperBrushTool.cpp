@@ -13,8 +13,7 @@
 #include "foundation/ColorUtil.h"
 #include "game/nail/GameplayServices.h"
 #include "game/tools/BaseController.h"
-#include "game/tools/PaperColorController.h"
-#include "game/tools/PaperColorFreeModeController.h"
+#include "game/tools/PaperMaskBrush.h"
 
 using namespace engine;
 
@@ -52,10 +51,8 @@ int RoundHalfEven(float v) {
 PaperBrushTool::PaperBrushTool() : BrushTool(PaperSettings()) {}
 
 void PaperBrushTool::Load() {
-    if (brushObject && brushObject->transform()->childCount() > 1)
-        brushHeadObject = brushObject->transform()->GetChild(1)->gameObject();
-    else
-        Logs().error("'{}': the brush model has no head (child 1)", gameObject()->name);
+    if (GameObject* head = PaperMaskBrush::BrushHead(brushObject.Get(), *this, Logs()))
+        brushHeadObject = head;
     BrushTool::Load();
 }
 
@@ -131,19 +128,7 @@ void PaperBrushTool::FinishPaperDrawAction() {
 }
 
 Routine PaperBrushTool::DelayFInishPaperDrawColorPaintingAction() {
-    Transform* parent = transform()->parent();
-    GameObject* owner = parent ? parent->gameObject() : nullptr;
-    if (isFreeMode) {
-        if (auto* c = owner ? owner->GetComponent<PaperColorFreeModeController>() : nullptr)
-            c->PlayMaskModelAnim();
-        else
-            Logs().error("'{}': no free-design paper controller on the parent", gameObject()->name);
-    } else {
-        if (auto* c = owner ? owner->GetComponent<PaperColorController>() : nullptr)
-            c->PlayMaskModelAnim();
-        else
-            Logs().error("'{}': no guided paper controller on the parent", gameObject()->name);
-    }
+    PaperMaskBrush::PlayParentMaskModelAnim(*this, isFreeMode, Logs());
     co_await WaitForSeconds(kFinishDelay);
     GameplayServices::Call(GameplayServices::FinishPaperColorAction);
 }

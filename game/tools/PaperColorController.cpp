@@ -26,11 +26,6 @@ Logger& Logs() {
     return engine::Log::Get("PaperColorController");
 }
 
-GameObject* Child(GameObject* parent, int index) {
-    if (!parent || parent->transform()->childCount() <= index) return nullptr;
-    return parent->transform()->GetChild(index)->gameObject();
-}
-
 uint8_t AlphaAt(const TexelView& v, size_t i) {
     return v.channels == 4 ? v.data[i * 4 + 3] : 255;
 }

@@ -31,11 +31,6 @@ std::shared_ptr<Texture2D> LoadTexture(const std::string& path) {
     if (!t) Logs().error("missing image '{}'", path);
     return t;
 }
-
-GameObject* Child(GameObject* parent, int index) {
-    if (!parent || parent->transform()->childCount() <= index) return nullptr;
-    return parent->transform()->GetChild(index)->gameObject();
-}
 }  // namespace
 
 PaperBrushTool* PaperColorFreeModeController::brush() const {

@@ -14,11 +14,6 @@ namespace {
 Logger& ToolLog() {
     return engine::Log::Get("SolidColorBrushController");
 }
-
-PaintableTexture* Child(GameObject* group, int i) {
-    if (!group || i >= group->transform()->childCount()) return nullptr;
-    return group->transform()->GetChild(i)->gameObject()->GetComponent<PaintableTexture>();
-}
 }  // namespace
 
 void SolidColorBrushController::Start() {
@@ -43,20 +38,20 @@ void SolidColorBrushController::Start() {
     auto image = ResourcesManager::Load<Texture2D>(LevelImagePath(layerName));
     if (!image) ToolLog().warning("missing layer image '{}'", LevelImagePath(layerName));
 
-    if (PaintableTexture* colour = Child(group, 0)) {
+    if (PaintableTexture* colour = ChildLayer(group, 0)) {
         colour->SetSource(image);
         colour->localMaskTexture = mask;
         colour->localMaskChannel = PaintChannel::Alpha;
     }
-    if (PaintableTexture* shadow = Child(group, 1)) {
+    if (PaintableTexture* shadow = ChildLayer(group, 1)) {
         shadow->SetSource(ResourcesManager::Load<Texture2D>(DesignImagePath("_yy")));
         shadow->SetColor(Color{1, 1, 1, 0.65f});
     }
-    if (PaintableTexture* light = Child(group, 2)) {
+    if (PaintableTexture* light = ChildLayer(group, 2)) {
         light->SetSource(ResourcesManager::Load<Texture2D>(DesignImagePath("_gg")));
         light->SetColor(Color{1, 1, 1, 0.65f});
     }
-    if (PaintableTexture* copy = Child(group, 3)) copy->SetSource(image);
+    if (PaintableTexture* copy = ChildLayer(group, 3)) copy->SetSource(image);
     if (brushTool)
         if (auto* counter = brushTool->GetComponent<ChangeCounter>()) {
             counter->maskTexture = mask;

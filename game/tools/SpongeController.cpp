@@ -13,11 +13,6 @@ namespace {
 Logger& ToolLog() {
     return engine::Log::Get("SpongeController");
 }
-
-PaintableTexture* LayerOf(GameObject* drawColor, int child) {
-    if (!drawColor || child >= drawColor->transform()->childCount()) return nullptr;
-    return drawColor->transform()->GetChild(child)->gameObject()->GetComponent<PaintableTexture>();
-}
 }  // namespace
 
 void SpongeController::Start() {
@@ -44,14 +39,14 @@ void SpongeController::Start() {
         spongeGradientCtrl->SetActive(true);
     }
     if (!nailModel) return;
-    if (PaintableTexture* colour = LayerOf(layers, 0)) {
+    if (PaintableTexture* colour = ChildLayer(layers, 0)) {
         colour->SetSource(ResourcesManager::Load<Texture2D>(LevelImagePath(layerName)));
         colour->localMaskTexture = ResourcesManager::Load<Texture2D>(PlateMaskPath());
         colour->localMaskChannel = PaintChannel::Alpha;
     }
-    if (PaintableTexture* shadow = LayerOf(layers, 1))
+    if (PaintableTexture* shadow = ChildLayer(layers, 1))
         shadow->SetSource(ResourcesManager::Load<Texture2D>(DesignImagePath("_yy")));
-    if (PaintableTexture* light = LayerOf(layers, 2))
+    if (PaintableTexture* light = ChildLayer(layers, 2))
         light->SetSource(ResourcesManager::Load<Texture2D>(DesignImagePath("_gg")));
 }
 

@@ -16,11 +16,6 @@ Logger& ToolLog() {
     return engine::Log::Get("SpongeFreeModeController");
 }
 
-PaintableTexture* LayerOf(GameObject* drawColor, int child) {
-    if (!drawColor || child >= drawColor->transform()->childCount()) return nullptr;
-    return drawColor->transform()->GetChild(child)->gameObject()->GetComponent<PaintableTexture>();
-}
-
 std::shared_ptr<Texture> Image(const std::string& path) {
     auto tex = ResourcesManager::Load<Texture2D>(path);
     if (!tex) ToolLog().warning("missing image '{}'", path);
@@ -58,12 +53,13 @@ void SpongeFreeModeController::Start() {
         spongeGradientCtrl->SetActive(true);
     }
 
-    if (PaintableTexture* colour = LayerOf(layers, 0)) {
+    if (PaintableTexture* colour = ChildLayer(layers, 0)) {
         colour->localMaskTexture = Image(PlateMaskPath(nailPlateNum));
         colour->localMaskChannel = PaintChannel::Alpha;
     }
-    if (PaintableTexture* shadow = LayerOf(layers, 1)) shadow->SetSource(Image(ShadowPath(isLong)));
-    if (PaintableTexture* light = LayerOf(layers, 2))
+    if (PaintableTexture* shadow = ChildLayer(layers, 1))
+        shadow->SetSource(Image(ShadowPath(isLong)));
+    if (PaintableTexture* light = ChildLayer(layers, 2))
         light->SetSource(Image(HighlightPath(isLong)));
 }
 

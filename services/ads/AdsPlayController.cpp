@@ -1,13 +1,14 @@
 #include "services/ads/AdsPlayController.h"
 
+#include "engine/core/Log.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "foundation/OrvaneMainThreadDispatcher.h"
+#include "foundation/ui/UIExtension.h"
+#include "foundation/ui/WindowManagerV2.h"
 #include "services/ads/AdsSettings.h"
 #include "services/ads/MaxInterstitialHelper.h"
 #include "services/ads/MaxRewardedAdHelper.h"
 #include "services/analytics/DotEvent.h"
-#include "engine/core/Log.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "foundation/OrvaneMainThreadDispatcher.h"
-#include "foundation/ui/WindowManagerV2.h"
 #include "state/Global.h"
 
 using engine::AdNetwork;
@@ -58,9 +59,7 @@ void AdsPlayController::Init() {
     interstitial->InitializeInterstitialAds();
     rewarded->InitializeRewardedAds();
 
-    if (AdsSettings::setAdInternalEventEnable) AdsSettings::setAdInternalEventEnable(true);
-    if (AdsSettings::configSdkVersion) AdsSettings::configSdkVersion("2.9.11.0");
-    if (AdsSettings::trackAdSdkLaunchEvent) AdsSettings::trackAdSdkLaunchEvent();
+    AdsSettings::StartAdSdkEvents("2.9.11.0");
 
     rewarded->onRewardedReceivedRewardEvent = [this](const std::string& unit,
                                                      const engine::AdNetworkReward& reward) {
@@ -286,7 +285,7 @@ void AdsPlayController::OpenNotReadyDialog(const Completion& completion) {
     params.OnClickCancel = [completion](const std::any&) {
         if (completion) completion(false);
     };
-    AdsSettings::OpenDialog(params);
+    UIExtension::OpenDialog(params);
 }
 
 void AdsPlayController::PostSkipWatchVideo(const std::string& reason) {

@@ -3,14 +3,48 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
-#include "foundation/ui/UIExtension.h"
+#include "services/analytics/EventLogger.h"
+#include "state/GameSetupConfig.h"
+#include "state/ReleaseModeTool.h"
+
+std::string AdsSettings::MaxInterstitialAdUnitId() {
+    return QorGameSetup::AppConfig().MaxInterstitialAdUnitId;
+}
+
+std::string AdsSettings::MaxRewardedAdUnitId() {
+    return QorGameSetup::AppConfig().MaxRewardedAdUnitId;
+}
+
+std::string AdsSettings::MaxBottomBannerAdUnitId() {
+    return QorGameSetup::AppConfig().MaxBottomBannerAdUnitId;
+}
+
+bool AdsSettings::IsReleaseMode() {
+    return ReleaseModeTool::IsReleaseMode();
+}
 
 void AdsSettings::LogEvent(const std::string& name, const AdsEventParams& params) {
-    if (logEvent) {
-        logEvent(name, params);
-        return;
-    }
-    engine::Log::Get("AdsSettings").debug("event {} (no analytics installed)", name);
+    EventParams p;
+    for (const auto& [k, v] : params) p.SetValue(k, v);
+    EventLogger::Instance()->LogEvent(name, params.empty() ? nullptr : &p);
+}
+
+void AdsSettings::StartAdSdkEvents(const std::string& sdkVersion) {
+    auto missing = [](const char* name) {
+        engine::Log::Get("AdsSettings").error("AdsSettings::{} is not connected", name);
+    };
+    if (setAdInternalEventEnable)
+        setAdInternalEventEnable(true);
+    else
+        missing("setAdInternalEventEnable");
+    if (configSdkVersion)
+        configSdkVersion(sdkVersion);
+    else
+        missing("configSdkVersion");
+    if (trackAdSdkLaunchEvent)
+        trackAdSdkLaunchEvent();
+    else
+        missing("trackAdSdkLaunchEvent");
 }
 
 std::chrono::system_clock::time_point AdsSettings::HostNow() {
@@ -25,25 +59,12 @@ float AdsSettings::RandomValue() {
     return random ? random() : engine::Random::Range(0.0f, 1.0f);
 }
 
-void AdsSettings::OpenDialog(const ZanCommon::DialogParams& params) {
-    if (openDialog)
-        openDialog(params);
-    else
-        UIExtension::OpenDialog(params);
-}
-
 void AdsSettings::ResetForTests() {
     skipAdSource = nullptr;
-    interstitialAdUnitIdSource = nullptr;
-    rewardedAdUnitIdSource = nullptr;
-    bottomBannerAdUnitIdSource = nullptr;
-    isReleaseModeSource = nullptr;
-    logEvent = nullptr;
     setAdInternalEventEnable = nullptr;
     configSdkVersion = nullptr;
     trackAdSdkLaunchEvent = nullptr;
     clock = nullptr;
     random = nullptr;
-    openDialog = nullptr;
     delayedCallOverride = nullptr;
 }

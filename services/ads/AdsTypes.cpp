@@ -1,7 +1,7 @@
 #include "services/ads/AdsTypes.h"
 
-#include "services/ads/Banner.h"
 #include "engine/core/TypeRegistry.h"
+#include "services/ads/Banner.h"
 
 void RegisterAdsTypes() {
     engine::TypeRegistry::Register<Banner>("Banner")

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "services/ads/AdsSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "foundation/Singleton.h"
+#include "services/ads/AdsSettings.h"
 
 // What the interstitial and the rewarded wrapper share: one ad unit kept loaded, failed loads
 // retried after 2^n seconds (n the unit's consecutive failures, no upper bound), the ready

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "services/ads/MaxAdHelperBase.h"
 #include "engine/plugins/AdNetwork.h"
+#include "services/ads/MaxAdHelperBase.h"
 
 // The twin of MaxInterstitialHelper for rewarded videos: keeps one video of the configured ad
 // unit loaded, shows it, and passes the plug-in's displayed, reward, display-failed and closed

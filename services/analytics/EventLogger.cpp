@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "services/analytics/MediationEventLogger.h"
-#include "services/backend/QorUserInfoCache.h"
 #include "engine/core/Log.h"
 #include "foundation/OrvaneSetting.h"
+#include "services/analytics/MediationEventLogger.h"
+#include "services/backend/QorUserInfoCache.h"
+#include "state/Env.h"
 #include "state/Global.h"
 
 namespace {
@@ -58,10 +59,10 @@ bool EventLogger::PassOnce(const OnceKey& logOnlyOnceKey) {
 }
 
 std::optional<std::string> EventLogger::ABCopyName(const std::string& eventName) {
-    if (!ABTestEnabledSource || !ABTestEnabledSource()) return std::nullopt;
+    if (!Env::ABTestEnabled()) return std::nullopt;
     std::string list = Lower(Global::RemoteConfig().EventsNeedAddSuffixWhiteList.value_or(""));
     if (list.find(Lower(eventName)) == std::string::npos) return std::nullopt;
-    return eventName + (ABModeSuffixSource ? ABModeSuffixSource() : std::string("_A"));
+    return eventName + Global::GetABModeSuffix();
 }
 
 void EventLogger::LogEvent(const std::string& eventName, const std::optional<std::string>& key,

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "foundation/Singleton.h"
 #include "services/analytics/EventParams.h"
 #include "services/analytics/IEventLogger.h"
-#include "foundation/Singleton.h"
 
 // The one entry through which the game reports named analytics events: every event goes to
 // every registered sink in registration order. A once key lets an event through only the first
@@ -50,11 +49,6 @@ public:
 
     // The label of the current backend user's type; "unknown" when it has none we know.
     std::string UTString() const;
-
-    // Whether the A/B copy is made (the environment's A/B switch) and the group's suffix ("_A" or
-    // "_B"); start-up connects them. Off, and "_A", while unset.
-    static inline std::function<bool()> ABTestEnabledSource;
-    static inline std::function<std::string()> ABModeSuffixSource;
 
     // No sinks again (tests).
     void ResetForTests() { EventLoggers.clear(); }

@@ -6,6 +6,7 @@
 #include "engine/plugins/AttributionSdk.h"
 #include "foundation/LocalizationHelper.h"
 #include "foundation/OrvaneSetting.h"
+#include "state/GameSetupConfig.h"
 
 namespace MonetizationAppsFlyer {
 
@@ -70,10 +71,16 @@ void MonetizationAppsFlyerManager::Init(const std::string& appsflyerKey,
         // Delivered by the object's name, as the SDK addresses its messages.
         if (auto* self = Existing()) self->onConversionDataSuccess(data);
     });
-    engine::AttributionSdk::SetIsDebug(InDebugModeSource ? InDebugModeSource() : false);
-    engine::AttributionSdk::SetCustomerUserId(CustomUserIdSource ? CustomUserIdSource() : "");
+    engine::AttributionSdk::SetIsDebug(QorGameSetup::AppConfig().InDebugMode);
+    auto read = [](const std::function<std::string()>& source, const char* name) {
+        if (source) return source();
+        engine::Log::Get("MonetizationAppsFlyerManager")
+            .error("MonetizationAppsFlyerManager::{} is not connected", name);
+        return std::string();
+    };
+    engine::AttributionSdk::SetCustomerUserId(read(CustomUserIdSource, "CustomUserIdSource"));
     engine::AttributionSdk::SetCollectIMEI(false);
-    engine::AttributionSdk::SetAndroidIdData(AndroidIdSource ? AndroidIdSource() : "");
+    engine::AttributionSdk::SetAndroidIdData(read(AndroidIdSource, "AndroidIdSource"));
     engine::AttributionSdk::GetConversionData(gameObject()->name);
     engine::AttributionSdk::StartSDK();
 }

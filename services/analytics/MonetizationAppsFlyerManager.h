@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "services/analytics/AnalyticsEvent.h"
 #include "foundation/Singleton.h"
+#include "services/analytics/AnalyticsEvent.h"
 
 namespace MonetizationAppsFlyer {
 
@@ -62,11 +62,11 @@ public:
     virtual void onAppOpenAttribution(const std::string&) {}
     virtual void onAppOpenAttributionFailure(const std::string&) {}
 
-    // What this layer needs from those above it (the event system and the set-up), connected at
-    // start-up: the event system's customer user id and Android id, and the debug-mode flag.
+    // What this layer needs from the event system above it, connected when the game is
+    // composed: its customer user id and the device's Android id. Unset, the SDK starts without
+    // them and the missing hook is logged as an error.
     static inline std::function<std::string()> CustomUserIdSource;
     static inline std::function<std::string()> AndroidIdSource;
-    static inline std::function<bool()> InDebugModeSource;
 
 protected:
     void Awake() override;

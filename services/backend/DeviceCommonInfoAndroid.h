@@ -1,43 +1,16 @@
 #pragma once
 
-#include <string>
+#include "services/backend/DeviceInfoBridgeBinding.h"
 
-#include "services/backend/IDeviceCommonInfo.h"
-
-// The Android binding: most values come from the app's Java bridge class, the advertising id
-// from the engine. A bridge call that fails is logged and answered with an empty value, so a
-// missing bridge never stops the sign-in.
-class DeviceCommonInfoAndroid : public IDeviceCommonInfo {
+// The backend facade's Android binding: most values come from the app's Java bridge class, the
+// advertising id from the engine. A bridge call that fails is logged and answered with an empty
+// value, so a missing bridge never stops the sign-in.
+class DeviceCommonInfoAndroid : public DeviceInfoBridgeBinding<IDeviceCommonInfo> {
 public:
     static constexpr const char* androidDeviceInfoBridgeClassName =
         "com.bridge.pelko.nativebridge.DeviceInfoBridge";
 
-    void StartFetch(QorDeviceFetchResult resultHanlder) override;
-    std::optional<std::string> CountryCode() override { return CallText("CountryCode"); }
-    std::int32_t TimeZone() override;
-    std::optional<std::string> DeviceId() override { return CallText("DeviceId"); }
-    std::optional<std::string> AdvertiseId() override { return advertiseId; }
-    std::optional<std::string> OriginalDeviceId() override { return DeviceId(); }
-    std::optional<std::string> OriginalAdvertiseId() override { return advertiseId; }
-    std::optional<std::string> LocalizedModel() override { return ""; }
-    std::optional<std::string> DeviceModel() override { return CallText("DeviceModel"); }
-    std::optional<std::string> OSTypeVersion() override { return CallText("OSTypeVersion"); }
-    std::optional<std::string> Platform() override { return "Android"; }
-    std::optional<std::string> NewtworkConfig() override { return ""; }
-    std::optional<std::string> Carrier() override { return CallText("Carrier"); }
-    std::optional<std::string> DeviceSavedUserName() override {
-        return CallText("DeviceSavedUserName");
-    }
-    std::optional<std::string> LocalLanguageCode() override { return "CN"; }
-    void DeleteUserFromDevice() override {}
-    std::optional<std::string> IsVPN() override { return CallText("checkForVPNConnectivity"); }
-    std::optional<std::string> MCCMNC() override { return CallText("CurrentNetworkMCCInfo"); }
-
-    // The advertising id once a fetch answered; the engine hands it over here.
-    void OnAdvertisingIdFetched(const std::string& id);
-
-private:
-    std::optional<std::string> CallText(const char* method);
-
-    std::string advertiseId;
+    DeviceCommonInfoAndroid()
+        : DeviceInfoBridgeBinding(androidDeviceInfoBridgeClassName, "DeviceCommonInfoAndroid",
+                                  DeviceBridgeFailure::LogAndAnswerEmpty) {}
 };

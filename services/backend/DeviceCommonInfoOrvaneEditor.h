@@ -2,8 +2,10 @@
 
 #include "services/backend/IDeviceCommonInfo.h"
 
-// Fixed answers for running without a device; the facade never installs it.
-class DeviceCommonInfoOrvaneEditor : public IDeviceCommonInfo {
+// Fixed answers for running without a device, the same for both device facades; `Interface` is
+// the facade's own interface.
+template <class Interface>
+class DeviceInfoFixedAnswers : public Interface {
 public:
     static constexpr const char* kTestDeviceId = "0123456789abcdef";
     static constexpr const char* kTestAdvertiseId = "00000000-0000-4000-8000-000000000000";
@@ -30,3 +32,6 @@ public:
     std::optional<std::string> IsVPN() override { return "false"; }
     std::optional<std::string> MCCMNC() override { return ""; }
 };
+
+// The backend facade's binding for running without a device; the facade never installs it.
+class DeviceCommonInfoOrvaneEditor : public DeviceInfoFixedAnswers<IDeviceCommonInfo> {};

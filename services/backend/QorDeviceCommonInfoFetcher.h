@@ -1,47 +1,10 @@
 #pragma once
 
-#include <memory>
+#include "services/backend/DeviceCommonInfoFacade.h"
 
-#include "services/backend/IDeviceCommonInfo.h"
-
-// Static facade over the device binding (always the Android one), plus the device's test-group
-// text kept under "Umeng_first_launch_time1".
-class QorDeviceCommonInfoFetcher {
+// Static facade over the backend's device binding (always the Android one), plus the device's
+// test-group text kept under "Umeng_first_launch_time1".
+class QorDeviceCommonInfoFetcher : public DeviceCommonInfoFacade<QorDeviceCommonInfoFetcher> {
 public:
     static IDeviceCommonInfo& commonInfo();
-
-    static void StartFetch(QorDeviceFetchResult resultHanlder) {
-        commonInfo().StartFetch(std::move(resultHanlder));
-    }
-    static std::optional<std::string> CountryCode() { return commonInfo().CountryCode(); }
-    static std::int32_t TimeZone() { return commonInfo().TimeZone(); }
-    static std::optional<std::string> DeviceId() { return commonInfo().DeviceId(); }
-    static std::optional<std::string> AdvertiseId() { return commonInfo().AdvertiseId(); }
-    static std::optional<std::string> OriginalDeviceId() { return commonInfo().OriginalDeviceId(); }
-    static std::optional<std::string> OriginalAdvertiseId() {
-        return commonInfo().OriginalAdvertiseId();
-    }
-    static std::optional<std::string> LocalizedModel() { return commonInfo().LocalizedModel(); }
-    static std::optional<std::string> DeviceModel() { return commonInfo().DeviceModel(); }
-    static std::optional<std::string> OSTypeVersion() { return commonInfo().OSTypeVersion(); }
-    static std::optional<std::string> Platform() { return commonInfo().Platform(); }
-    static std::optional<std::string> NewtworkConfig() { return commonInfo().NewtworkConfig(); }
-    static std::optional<std::string> Carrier() { return commonInfo().Carrier(); }
-    static std::optional<std::string> DeviceSavedUserName() {
-        return commonInfo().DeviceSavedUserName();
-    }
-    static std::optional<std::string> LocalLanguageCode() {
-        return commonInfo().LocalLanguageCode();
-    }
-    static void DeleteUserFromDevice() { commonInfo().DeleteUserFromDevice(); }
-    static std::optional<std::string> IsVPN() { return commonInfo().IsVPN(); }
-    static std::optional<std::string> MCCMNC() { return commonInfo().MCCMNC(); }
-
-    // The stored test group, or "group_" + (1 to 4, from the device id's MD5) stored now.
-    static std::string UmengChannelString();
-    static void SetUmengChannelString(const std::string& channel);
-    // The group number for a device id (the rule behind UmengChannelString).
-    static int ChannelNumberFor(const std::string& deviceId);
-
-    static constexpr const char* kChannelKey = "Umeng_first_launch_time1";
 };

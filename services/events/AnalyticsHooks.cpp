@@ -1,12 +1,12 @@
 #include "services/events/AnalyticsHooks.h"
 
+#include "engine/core/Log.h"
 #include "services/ads/AdsSettings.h"
 #include "services/analytics/EventLogger.h"
 #include "services/analytics/MediationEventLogger.h"
 #include "services/analytics/MonetizationAppsFlyerManager.h"
 #include "services/backend/Client.h"
 #include "services/backend/QorSwitcherConfig.h"
-#include "engine/core/Log.h"
 #include "services/events/QorEventDeviceCommonInfoFetcher.h"
 #include "services/events/QorEventTracker.h"
 #include "services/mediation/MediationFacade.h"
@@ -36,12 +36,7 @@ void InstallAnalyticsHooks() {
         return a;
     };
 
-    // The ad layer's events and its reserved entry points of the event tracker.
-    AdsSettings::logEvent = [](const std::string& name, const AdsEventParams& parameters) {
-        EventParams p;
-        for (const auto& [k, v] : parameters) p.SetValue(k, v);
-        EventLogger::Instance()->LogEvent(name, parameters.empty() ? nullptr : &p);
-    };
+    // The ad layer's reserved entry points of the event tracker.
     AdsSettings::setAdInternalEventEnable = [](bool enabled) {
         QorEventSystem::QorEventTracker::Instance()
             .OnlyMonetizationAdsInternalCall_SetAdInternalEventEnable(enabled);

@@ -6,7 +6,7 @@ namespace QorEventSystem {
 
 std::string QorEventApiOperation::host() {
     const auto& s = QorEventSettings::Current();
-    bool debug = QorEventSettings::InDebugMode && QorEventSettings::InDebugMode();
+    const bool debug = QorEventSettings::InDebugMode();
     std::string h = debug ? s.event_host_development : s.event_host_production;
     while (!h.empty() && h.back() == '/') h.pop_back();
     return h;

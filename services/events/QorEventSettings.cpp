@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "foundation/SecretSettingsFile.h"
+#include "state/GameSetupConfig.h"
 
 namespace QorEventSystem {
 namespace {
@@ -42,6 +43,10 @@ const QorEventSettings::Values& QorEventSettings::Current() {
 void QorEventSettings::Reload() {
     std::lock_guard lock(mutex);
     current = Load();
+}
+
+bool QorEventSettings::InDebugMode() {
+    return QorGameSetup::AppConfig().InDebugMode;
 }
 
 void QorEventSettings::SetForTests(Values values) {

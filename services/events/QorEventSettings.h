@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,9 +26,9 @@ public:
     // Replaces the values (tests); they count as configured.
     static void SetForTests(Values values);
 
-    // Whether the game runs in debug mode (development server); set-up connects it to the build
-    // configuration's debug flag. False while unset.
-    static inline std::function<bool()> InDebugMode;
+    // Whether the game runs in debug mode (development server): the build configuration's debug
+    // flag.
+    static bool InDebugMode();
 };
 
 }  // namespace QorEventSystem

@@ -9,9 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "services/ads/AdsPlayController.h"
-#include "services/ads/AdsSettings.h"
-#include "services/analytics/EventLogger.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
@@ -24,10 +21,16 @@
 #include "engine/plugins/AdNetwork.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/ui/WindowManagerV2.h"
+#include "services/ads/AdsPlayController.h"
+#include "services/ads/AdsSettings.h"
+#include "services/analytics/EventLogger.h"
+#include "state/GameSetupConfig.h"
 #include "state/Global.h"
+#include "state/ReleaseModeTool.h"
+#include "support/TestWorld.h"
 
-// Records the events that reach the analytics fan-out (the catalogue's video-ad events) into the
-// same list as the ad layer's own hook.
+// Records the events that reach the analytics fan-out: the ad layer's own and the catalogue's
+// video-ad events, in one list.
 template <class Event>
 struct AdsRecordingSink : IEventLogger {
     static inline std::vector<Event>* events = nullptr;
@@ -48,9 +51,9 @@ struct AdsRecordingSink : IEventLogger {
 };
 
 // A headless host on a clean world with the ad-network stand-in reset (no overlay, half-second
-// loads), the ad hooks pointing at recorders, a settable clock and random draw, and the three
-// ad units configured.
-class AdsTest : public ::testing::Test {
+// loads), a recording sink on the analytics fan-out, a settable clock and random draw, and the
+// three ad units in the build configuration.
+class AdsTest : public lqtest::HostTest {
 public:
     static constexpr const char* kInterstitialUnit = "int-unit";
     static constexpr const char* kRewardedUnit = "rew-unit";
@@ -69,11 +72,7 @@ protected:
         Clean();
         events.clear();
         draw = 0.5f;
-        data_ = std::filesystem::temp_directory_path() /
-                ("lq_ads_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(data_);
-        std::filesystem::create_directories(data_);
+        data_ = lqtest::FreshTestFolder("lq_ads");
         engine::Application::SetPersistentDataPath(data_.string());
         engine::PlayerPrefs::DeleteAll();
         host_ = &Host();
@@ -83,19 +82,15 @@ protected:
         now = Clock::time_point{} + std::chrono::hours(24 * 365 * 50);
         AdsSettings::clock = [this] { return now; };
         AdsSettings::random = [this] { return draw; };
-        AdsSettings::logEvent = [this](const std::string& name, const AdsEventParams& params) {
-            events.push_back({name, params});
-        };
         AdsRecordingSink<Event>::events = &events;
         EventLogger::Instance()->ResetForTests();
         EventLogger::Instance()->AddEventLogger<AdsRecordingSink<Event>>();
-        AdsSettings::interstitialAdUnitIdSource = [] { return std::string(kInterstitialUnit); };
-        AdsSettings::rewardedAdUnitIdSource = [] { return std::string(kRewardedUnit); };
-        AdsSettings::bottomBannerAdUnitIdSource = [] { return std::string(kBannerUnit); };
+        SetAdUnits(kInterstitialUnit, kRewardedUnit, kBannerUnit);
         Global::SetRemoteConfig(QorSwitcherConfig{});
     }
 
     void TearDown() override {
+        QorGameSetup::SetAppConfigForTests(nullptr);
         EventLogger::Instance()->ResetForTests();
         AdsRecordingSink<Event>::events = nullptr;
         Clean();
@@ -106,20 +101,26 @@ protected:
     }
 
     static void Clean() {
-        engine::Lifecycle::DestroyAll();
-        engine::Routines::StopEverything();
-        engine::MessageBus::Clear();
-        engine::SceneManager::Reset();
-        engine::Time::Reset();
+        lqtest::ResetEngineWorld();
         OrvaneMainThreadDispatcher::ResetForTests();
         WindowManagerV2::ResetForTests();
         AdsPlayController::ResetForTests();
         AdsSettings::ResetForTests();
         engine::AdNetwork::ResetForTests();
         Global::ResetForTests();
+        ReleaseModeTool::ResetForTests();
     }
 
-    void Frames(int n) { host_->RunFrames(n); }
+    // The build configuration's ad units; an empty one is not configured.
+    static void SetAdUnits(const std::string& interstitial, const std::string& rewarded,
+                           const std::string& banner) {
+        QorGameSetup::GameSetupConfig config;
+        config.MaxInterstitialAdUnitId = interstitial;
+        config.MaxRewardedAdUnitId = rewarded;
+        config.MaxBottomBannerAdUnitId = banner;
+        QorGameSetup::SetAppConfigForTests(&config);
+    }
+
     // Delivers what the stand-in has due after `seconds`, then runs a frame for posted work.
     void Advance(float seconds) {
         engine::AdNetwork::Advance(seconds);
@@ -139,15 +140,8 @@ protected:
         return n;
     }
 
-    // One host per test program (setting the engine up twice is not supported).
-    static engine::HeadlessHost& Host() {
-        static engine::HeadlessHost host;
-        return host;
-    }
-
     Clock::time_point now;
     float draw = 0.5f;
     std::vector<Event> events;
-    engine::HeadlessHost* host_ = nullptr;
     std::filesystem::path data_;
 };

@@ -8,11 +8,16 @@
 #include <vector>
 
 #include "AdsFixture.h"
-#include "services/ads/MaxInterstitialHelper.h"
-#include "services/ads/MaxRewardedAdHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Text.h"
+#include "foundation/ui/DialogForm.h"
+#include "foundation/ui/FoundationUiTypes.h"
+#include "foundation/ui/ViewController.h"
+#include "services/ads/MaxInterstitialHelper.h"
+#include "services/ads/MaxRewardedAdHelper.h"
 
 using engine::AdNetwork;
 using engine::LogCapture;
@@ -26,12 +31,12 @@ class AdsPlayControllerTest : public AdsTest {
 protected:
     void SetUp() override {
         AdsTest::SetUp();
-        dialogs.clear();
         tracker.clear();
         results.clear();
-        AdsSettings::openDialog = [this](const ZanCommon::DialogParams& p) {
-            dialogs.push_back(p);
-        };
+        // The not-ready dialog is the game's own template.
+        engine::Resources::SetRoots({LQ_CONTENT_DIR, LQ_GENERATED_CONTENT_DIR});
+        RegisterFoundationUiTypes();
+        ViewController::ResetForTests();
         AdsSettings::setAdInternalEventEnable = [this](bool on) {
             tracker.push_back(std::string("enable:") + (on ? "true" : "false"));
         };
@@ -89,9 +94,12 @@ protected:
         return reasons;
     }
 
+    static ZanCommon::DialogForm* Dialog() {
+        return ViewController::GetView<ZanCommon::DialogForm>("DialogForm");
+    }
+
     engine::GameObject* normal = nullptr;
     engine::GameObject* popUp = nullptr;
-    std::vector<ZanCommon::DialogParams> dialogs;
     std::vector<std::string> tracker;
     std::vector<bool> results;
 };
@@ -107,6 +115,34 @@ TEST_F(AdsPlayControllerTest, InitWiresTheWrappersAndTheEventTrackerOnce) {
     EXPECT_EQ(AdNetwork::OnBannerAdLoadedEvent().ListenerCount(), 1u);
     EXPECT_FALSE(MaxRewardedAdHelper::Instance()->onRewardedDisplayedEvent);
     EXPECT_TRUE(MaxRewardedAdHelper::Instance()->onRewardedHiddenEvent);
+}
+
+// The event tracker sits above the ad layer: a start without its hooks still loads the ads and
+// names each hook it missed.
+TEST_F(AdsPlayControllerTest, InitWithoutTheEventTrackerNamesEachMissingHook) {
+    struct Case {
+        const char* name;
+        std::function<void()> clear;
+    };
+    const std::vector<Case> cases = {
+        {"setAdInternalEventEnable", [] { AdsSettings::setAdInternalEventEnable = nullptr; }},
+        {"configSdkVersion", [] { AdsSettings::configSdkVersion = nullptr; }},
+        {"trackAdSdkLaunchEvent", [] { AdsSettings::trackAdSdkLaunchEvent = nullptr; }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Clean();
+        SetUp();
+        k.clear();
+        LogCapture logs;
+        AdsPlayController::Instance().Init();
+        const std::string missing = std::string("AdsSettings::") + k.name + " is not connected";
+        EXPECT_TRUE(logs.Contains(missing, LogLevel::Error));
+        EXPECT_EQ(logs.Count(LogLevel::Error), 1u);
+        EXPECT_EQ(tracker.size(), 2u);  // the other two still reached the tracker
+        EXPECT_EQ(AdNetwork::Calls(), (std::vector<std::string>{"LoadInterstitial:int-unit",
+                                                                "LoadRewardedAd:rew-unit"}));
+    }
 }
 
 TEST_F(AdsPlayControllerTest, SkipOptionCompletesBothKindsAtOnceWithoutTouchingAnything) {
@@ -204,7 +240,7 @@ TEST_F(AdsPlayControllerTest, InterstitialGateByIntervalAndProbability) {
         Clean();
         SetUp();
         SetSwitches(20, k.finger, k.pose, k.playFinger, k.playPose);
-        AdsSettings::isReleaseModeSource = [&] { return k.releaseMode; };
+        ReleaseModeTool::SetReleaseModeForTests(k.releaseMode);
         AdsPlayController& c = Ready();
         now = c.lastPlayTime + std::chrono::seconds(k.secondsSinceLastPlay);
         draw = k.draw;
@@ -224,10 +260,8 @@ TEST_F(AdsPlayControllerTest, InterstitialGateByIntervalAndProbability) {
     }
 }
 
-// The video-ad events are the catalogue's: they reach the analytics fan-out without the ad
-// layer's own event hook.
+// The video-ad events are the catalogue's: they reach the analytics fan-out as well.
 TEST_F(AdsPlayControllerTest, VideoEventsComeFromTheEventCatalogue) {
-    AdsSettings::logEvent = {};
     AdsPlayController& c = Ready();
     now += std::chrono::seconds(30);
     c.StartPlayInterstitial(IP::FinishSelectPose, Record());
@@ -277,7 +311,7 @@ TEST_F(AdsPlayControllerTest, NothingLoadedReportsNoFillBesidesTheGateReason) {
         EXPECT_EQ(EventNames(), std::vector<std::string>{"IntVideoNotReady"});
         Frames(1);
         EXPECT_EQ(SkipReasons(), k.skips);
-        EXPECT_TRUE(dialogs.empty());
+        EXPECT_EQ(Dialog(), nullptr);
     }
 }
 
@@ -377,13 +411,20 @@ TEST_F(AdsPlayControllerTest, NotReadyDialogCompletesWithFalseOnEitherButtonOnly
         else
             c.StartPlayIncentiveInterstitial(IP::FinishCurrentFinger, Record());
         EXPECT_EQ(EventNames().front(), k.rewarded ? "RewardVideoNotReady" : "IntVideoNotReady");
-        ASSERT_EQ(dialogs.size(), 1u);
-        EXPECT_EQ(dialogs[0].Mode, 1);
-        EXPECT_EQ(dialogs[0].Message, "The video is not avaiable,\nPlease try again later.");
+        ZanCommon::DialogForm* dialog = Dialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->DialogMode(), 1);
+        EXPECT_EQ(dialog->m_txt_Message->text(),
+                  "The video is not avaiable,\nPlease try again later.");
         Frames(1);
         EXPECT_TRUE(results.empty());
-        (k.confirm ? dialogs[0].OnClickConfirm : dialogs[0].OnClickCancel)(std::any());
+        if (k.confirm)
+            dialog->OnConfirmButtonClick();
+        else
+            dialog->OnCancelButtonClick();
         EXPECT_EQ(results, std::vector<bool>{false});
+        Frames(1);
+        EXPECT_EQ(Dialog(), nullptr);  // the dialog closes itself
     }
 }
 
@@ -424,7 +465,7 @@ TEST_F(AdsPlayControllerTest, BannerIsCreatedOnceAndOnlyTheFirstLoadRaisesTheFla
 }
 
 TEST_F(AdsPlayControllerTest, WithoutABannerUnitTheBannerNeverExists) {
-    AdsSettings::bottomBannerAdUnitIdSource = nullptr;
+    SetAdUnits(kInterstitialUnit, kRewardedUnit, "");
     AdsPlayController& c = AdsPlayController::Instance();
     c.TryCreateBanner();
     c.ShowBanner();

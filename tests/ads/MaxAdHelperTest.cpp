@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "AdsFixture.h"
+#include "engine/core/Log.h"
 #include "services/ads/MaxInterstitialHelper.h"
 #include "services/ads/MaxRewardedAdHelper.h"
-#include "engine/core/Log.h"
 
 using engine::AdNetwork;
 using engine::LogCapture;
@@ -139,8 +139,7 @@ TEST_F(MaxAdHelperTest, DisplayedStartsTheNextLoadBeforeThePolicyHears) {
 }
 
 TEST_F(MaxAdHelperTest, WithoutAnAdUnitNothingReachesThePlugIn) {
-    AdsSettings::interstitialAdUnitIdSource = nullptr;
-    AdsSettings::rewardedAdUnitIdSource = nullptr;
+    SetAdUnits("", "", kBannerUnit);
     LogCapture logs;
     for (const Wrapper& w : Wrappers()) {
         w.initialize();

@@ -6,9 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "services/analytics/EventLogger.h"
-#include "services/analytics/MediationEventLogger.h"
-#include "services/analytics/UmengEventLogger.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/MessageBus.h"
 #include "engine/core/Routine.h"
@@ -22,19 +19,20 @@
 #include "engine/plugins/SecondAnalyticsSdk.h"
 #include "engine/plugins/SocialSdk.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
+#include "services/analytics/EventLogger.h"
+#include "services/analytics/MediationEventLogger.h"
+#include "services/analytics/UmengEventLogger.h"
+#include "state/Env.h"
 #include "state/Global.h"
+#include "support/TestWorld.h"
 
 // A headless host on a clean world with a private data folder, the analytics stand-ins emptied
 // and the analytics hooks unset: the ground of the analytics and event-system tests.
-class AnalyticsHostTest : public ::testing::Test {
+class AnalyticsHostTest : public lqtest::HostTest {
 protected:
     void SetUp() override {
         Clean();
-        data_ = std::filesystem::temp_directory_path() /
-                ("lq_analytics_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(data_);
-        std::filesystem::create_directories(data_);
+        data_ = lqtest::FreshTestFolder("lq_analytics");
         engine::Application::SetPersistentDataPath(data_.string());
         engine::PlayerPrefs::DeleteAll();
         engine::PlayerPrefs::Save();
@@ -52,31 +50,17 @@ protected:
         std::filesystem::remove_all(data_);
     }
     static void Clean() {
-        engine::Lifecycle::DestroyAll();
-        engine::Routines::StopEverything();
-        engine::MessageBus::Clear();
-        engine::SceneManager::Reset();
-        engine::Time::Reset();
+        lqtest::ResetEngineWorld();
         engine::Time::SetTimeScale(1.0f);
         OrvaneMainThreadDispatcher::ResetForTests();
         engine::AttributionSdk::ResetForTests();
         engine::SocialSdk::ResetForTests();
         engine::SecondAnalyticsSdk::ResetForTests();
-        EventLogger::ABTestEnabledSource = {};
-        EventLogger::ABModeSuffixSource = {};
+        Env::ResetForTests();
         MediationEventLogger::TrackBehaviourEvent = {};
         UmengEventLogger::ResetForTests();
         Global::ResetForTests();
     }
 
-    void Frames(int n) { host_->RunFrames(n); }
-
-    // One host per test program (the engine's frame stages are set up once).
-    static engine::HeadlessHost& Host() {
-        static engine::HeadlessHost host;
-        return host;
-    }
-
-    engine::HeadlessHost* host_ = nullptr;
     std::filesystem::path data_;
 };

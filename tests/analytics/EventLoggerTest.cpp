@@ -4,13 +4,15 @@
 
 #include "AnalyticsHostTest.h"
 #include "RecordingSink.h"
+#include "engine/core/Log.h"
+#include "foundation/OrvaneSetting.h"
 #include "services/analytics/AppsFlyerEventLogger.h"
 #include "services/analytics/EventReferenceArgs.h"
 #include "services/analytics/FacebookEventLogger.h"
 #include "services/analytics/MediationEventLogger.h"
 #include "services/backend/QorUserInfoCache.h"
-#include "engine/core/Log.h"
-#include "foundation/OrvaneSetting.h"
+#include "state/Env.h"
+#include "state/Global.h"
 
 namespace {
 
@@ -33,12 +35,15 @@ protected:
         s.tag = tag;
         return s;
     }
-    void WhiteList(const std::string& list, const std::string& suffix = "_B") {
+    // The remote white list, A/B testing on, and the install's stored group.
+    void WhiteList(const std::string& list,
+                   CommonEnum::AB_MODE_TYPE group = CommonEnum::AB_MODE_TYPE::B) {
         QorSwitcherConfig config;
         config.EventsNeedAddSuffixWhiteList = list;
         Global::SetRemoteConfig(config);
-        EventLogger::ABTestEnabledSource = [] { return true; };
-        EventLogger::ABModeSuffixSource = [suffix] { return suffix; };
+        Env::ResetForTests();
+        OrvaneSetting::SetInt(std::string(Global::ORVANE_KEY_AB_MODE), int(group));
+        Env::SetABTestEnabled(true);
     }
 };
 
@@ -131,7 +136,7 @@ TEST_F(EventLoggerTest, WhiteListedNamesGetASuffixedCopyCaseInsensitively) {
         SCOPED_TRACE(c.name + (c.abOn ? " on" : " off"));
         lines.clear();
         WhiteList("Lobby,FinishGame");
-        if (!c.abOn) EventLogger::ABTestEnabledSource = [] { return false; };
+        if (!c.abOn) Env::SetABTestEnabled(false);
         engine::LogCapture capture;
         logger->LogEvent(c.name, nullptr);
         EXPECT_EQ(lines, c.expected);
@@ -148,7 +153,7 @@ TEST_F(EventLoggerTest, TheCopySkipsOnlyTheMediationSink) {
     logger->AddEventLogger<AppsFlyerEventLogger>();
     logger->AddEventLogger<FacebookEventLogger>();
     logger->AddEventLogger<MediationEventLogger>();
-    WhiteList("Win", "_A");
+    WhiteList("Win", CommonEnum::AB_MODE_TYPE::A);
     logger->LogEvent("Win", "k", "v");
     EXPECT_EQ(lines, (std::vector<std::string>{"first:1:Win:k=v", "first:1:Win_A:k=v"}));
     EXPECT_EQ(mediation, (std::vector<std::string>{"Win"}));

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AnalyticsHostTest.h"
 #include "engine/core/Log.h"
 #include "foundation/OrvaneSetting.h"
+#include "state/GameSetupConfig.h"
 
 namespace {
 
@@ -131,14 +134,16 @@ TEST_F(MonetizationAppsFlyerManagerTest, GarbageConversionDataKeepsTheStoredAttr
 TEST_F(MonetizationAppsFlyerManagerTest, InitStartsTheSdkWhichAnswersAfterItsDelay) {
     MonetizationAppsFlyerManager::CustomUserIdSource = [] { return std::string("cuid-1"); };
     MonetizationAppsFlyerManager::AndroidIdSource = [] { return std::string("android-1"); };
-    MonetizationAppsFlyerManager::InDebugModeSource = [] { return true; };
+    QorGameSetup::GameSetupConfig debugBuild;
+    debugBuild.InDebugMode = true;
+    QorGameSetup::SetAppConfigForTests(&debugBuild);
     engine::AttributionSdk::SetConversionAnswer(
         std::string(R"({"af_status":"Non-organic","media_source":"net"})"), 1.0);
     auto* m = Manager();
     m->Init("dev-key", "store-id");
     MonetizationAppsFlyerManager::CustomUserIdSource = {};
     MonetizationAppsFlyerManager::AndroidIdSource = {};
-    MonetizationAppsFlyerManager::InDebugModeSource = {};
+    QorGameSetup::SetAppConfigForTests(nullptr);
 
     std::vector<std::string> names;
     for (const auto& c : engine::AttributionSdk::calls())
@@ -154,6 +159,24 @@ TEST_F(MonetizationAppsFlyerManagerTest, InitStartsTheSdkWhichAnswersAfterItsDel
     Frames(40);
     EXPECT_EQ(dataChanged, std::vector<bool>{true});
     EXPECT_EQ(m->MediaSource(), "net");
+}
+
+// Without the event system's ids the SDK still starts, and each missing hook is named.
+TEST_F(MonetizationAppsFlyerManagerTest, InitWithoutTheEventSystemNamesWhatIsMissing) {
+    QorGameSetup::GameSetupConfig release;
+    QorGameSetup::SetAppConfigForTests(&release);
+    engine::LogCapture capture;
+    Manager()->Init("dev-key", "store-id");
+    QorGameSetup::SetAppConfigForTests(nullptr);
+    for (const char* name : {"CustomUserIdSource", "AndroidIdSource"})
+        EXPECT_TRUE(capture.Contains(
+            std::string("MonetizationAppsFlyerManager::") + name + " is not connected",
+            engine::LogLevel::Error))
+            << name;
+    std::vector<std::string> names;
+    for (const auto& c : engine::AttributionSdk::calls()) names.push_back(c.name);
+    EXPECT_NE(std::find(names.begin(), names.end(), "setIsDebug"), names.end());
+    EXPECT_EQ(names.back(), "startSDK");
 }
 
 TEST_F(MonetizationAppsFlyerManagerTest, ASilentSdkLeavesTheStoredAttributionInForce) {

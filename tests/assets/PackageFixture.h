@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "services/assets/AssetConfigHandle.h"
-#include "services/assets/AssetUpdateManager.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
@@ -22,18 +20,18 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "foundation/UtilSet.h"
+#include "services/assets/AssetConfigHandle.h"
+#include "services/assets/AssetUpdateManager.h"
+#include "support/TestWorld.h"
 
 // A headless host with a temporary app-content folder and a temporary persistent store, and a
 // recorder of the package layer's messages.
-class PackageTest : public ::testing::Test {
+class PackageTest : public lqtest::HostTest {
 protected:
     void SetUp() override {
         Clean();
         host_ = &Host();
-        root_ = std::filesystem::temp_directory_path() /
-                ("lq_assets_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
+        root_ = lqtest::FreshTestFolder("lq_assets");
         app_ = root_ / "app";
         store_ = root_ / "store";
         std::filesystem::create_directories(app_);
@@ -41,8 +39,8 @@ protected:
         engine::Application::SetStreamingAssetsPath(app_.string());
         engine::Application::SetPersistentDataPath(store_.string());
         engine::Log::SetPrintEnabled(std::getenv("LQ_TEST_PRINT") != nullptr);
-        for (const char* name : {"CHECK_APPVERSION", "UPDATE_MESSAGE", "UNPACK_COMPLETE",
-                                 "UPDATE_COMPLETE"}) {
+        for (const char* name :
+             {"CHECK_APPVERSION", "UPDATE_MESSAGE", "UNPACK_COMPLETE", "UPDATE_COMPLETE"}) {
             engine::MessageBus::Subscribe<std::string>(
                 name, [this, n = std::string(name)](const std::string&) { messages.push_back(n); });
         }
@@ -62,22 +60,12 @@ protected:
     }
 
     static void Clean() {
-        engine::Lifecycle::DestroyAll();
-        engine::Routines::StopEverything();
-        engine::MessageBus::Clear();
-        engine::SceneManager::Reset();
-        engine::Time::Reset();
+        lqtest::ResetEngineWorld();
         AssetConfigHandle::Clear();
         GamePlayManager::ClearAllGame();
         GamePlayManager::CurrentGameName = "mainshell";
         engine::PlayerPrefs::DeleteAll();
     }
-
-    static engine::HeadlessHost& Host() {
-        static engine::HeadlessHost host;
-        return host;
-    }
-    void Frames(int n) { host_->RunFrames(n); }
 
     static void Write(const std::filesystem::path& p, const std::string& text) {
         std::filesystem::create_directories(p.parent_path());
@@ -103,8 +91,8 @@ protected:
             if (files[i].name.find("..") == std::string::npos && files[i].name[0] != '/')
                 Write(app_ / files[i].name, files[i].content);
             list += (i ? "," : "") + std::string("{\"fileName\":\"") + files[i].name +
-                    "\",\"md5\":\"" + Md5(files[i].content) + "\",\"size\":" +
-                    std::to_string(files[i].content.size()) + "}";
+                    "\",\"md5\":\"" + Md5(files[i].content) +
+                    "\",\"size\":" + std::to_string(files[i].content.size()) + "}";
         }
         list += "]}]}";
         Write(app_ / "assetList.txt", list);
@@ -126,6 +114,5 @@ protected:
 
     std::vector<std::string> messages;
     bool completed = false;
-    engine::HeadlessHost* host_ = nullptr;
     std::filesystem::path root_, app_, store_;
 };

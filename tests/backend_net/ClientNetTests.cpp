@@ -1,49 +1,28 @@
 #include <filesystem>
 
 #include "BackendNetFixture.h"
+#include "engine/core/MainThread.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/plugins/AdvertisingIdentifier.h"
+#include "engine/plugins/SimulatedDevice.h"
 #include "services/backend/BackendJavaClasses.h"
 #include "services/backend/Client.h"
 #include "services/backend/NetworkExtensions.h"
 #include "services/backend/QorCardsDataCache.h"
 #include "services/backend/QorConfigCache.h"
 #include "services/backend/QorUserInfoCache.h"
-#include "engine/core/MainThread.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/plugins/AdvertisingIdentifier.h"
-#include "engine/plugins/SimulatedDevice.h"
 
 namespace {
 
 // The sign-in and the other operations against a local backend that records every body.
-class ClientNetTest : public BackendNetTest {
+class ClientNetTest : public BackendClientNetTest {
 protected:
     void SetUp() override {
         BackendNetTest::SetUp();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("lq-client-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir_);
-        engine::Application::SetPersistentDataPath(dir_.string());
-        engine::PlayerPrefs::Reload();
-        engine::PlayerPrefs::DeleteAll();
         engine::AdvertisingIdentifier::ResetForTests();
-        RegisterBackendJavaClasses();
-        QorUserInfoCache::Instance().ResetForTests();
-        QorConfigCache::Instance().ResetForTests();
-        Client::ResetForTests();
-        QorBackendSettings::Values values;
-        values.request_salt = kSalt;
-        values.qor_domain_production = server.url("/prod");
-        values.qor_domain_development = server.url("/dev");
-        QorBackendSettings::SetForTests(values);
-        Client::SetClientName("lacquerly-test");
+        StartClient("lq-client");
     }
-    void TearDown() override {
-        Client::ResetForTests();
-        engine::PlayerPrefs::DeleteAll();
-        BackendNetTest::TearDown();
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { StopClient(); }
 
     // Answers POSTs of `route` with `answer` when the signature is right, 403 otherwise.
     void Answer(const std::string& route, std::string answer, int status = 200) {
@@ -60,8 +39,6 @@ protected:
         auto rec = server.received();
         return rec.empty() ? QorJsonValue() : QorJsonValue::parse(rec.back().body);
     }
-
-    std::filesystem::path dir_;
 };
 
 }  // namespace

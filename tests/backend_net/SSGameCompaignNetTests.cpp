@@ -3,47 +3,28 @@
 #include <optional>
 
 #include "BackendNetFixture.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/MainThread.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "services/backend/BackendJavaClasses.h"
 #include "services/backend/Client.h"
 #include "services/backend/QorConfigCache.h"
 #include "services/backend/QorUserInfoCache.h"
 #include "services/backend/SSGameCompaignManager.h"
-#include "engine/core/Lifecycle.h"
-#include "engine/core/MainThread.h"
-#include "engine/platform/PlayerPrefs.h"
 
 namespace {
 
 // The campaign manager against a local backend serving the feed and the leaderboard.
-class SSGameCompaignNetTest : public BackendNetTest {
+class SSGameCompaignNetTest : public BackendClientNetTest {
 protected:
     void SetUp() override {
         BackendNetTest::SetUp();
         engine::MainThread::MarkCurrent();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("lq-campaign-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir_);
-        engine::Application::SetPersistentDataPath(dir_.string());
-        engine::PlayerPrefs::Reload();
-        engine::PlayerPrefs::DeleteAll();
-        RegisterBackendJavaClasses();
-        QorUserInfoCache::Instance().ResetForTests();
-        QorConfigCache::Instance().ResetForTests();
-        Client::ResetForTests();
-        QorBackendSettings::Values values;
-        values.request_salt = kSalt;
-        values.qor_domain_production = server.url("/prod");
-        values.qor_domain_development = server.url("/dev");
-        QorBackendSettings::SetForTests(values);
-        Client::SetClientName("lacquerly-test");
+        StartClient("lq-campaign");
     }
     void TearDown() override {
-        Client::ResetForTests();
         engine::Lifecycle::DestroyAll();
-        engine::PlayerPrefs::DeleteAll();
-        BackendNetTest::TearDown();
-        std::filesystem::remove_all(dir_);
+        StopClient();
     }
 
     void Serve(const std::string& route, std::string answer, int status = 200) {
@@ -73,7 +54,6 @@ protected:
         return !error.has_value();
     }
 
-    std::filesystem::path dir_;
     bool done = false;
     std::shared_ptr<SSGameCompaignModel> model;
     std::optional<NetworkError> error;

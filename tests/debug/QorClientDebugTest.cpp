@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "services/backend/QorAPIBaseHelper.h"
-#include "services/backend/QorUserInfoCache.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBus.h"
@@ -21,7 +19,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "services/backend/QorAPIBaseHelper.h"
+#include "services/backend/QorUserInfoCache.h"
 #include "state/Global.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -29,11 +30,7 @@ namespace {
 class QorClientDebugTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Lifecycle::DestroyAll();
-        engine::Routines::StopEverything();
-        engine::MessageBus::Clear();
-        engine::SceneManager::Reset();
-        engine::Time::Reset();
+        lqtest::ResetEngineWorld();
         engine::Log::SetPrintEnabled(false);
         host_ = &Host();
         engine::Resources::SetRoots({LQ_CONTENT_DIR});

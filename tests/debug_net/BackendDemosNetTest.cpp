@@ -1,10 +1,6 @@
 #include <filesystem>
 #include <string>
 
-#include "services/backend/BackendJavaClasses.h"
-#include "services/backend/Client.h"
-#include "services/backend/QorConfigCache.h"
-#include "services/backend/QorUserInfoCache.h"
 #include "backend_net/BackendNetFixture.h"
 #include "debug/DebugToolSettings.h"
 #include "debug/DebugToolTypes.h"
@@ -16,28 +12,22 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "services/backend/BackendJavaClasses.h"
+#include "services/backend/Client.h"
+#include "services/backend/QorConfigCache.h"
+#include "services/backend/QorUserInfoCache.h"
 
 namespace {
 
 // The backend demos against a local demo server.
-class BackendDemosNetTest : public BackendNetTest {
+class BackendDemosNetTest : public BackendClientNetTest {
 protected:
     void SetUp() override {
         BackendNetTest::SetUp();
         engine::Lifecycle::DestroyAll();
         host_ = &Host();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("lq-demos-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir_);
-        engine::Application::SetPersistentDataPath(dir_.string());
-        engine::PlayerPrefs::Reload();
-        engine::PlayerPrefs::DeleteAll();
-        RegisterBackendJavaClasses();
+        StartClient("lq-demos", false);
         RegisterDebugToolTypes();
-        QorUserInfoCache::Instance().ResetForTests();
-        QorConfigCache::Instance().ResetForTests();
-        Client::ResetForTests();
         DebugToolSettings::Values settings;
         settings.demo_client_name = "android_otherapp";
         settings.demo_api_production = server.url("/demo");
@@ -49,11 +39,8 @@ protected:
     }
     void TearDown() override {
         engine::Lifecycle::DestroyAll();
-        Client::ResetForTests();
         DebugToolSettings::SetForTests({});
-        engine::PlayerPrefs::DeleteAll();
-        BackendNetTest::TearDown();
-        std::filesystem::remove_all(dir_);
+        StopClient();
     }
     void Answer(const std::string& method, const std::string& route, std::string answer,
                 int status = 200) {
@@ -75,7 +62,6 @@ protected:
     }
 
     engine::HeadlessHost* host_ = nullptr;
-    std::filesystem::path dir_;
     engine::LogCapture log_;
 };
 

@@ -1,10 +1,6 @@
 #include <filesystem>
 #include <string>
 
-#include "services/backend/BackendJavaClasses.h"
-#include "services/backend/Client.h"
-#include "services/backend/QorConfigCache.h"
-#include "services/backend/QorUserInfoCache.h"
 #include "backend_net/BackendNetFixture.h"
 #include "debug/QorClientDebug.h"
 #include "engine/core/Lifecycle.h"
@@ -12,33 +8,21 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Resources.h"
 #include "foundation/OrvaneSetting.h"
+#include "services/backend/BackendJavaClasses.h"
+#include "services/backend/Client.h"
+#include "services/backend/QorConfigCache.h"
+#include "services/backend/QorUserInfoCache.h"
 
 namespace {
 
 // The overlay's backend buttons against a local backend.
-class QorClientDebugNetTest : public BackendNetTest {
+class QorClientDebugNetTest : public BackendClientNetTest {
 protected:
     void SetUp() override {
         BackendNetTest::SetUp();
         engine::Lifecycle::DestroyAll();
         host_ = &Host();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("lq-debugnet-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir_);
-        engine::Application::SetPersistentDataPath(dir_.string());
-        engine::PlayerPrefs::Reload();
-        engine::PlayerPrefs::DeleteAll();
-        RegisterBackendJavaClasses();
-        QorUserInfoCache::Instance().ResetForTests();
-        QorConfigCache::Instance().ResetForTests();
-        Client::ResetForTests();
-        QorBackendSettings::Values values;
-        values.request_salt = kSalt;
-        values.qor_domain_production = server.url("/prod");
-        values.qor_domain_development = server.url("/dev");
-        QorBackendSettings::SetForTests(values);
-        Client::SetClientName("lacquerly-test");
+        StartClient("lq-debugnet");
         engine::Resources::SetRoots({LQ_CONTENT_DIR});
         RegisterDebugTypes();
         overlay = QorClientDebug::AttachDebug(true);
@@ -47,10 +31,7 @@ protected:
     }
     void TearDown() override {
         engine::Lifecycle::DestroyAll();
-        Client::ResetForTests();
-        engine::PlayerPrefs::DeleteAll();
-        BackendNetTest::TearDown();
-        std::filesystem::remove_all(dir_);
+        StopClient();
     }
     void Answer(const std::string& route, std::string answer, int status) {
         server.Post("/prod/v2" + route,
@@ -68,7 +49,6 @@ protected:
     }
 
     engine::HeadlessHost* host_ = nullptr;
-    std::filesystem::path dir_;
     QorClientDebug* overlay = nullptr;
 };
 

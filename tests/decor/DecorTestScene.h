@@ -52,6 +52,8 @@
 #include "game/play/screens/FreeModeWidgets.h"
 #include "services/analytics/EventLogger.h"
 #include "services/analytics/IEventLogger.h"
+#include "support/NailSceneParts.h"
+#include "support/TestWorld.h"
 
 namespace decortest {
 
@@ -83,28 +85,7 @@ public:
 // A flat n x n grid over [-half, half]^2 in the local x-y plane facing local -z; UV = grid
 // position.
 inline std::shared_ptr<Mesh> FlatPlate(int n, float half) {
-    auto m = std::make_shared<Mesh>("Plate");
-    std::vector<Vector3> v;
-    std::vector<Vector2> uv;
-    for (int j = 0; j <= n; ++j)
-        for (int i = 0; i <= n; ++i) {
-            v.push_back({-half + 2 * half * float(i) / float(n),
-                         -half + 2 * half * float(j) / float(n), 0});
-            uv.push_back({float(i) / float(n), float(j) / float(n)});
-        }
-    std::vector<int> t;
-    auto id = [&](int i, int j) { return j * (n + 1) + i; };
-    for (int j = 0; j < n; ++j)
-        for (int i = 0; i < n; ++i) {
-            t.insert(t.end(), {id(i, j), id(i, j + 1), id(i + 1, j + 1)});
-            t.insert(t.end(), {id(i, j), id(i + 1, j + 1), id(i + 1, j)});
-        }
-    m->SetVertices(v);
-    m->SetUV(uv);
-    m->SetTriangles(t);
-    m->RecalculateNormals();
-    m->RecalculateBounds();
-    return m;
+    return lqtest::PlateMesh(n, half);
 }
 
 class DecorTestScene : public ::testing::Test {
@@ -117,15 +98,10 @@ public:
     void SetUp() override {
         host_ = &Host();
         Clean();
-        host_->session().Resize(kScreenW, kScreenH);
-        Screen::SetSize(kScreenW, kScreenH);
+        lqtest::UseScreen(*host_, kScreenW, kScreenH);
         RegisterDecorTypes();
         Random::InitState(7);
-        contentRoot_ = std::filesystem::temp_directory_path() /
-                       ("lq_decor_" + std::to_string(::getpid()) + "_" +
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(contentRoot_);
-        std::filesystem::create_directories(contentRoot_);
+        contentRoot_ = lqtest::FreshTestFolder("lq_decor");
         Resources::SetRoots({contentRoot_});
         // Three placement points on plate 4, in the plate's own plane.
         PutText("Prefab/Object/NailsPoint/4.prefab",
@@ -147,40 +123,20 @@ public:
     }
 
     void Clean() {
-        InputStage::StopScript();
-        Lifecycle::DestroyAll();
-        host_->session().tweens().KillAll();
-        Routines::StopEverything();
-        MessageBus::Clear();
-        SceneManager::Reset();
-        Input::ResetForTests();
-        Gestures::ResetForTests();
-        Physics::ResetSettings();
-        SurfaceMap::ClearCache();
-        Resources::UnloadAll();
-        ViewController::ResetForTests();
+        lqtest::ResetSceneWorld(*host_);
         OrvaneMainThreadDispatcher::ResetForTests();
     }
 
-    static HeadlessHost& Host() {
-        static HeadlessHost host(HeadlessHost::Options{1.0f / 60.0f, true, kScreenW, kScreenH});
-        return host;
-    }
+    static HeadlessHost& Host() { return lqtest::SceneHost(kScreenW, kScreenH); }
 
     void PutText(const std::string& path, const std::string& text) {
-        const std::filesystem::path file = contentRoot_ / path;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
+        lqtest::WriteTestFile(contentRoot_, path, text);
     }
     void PutTexture(const std::string& path, const Texture2D& texture) {
-        const std::vector<uint8_t> png = ImageConversion::EncodeToPNG(texture);
-        PutText(path, std::string(png.begin(), png.end()));
+        lqtest::WriteTestTexture(contentRoot_, path, texture);
     }
     static std::shared_ptr<Texture2D> Solid(int w, int h, Color32 c) {
-        auto t = std::make_shared<Texture2D>(w, h);
-        t->SetPixels32(std::vector<Color32>(size_t(w) * size_t(h), c));
-        t->Apply();
-        return t;
+        return lqtest::SolidTexture(w, h, c);
     }
 
     void BuildScene() {

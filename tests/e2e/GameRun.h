@@ -6,7 +6,6 @@
 // touched at the middle of their screen rect.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -20,18 +19,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/math/Entropy.h"
 #include "engine/core/Transform.h"
-#include "engine/host/EngineSetup.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/input/Input.h"
+#include "engine/math/Entropy.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/WorkerPool.h"
-#include "startup/GameComposition.h"
+#include "support/InProcessGame.h"
 
 namespace e2e {
 
@@ -42,44 +37,27 @@ public:
 
 protected:
     void SetUp() override {
-        data_ = std::filesystem::temp_directory_path() /
-                ("lq_e2e_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(data_);
-        std::filesystem::create_directories(data_);
+        data_ = lqtest::InProcessGame::FreshFolder(
+            std::string("lq_e2e_") +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         PrepareData(data_);
-        engine::EngineSettings s;
-        s.contentDir = LQ_CONTENT_DIR;
-        s.generatedContentDir = LQ_GENERATED_CONTENT_DIR;
-        s.dataDir = data_;
-        s.version = "1.0.0";
-        engine::ApplyEngineSettings(s);
-        engine::HeadlessHost::Options o;
-        o.width = kWidth;
-        o.height = kHeight;
-        host_ = std::make_unique<engine::HeadlessHost>(o);
+        game_ = std::make_unique<lqtest::InProcessGame>(data_, kWidth, kHeight);
+        host_ = &game_->host();
         engine::Log::SetCaptureHook([this](const engine::LogRecord& r) {
             if (watchErrors_ && r.level >= engine::LogLevel::Error)
                 errors.push_back(r.source + ": " + r.message);
         });
         // Draws as a replay of the run's touches by the executable makes them.
         engine::Entropy::MakeDeterministic(engine::Entropy::kScriptSeed);
-        ComposeGame();
+        game_->Compose();
         BeforeLaunch();
-        ASSERT_TRUE(engine::SceneManager::LoadScene("Launch"));
+        ASSERT_TRUE(game_->Launch());
         Frames(1);
-        // Until the host brings the run's own event system, the run gets one here.
-        if (!engine::EventSystem::current()) {
-            engine::GameObject* es = engine::GameObject::Create("EventSystem");
-            es->AddComponent<engine::EventSystem>();
-            engine::DontDestroyOnLoad(es);
-        }
+        lqtest::InProcessGame::EnsureEventSystem();
     }
     void TearDown() override {
-        WorkerPool::WaitIdle();
-        engine::Input::ResetForTests();
-        if (host_) host_->Shutdown();
-        host_.reset();
+        game_.reset();
+        host_ = nullptr;
         engine::Log::SetCaptureHook(nullptr);
         engine::Entropy::ResetForTests();
         std::filesystem::remove_all(data_);
@@ -95,10 +73,7 @@ protected:
     void WatchErrors() { watchErrors_ = true; }
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            host_->RunFrame();
-            WorkerPool::WaitIdle();
-        }
+        for (int i = 0; i < n; ++i) game_->Frame();
     }
     void Seconds(float s) { Frames(int(s * 60.0f + 0.5f)); }
     bool RunUntil(const std::function<bool()>& done, int limit) {
@@ -189,7 +164,8 @@ protected:
 
     std::vector<std::string> errors;
     std::filesystem::path data_;
-    std::unique_ptr<engine::HeadlessHost> host_;
+    std::unique_ptr<lqtest::InProcessGame> game_;
+    engine::HeadlessHost* host_ = nullptr;
 
 private:
     static bool PathEndsWith(engine::GameObject* go, const std::string& path) {

@@ -3,21 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "EventSystemHostTest.h"
+#include "analytics/RecordingSink.h"
+#include "engine/plugins/AdNetworkMediationSdk.h"
+#include "engine/plugins/SecondAnalyticsSdk.h"
+#include "engine/plugins/SocialSdk.h"
+#include "game/nail/LogEventParams.h"
 #include "services/ads/AdsSettings.h"
 #include "services/analytics/AnalyticsTypes.h"
 #include "services/analytics/AppsFlyerEventLogger.h"
 #include "services/analytics/FacebookEventLogger.h"
 #include "services/analytics/MediationEventLogger.h"
 #include "services/analytics/MonetizationAppsFlyerManager.h"
-#include "analytics/RecordingSink.h"
 #include "services/analytics/UmengEventLogger.h"
 #include "services/backend/Client.h"
 #include "services/backend/QorSwitcherConfig.h"
-#include "engine/plugins/AdNetworkMediationSdk.h"
-#include "engine/plugins/SecondAnalyticsSdk.h"
-#include "engine/plugins/SocialSdk.h"
-#include "game/nail/GameplayServices.h"
-#include "game/play/gameplay/InstallGameplayServices.h"
 
 namespace {
 
@@ -29,11 +28,9 @@ protected:
         RecordingSink::lines = &lines;
         EventLogger::Instance()->AddEventLogger<RecordingSink>().tag = "s";
         InstallAnalyticsHooks();
-        InstallGameplayEventLog();
     }
     void TearDown() override {
         RecordingSink::lines = nullptr;
-        GameplayServices::ResetForTests();
         AdsSettings::ResetForTests();
         Client::AttributionSource = {};
         QorSwitcherConfig::ABClassifiedEvent = {};
@@ -45,9 +42,9 @@ protected:
 };
 
 TEST_F(AnalyticsHooksTest, LowerAndUpperLayersReachTheFanOutAndTheTracker) {
-    GameplayServices::LogEvent("FinishCutNail", {{"time", "2"}}, "");
-    GameplayServices::LogEvent("FinishCutNail1", {}, "cut_once");
-    GameplayServices::LogEvent("FinishCutNail1", {}, "cut_once");
+    LogGameplayEvent("FinishCutNail", {{"time", "2"}});
+    LogGameplayEvent("FinishCutNail1", {}, "cut_once");
+    LogGameplayEvent("FinishCutNail1", {}, "cut_once");
     AdsSettings::LogEvent("SkipWatchVideo", {{"reason", "inverval"}});
     EXPECT_EQ(lines,
               (std::vector<std::string>{"s:2:FinishCutNail:time=2", "s:2:FinishCutNail1:null",
@@ -55,8 +52,8 @@ TEST_F(AnalyticsHooksTest, LowerAndUpperLayersReachTheFanOutAndTheTracker) {
 
     // The gameplay layer's parameters reach the sinks in the order they were added.
     lines.clear();
-    GameplayServices::LogEvent(
-        "SelectSponge", {{"isWatchAd", "no"}, {"type_name", "vertical"}, {"order", "3"}}, "");
+    LogGameplayEvent("SelectSponge",
+                     {{"isWatchAd", "no"}, {"type_name", "vertical"}, {"order", "3"}});
     EXPECT_EQ(
         lines,
         (std::vector<std::string>{"s:2:SelectSponge:isWatchAd=no,type_name=vertical,order=3"}));
@@ -117,8 +114,8 @@ TEST_F(AnalyticsHooksTest, GameplayParametersKeepTheirOrderAtEverySink) {
     logger->AddEventLogger<AppsFlyerEventLogger>();
     logger->AddEventLogger<FacebookEventLogger>();
     logger->AddEventLogger<MediationEventLogger>();
-    GameplayServices::LogEvent(
-        "SelectSponge", {{"isWatchAd", "no"}, {"type_name", "vertical"}, {"order", "3"}}, "");
+    LogGameplayEvent("SelectSponge",
+                     {{"isWatchAd", "no"}, {"type_name", "vertical"}, {"order", "3"}});
 
     const std::vector<std::string> order{"isWatchAd", "type_name", "order"};
     auto keys = [](const auto& pairs, size_t skip = 0) {

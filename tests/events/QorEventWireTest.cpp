@@ -7,6 +7,7 @@
 #include "services/events/QorEventApiOperation.h"
 #include "services/events/QorEventSender.h"
 #include "services/events/QorEventSettings.h"
+#include "state/GameSetupConfig.h"
 
 using namespace QorEventSystem;
 
@@ -17,14 +18,19 @@ TEST(QorEventWireTest, OperationsAddressTheirRoutesOnTheConfiguredHost) {
     v.event_host_development = "https://dev.example.test/";
     v.event_host_production = "https://prod.example.test";
     QorEventSettings::SetForTests(v);
+    QorGameSetup::GameSetupConfig releaseBuild;
+    QorGameSetup::SetAppConfigForTests(&releaseBuild);
 
-    EXPECT_EQ(QorMonetizationEventOperation().Uri(), "https://prod.example.test/v2/in-app-liquidate");
+    EXPECT_EQ(QorMonetizationEventOperation().Uri(),
+              "https://prod.example.test/v2/in-app-liquidate");
     EXPECT_EQ(QorBehaviorEventOperation().Uri(), "https://prod.example.test/v2/in-app-behavior");
     EXPECT_EQ(QorAdSDKInternalEventOperation().ToString(),
               "[POST]:https://prod.example.test/v2/in-app-ad");
-    QorEventSettings::InDebugMode = [] { return true; };
+    QorGameSetup::GameSetupConfig debugBuild;
+    debugBuild.InDebugMode = true;
+    QorGameSetup::SetAppConfigForTests(&debugBuild);
     EXPECT_EQ(QorBehaviorEventOperation().Uri(), "https://dev.example.test/v2/in-app-behavior");
-    QorEventSettings::InDebugMode = nullptr;
+    QorGameSetup::SetAppConfigForTests(nullptr);
     QorEventSettings::SetForTests({});
 }
 

@@ -17,18 +17,15 @@
 #include "engine/platform/Resources.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/WorkerPool.h"
+#include "support/TestWorld.h"
 
 // A headless host on a clean world, a private data folder (preferences) and empty dispatcher
 // lanes, for the tests of the foundation's scene services.
-class FoundationHostTest : public ::testing::Test {
+class FoundationHostTest : public lqtest::HostTest {
 protected:
     void SetUp() override {
         Clean();
-        data_ = std::filesystem::temp_directory_path() /
-                ("lq_fcore_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(data_);
-        std::filesystem::create_directories(data_);
+        data_ = lqtest::FreshTestFolder("lq_fcore");
         engine::Application::SetPersistentDataPath(data_.string());
         engine::PlayerPrefs::DeleteAll();
         host_ = &Host();
@@ -41,23 +38,9 @@ protected:
         std::filesystem::remove_all(data_);
     }
     static void Clean() {
-        engine::Lifecycle::DestroyAll();
-        engine::Routines::StopEverything();
-        engine::MessageBus::Clear();
-        engine::SceneManager::Reset();
-        engine::Time::Reset();
+        lqtest::ResetEngineWorld();
         OrvaneMainThreadDispatcher::ResetForTests();
     }
 
-    void Frames(int n) { host_->RunFrames(n); }
-
-    // One host per test program: setting the engine up a second time replaces its frame stages,
-    // which the engine's stage list does not survive yet.
-    static engine::HeadlessHost& Host() {
-        static engine::HeadlessHost host;
-        return host;
-    }
-
-    engine::HeadlessHost* host_ = nullptr;
     std::filesystem::path data_;
 };

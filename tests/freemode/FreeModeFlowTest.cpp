@@ -21,6 +21,7 @@
 #include "services/ads/AdsSettings.h"
 #include "services/backend/QorSwitcherConfig.h"
 #include "state/Global.h"
+#include "state/ReleaseModeTool.h"
 
 using namespace flowtest;
 using S = FreeModeView::FreeModeStep;
@@ -58,11 +59,13 @@ protected:
                 if (autoFirst && !items.empty()) cb(items.front());
             };
         // Every finger is played without cutting and filing.
-        GameplayServices::FreeModeIsFixNail = [](int) { return 0; };
+        QorSwitcherConfig config;
+        config.FreeModeIsFixNail = {0, 0, 0, 0, 0};
+        Global::SetRemoteConfig(config);
     }
     void TearDown() override {
         AdsSettings::skipAdSource = {};
-        AdsSettings::isReleaseModeSource = {};
+        ReleaseModeTool::ResetForTests();
         Global::ResetForTests();
         FlowTest::TearDown();
     }
@@ -189,8 +192,40 @@ TEST_F(FreeModeFlowTest, OneFingerThroughItsStepsIsSavedAndTheScreenOffersTheNex
     }
 }
 
+// Whether a finger is cut and filed: the remote list by the finger's slot in the order (a slot
+// the list does not cover is fixed), unless the launcher skips cutting altogether.
+TEST_F(FreeModeFlowTest, TheRemoteListAndTheLauncherFlagDecideWhichBareNailAFingerGets) {
+    struct Case {
+        std::vector<int32_t> list;
+        int slot;
+        bool skipCutNail;
+        bool fixed;
+    };
+    const std::vector<Case> cases = {
+        {{1, 1, 1, 1, 1}, 0, false, true}, {{1, 0, 1, 1, 1}, 1, false, false},
+        {{1, 0, 1, 1, 1}, 0, false, true}, {{0, 0}, 3, false, true},
+        {{1, 1, 1, 1, 1}, 2, true, false},
+    };
+    auto* c = MakeGame();
+    Frames(1);
+    engine::Transform* bone = c->FingerBone(c->currentFingerNumber)->transform();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "slot " << k.slot << " skip " << k.skipCutNail);
+        QorSwitcherConfig config;
+        config.FreeModeIsFixNail = k.list;
+        Global::SetRemoteConfig(config);
+        Global::SkipCutNail = k.skipCutNail;
+        c->fingerSortIndex = k.slot;
+        c->UpdateNakedNailObjectAction();
+        EXPECT_EQ(bone->GetChild(0)->gameObject()->activeSelf(), k.fixed);   // untrimmed
+        EXPECT_EQ(bone->GetChild(1)->gameObject()->activeSelf(), !k.fixed);  // trimmed
+        EXPECT_EQ(c->isSkipFixNail(), k.skipCutNail);
+    }
+}
+
 TEST_F(FreeModeFlowTest, FingersGoThumbToLittleAndInterstitialsFollowThePacingCounter) {
     QorSwitcherConfig config;
+    config.FreeModeIsFixNail = {0, 0, 0, 0, 0};  // as the fixture has it
     config.PlayInterstitialIntervalWhenFinishFinger = 3;
     Global::SetRemoteConfig(config);
     AdsSettings::skipAdSource = [] { return true; };  // every interstitial asked for is "shown"
@@ -211,7 +246,7 @@ TEST_F(FreeModeFlowTest, FingersGoThumbToLittleAndInterstitialsFollowThePacingCo
     EXPECT_EQ(counters, (std::vector<int>{2, 3, 1, 2}));
 
     // In review mode nothing is asked for and the counter stays.
-    AdsSettings::isReleaseModeSource = [] { return true; };
+    ReleaseModeTool::SetReleaseModeForTests(true);
     ViewController::ShowView("FreeModeView", false, ViewData{std::any(false)});
     View()->OnBtnNextFinger();
     EXPECT_EQ(UserData::Instance().PlayInterstitialTimes, 2);

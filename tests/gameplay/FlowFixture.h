@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "game/data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -30,12 +29,16 @@
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/WorkerPool.h"
 #include "foundation/ui/ViewController.h"
+#include "game/data/UserData.h"
+#include "game/nail/GameplayServices.h"
+#include "game/nail/NailSceneTypes.h"
 #include "game/play/freemode/PorcessControllerFreeMode.h"
 #include "game/play/gameplay/GameContoller.h"
 #include "game/play/gameplay/GameplayHooks.h"
 #include "game/play/gameplay/ProcessSingleton.h"
-#include "game/nail/GameplayServices.h"
-#include "game/nail/NailSceneTypes.h"
+#include "state/Global.h"
+#include "support/RecordedEvents.h"
+#include "support/TestWorld.h"
 
 namespace flowtest {
 
@@ -49,25 +52,21 @@ protected:
     void SetUp() override {
         host_ = &Host();
         Clean();
-        data_ = std::filesystem::temp_directory_path() /
-                ("lq_flow_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(data_);
-        std::filesystem::create_directories(data_);
+        data_ = lqtest::FreshTestFolder("lq_flow");
         engine::Application::SetPersistentDataPath(data_.string());
         engine::PlayerPrefs::DeleteAll();
         engine::PreferenceStore::Global().DeleteAll();
         RegisterNailSceneTypes();
         OrvaneMainThreadDispatcher::Instance()->DelayLaunch = true;
-        GameplayServices::LogEvent = [this](const std::string& name, const LogEventParams& p,
-                                            const std::string&) {
+        RecordedEvents::Start([this](const std::string& name, const LogEventParams& p) {
             events.push_back({name, p});
-        };
+        });
         engine::Log::SetCaptureHook([this](const engine::LogRecord& r) {
             if (r.level >= engine::LogLevel::Error) errors.push_back(r.source + ": " + r.message);
         });
     }
     void TearDown() override {
+        RecordedEvents::Stop();
         WorkerPool::WaitIdle();
         engine::Log::SetCaptureHook(nullptr);
         Clean();
@@ -88,6 +87,7 @@ protected:
         ProcessSingleton::ResetForTests();
         GameplayHooks::ResetForTests();
         GameplayServices::ResetForTests();
+        Global::ResetForTests();
         UserData::Instance().PlayInterstitialTimes = 1;
         auto& g = GameContoller::freeModeGame();
         g.CurrentData.reset();

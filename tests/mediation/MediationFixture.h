@@ -16,6 +16,7 @@
 #include "engine/plugins/AdNetworkMediationSdk.h"
 #include "services/mediation/MediationFacade.h"
 #include "services/mediation/MediationMainThreadDispatcher.h"
+#include "support/TestWorld.h"
 
 // A headless host on a clean world, the Java bridge with the simulated mediation SDK, fresh
 // facade singletons and an empty mediation queue.
@@ -39,11 +40,7 @@ protected:
     }
     static void Clean() {
         engine::JavaBridge::WaitForJavaThread();
-        engine::Lifecycle::DestroyAll();
-        engine::Routines::StopEverything();
-        engine::MessageBus::Clear();
-        engine::SceneManager::Reset();
-        engine::Time::Reset();
+        lqtest::ResetEngineWorld();
         GameMediation::Scripts::MediationMainThreadDispatcher::ResetForTests();
         MivraMediation::MediationSdk::ResetForTests();
         MivraMediation::MediationEventService::ResetForTests();

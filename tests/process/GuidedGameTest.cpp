@@ -74,10 +74,6 @@ protected:
             ctrl->fingerBones.emplace_back(bone->gameObject());
         }
         InstallGameplayServices();
-        GameplayServices::LogEvent = [this](const std::string& n, const LogEventParams& p,
-                                            const std::string&) {
-            events.push_back({n, p});
-        };
         GameData::Instance().BindData(nullptr);
         UserData::Instance().PassFixFingerGuide();
         GameObject::Create("EventSystem")->AddComponent<EventSystem>();

@@ -14,9 +14,9 @@
 #include "game/play/screens/MainProxy.h"
 #include "game/play/screens/NailBookView.h"
 #include "game/play/screens/PageSetItem.h"
+#include "game/tools/SvgShapeDrawController.h"
 #include "startup/GameComposition.h"
 #include "state/Global.h"
-#include "game/tools/SvgShapeDrawController.h"
 
 using namespace flowtest;
 using Big = BigStepModel::FreeModeStepEnum;
@@ -30,10 +30,6 @@ protected:
         FlowTest::SetUp();
         engine::Resources::SetRoots({LQ_CONTENT_DIR, LQ_GENERATED_CONTENT_DIR});
         ComposeGame();
-        GameplayServices::LogEvent = [this](const std::string& name, const LogEventParams& p,
-                                            const std::string&) {
-            events.push_back({name, p});
-        };
         GameData::Instance().BindData(nullptr);
         UserData::Instance().PassFixFingerGuide();
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();

@@ -4,10 +4,10 @@
 #include "engine/render/Camera.h"
 #include "foundation/ColorUtil.h"
 #include "foundation/ResourcesManager.h"
-#include "game/play/gameplay/GameplayTypes.h"
-#include "game/play/gameplay/InstallGameplayServices.h"
 #include "game/nail/NailSceneTypes.h"
 #include "game/nail/NieZiProxy.h"
+#include "game/play/gameplay/GameplayTypes.h"
+#include "game/play/gameplay/InstallGameplayServices.h"
 #include "game/tools/BrushToolTypes.h"
 #include "game/tools/HaiMianFreeModeBushTool.h"
 #include "game/tools/NailFixingTypes.h"
@@ -35,10 +35,6 @@ protected:
         cam->AddComponent<Camera>();
         cam->transform()->SetPosition({0, 0, -10});
         InstallGameplayServices();
-        GameplayServices::LogEvent = [this](const std::string& n, const LogEventParams& p,
-                                            const std::string&) {
-            events.push_back({n, p});
-        };
     }
     HaiMianFreeModeBushTool* Brush() const {
         return ctrl->spongeController

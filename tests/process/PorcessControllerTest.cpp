@@ -142,10 +142,6 @@ protected:
     void SetUp() override {
         ProcessTestScene::SetUp();
         InstallGameplayServices();
-        GameplayServices::LogEvent = [this](const std::string& n, const LogEventParams& p,
-                                            const std::string&) {
-            events.push_back({n, p});
-        };
         // A fixing tool without its parts: the step is entered and waits for its report.
         Put("Other/Prefabs/Controller/FixNailController.prefab",
             R"({"root": {"name": "FixNailController", "active": false}})");
@@ -252,7 +248,9 @@ TEST_F(GuidedRoutingTest, FixingGuideFollowsThePassFlagAndTheSwitch) {
     for (const Case& c : {Case{false, 0, true}, Case{true, 1, true}, Case{true, 0, false}}) {
         SCOPED_TRACE(::testing::Message() << c.passed << " " << c.repeat);
         PlayerPrefs::SetInt("PassFixFingerGuide", c.passed ? 1 : 0);
-        GameplayServices::ShowFixFingerGuideRepeat = [&c] { return c.repeat; };
+        QorSwitcherConfig config;
+        config.ShowFixFingerGuideRepeat = c.repeat;
+        Global::SetRemoteConfig(config);
         ctrl->FinishModelAnimation();
         EXPECT_EQ(ViewController::GetView<View>("FixFingerGuide") != nullptr, c.shown);
         ctrl->CurrentFingerNextStepAction();  // Next ends the fixing

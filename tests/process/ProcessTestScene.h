@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "game/data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -31,12 +30,16 @@
 #include "foundation/FoundationTypes.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/ui/ViewController.h"
+#include "game/data/UserData.h"
+#include "game/nail/GameplayServices.h"
 #include "game/play/gameplay/GameplayHooks.h"
 #include "game/play/gameplay/ProcessSingleton.h"
-#include "game/nail/GameplayServices.h"
 #include "game/play/process/CanvasScript.h"
 #include "game/play/process/PorcessController.h"
 #include "game/play/process/ProcessTypes.h"
+#include "state/Global.h"
+#include "support/RecordedEvents.h"
+#include "support/TestWorld.h"
 
 namespace processtest {
 
@@ -54,25 +57,21 @@ public:
         Clean();
         RegisterFoundationTypes();
         RegisterProcessTypes();
-        root_ = std::filesystem::temp_directory_path() /
-                ("lq_process_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
+        root_ = lqtest::FreshTestFolder("lq_process");
         Resources::SetRoots({root_});
         PlayerPrefs::DeleteAll();
         Log::SetCaptureHook([this](const LogRecord& r) {
             if (r.level >= LogLevel::Error) errors.push_back(r.source + ": " + r.message);
         });
-        GameplayServices::LogEvent = [this](const std::string& n, const LogEventParams& p,
-                                            const std::string&) {
+        RecordedEvents::Start([this](const std::string& n, const LogEventParams& p) {
             events.push_back({n, p});
-        };
+        });
         OrvaneMainThreadDispatcher::Instance()->DelayLaunch = true;
         for (int n = 1; n <= 5; ++n) PutPlateTemplate(n);
         BuildScene();
     }
     void TearDown() override {
+        RecordedEvents::Stop();
         Log::SetCaptureHook(nullptr);
         Clean();
         std::error_code ec;
@@ -91,6 +90,7 @@ public:
         GameplayServices::ResetForTests();
         GameplayHooks::ResetForTests();
         ProcessSingleton::ResetForTests();
+        Global::ResetForTests();
     }
 
     void Put(const std::string& path, const std::string& text) {

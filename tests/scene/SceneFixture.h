@@ -31,6 +31,7 @@
 #include "engine/tween/Tw.h"
 #include "game/nail/GameplayServices.h"
 #include "game/nail/NailSceneTypes.h"
+#include "support/TestWorld.h"
 
 namespace scenetest {
 
@@ -62,11 +63,7 @@ protected:
     void SetUp() override {
         host_ = &Host();
         Clean();
-        data_ = std::filesystem::temp_directory_path() /
-                ("lq_scene_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(data_);
-        std::filesystem::create_directories(data_);
+        data_ = lqtest::FreshTestFolder("lq_scene");
         engine::Application::SetPersistentDataPath(data_.string());
         RegisterNailSceneTypes();
         engine::Log::SetCaptureHook([this](const engine::LogRecord& r) {

@@ -1,8 +1,8 @@
 #include "ScreensFixture.h"
-#include "services/ads/AdsSettings.h"
 #include "foundation/ui/DialogForm.h"
 #include "game/play/screens/ChooseOptionView.h"
 #include "state/Global.h"
+#include "state/ReleaseModeTool.h"
 
 using namespace engine;
 
@@ -83,7 +83,7 @@ TEST_F(ChooseOptionTest, PromptSwitchOpensTheUnlockDialog) {
         config.showRewardedPrompt = !review;
         config.releaseModeShowRewardedPrompt = review;
         Global::SetRemoteConfig(config);
-        AdsSettings::isReleaseModeSource = [review] { return review; };
+        ReleaseModeTool::SetReleaseModeForTests(review);
         ChooseOptionView* v = Open();
         v->onClickStickerAction();
         auto* dialog = ViewController::GetView<ZanCommon::DialogForm>("UnlockItemForm");
@@ -99,7 +99,7 @@ TEST_F(ChooseOptionTest, PromptSwitchOpensTheUnlockDialog) {
         EXPECT_EQ(places[0], CommonEnum::REWARDED_PLACE::ClickStickerType);
         pending(true);
         EXPECT_EQ(chosen, std::vector<int>{3});
-        AdsSettings::isReleaseModeSource = nullptr;
+        ReleaseModeTool::ResetForTests();
         places.clear();
         chosen.clear();
         ViewController::CloseView(v->gameObject());

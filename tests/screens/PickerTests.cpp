@@ -14,8 +14,8 @@
 #include "game/play/gameplay/GameContoller.h"
 #include "game/play/screens/CommonSelectWidget.h"
 #include "game/play/screens/SelectItemKinds.h"
-#include "services/ads/AdsSettings.h"
 #include "state/Global.h"
+#include "state/ReleaseModeTool.h"
 
 using namespace engine;
 
@@ -66,7 +66,7 @@ protected:
         InstallAds();
     }
     void InstallAds() {
-        AdsSettings::isReleaseModeSource = nullptr;
+        ReleaseModeTool::ResetForTests();
         ScreensHooks::startPlayRewarded = [this](CommonEnum::REWARDED_PLACE place,
                                                  std::function<void(bool)> done) {
             places.push_back(place);
@@ -75,7 +75,7 @@ protected:
         GameContoller::freeModeGame().baseResList.clear();
     }
     void TearDown() override {
-        AdsSettings::isReleaseModeSource = nullptr;
+        ReleaseModeTool::ResetForTests();
         GameContoller::freeModeGame().baseResList.clear();
         Global::ResetForTests();
         ScreensTest::TearDown();
@@ -161,7 +161,7 @@ TEST_F(PickerTest, LockedEntryUnlocksOnlyAfterARewardedVideo) {
         config.showRewardedPrompt = !c.review && c.prompt;
         config.releaseModeShowRewardedPrompt = c.review && c.prompt;
         Global::SetRemoteConfig(config);
-        AdsSettings::isReleaseModeSource = [&] { return c.review; };
+        ReleaseModeTool::SetReleaseModeForTests(c.review);
         std::vector<std::shared_ptr<GameData::SvgShape>> shapes = {
             Item<GameData::SvgShape>(1, "free"), Item<GameData::SvgShape>(2, "locked", "ad")};
         CommonSelectWidget* list = MakeList("CircleSelectItem");

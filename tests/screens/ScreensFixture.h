@@ -42,6 +42,7 @@
 #include "services/ads/AdsSettings.h"
 #include "services/analytics/EventLogger.h"
 #include "services/analytics/IEventLogger.h"
+#include "state/GameSetupConfig.h"
 
 namespace screenstest {
 
@@ -112,6 +113,7 @@ protected:
         engine::Log::SetCaptureHook(nullptr);
         engine::Log::SetPrintEnabled(true);
         Clean();
+        QorGameSetup::SetAppConfigForTests(nullptr);
         engine::Application::ResetForTests();
         std::filesystem::remove_all(dir);
     }
@@ -120,7 +122,13 @@ protected:
         OrvaneMainThreadDispatcher::Instance()->DelayLaunch = true;
         EventSink::events = &events;
         EventLogger::Instance()->AddEventLogger<EventSink>();
-        AdsSettings::bottomBannerAdUnitIdSource = [] { return std::string(kBannerUnit); };
+        SetBannerUnit(kBannerUnit);
+    }
+    // The build configuration's bottom banner unit; empty is none.
+    static void SetBannerUnit(const std::string& unit) {
+        QorGameSetup::GameSetupConfig config;
+        config.MaxBottomBannerAdUnitId = unit;
+        QorGameSetup::SetAppConfigForTests(&config);
     }
     // A fresh world and empty preferences inside one test (between table rows).
     void Restart() {
@@ -142,7 +150,7 @@ protected:
         EventLogger::Instance()->ResetForTests();
         EventSink::events = nullptr;
         AdsPlayController::ResetForTests();
-        AdsSettings::bottomBannerAdUnitIdSource = nullptr;
+        SetBannerUnit("");
         engine::AdNetwork::ResetForTests();
         GameData::Instance().ResetForTests();
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
@@ -11,6 +12,8 @@
 #include "game/nail/GameplayServices.h"
 #include "game/play/decor/StickerProxy.h"
 #include "game/play/screens/FreeModeWidgets.h"
+#include "services/ads/AdsSettings.h"
+#include "services/analytics/MonetizationAppsFlyerManager.h"
 #include "startup/GameComposition.h"
 #include "startup/SplashView.h"
 
@@ -47,6 +50,42 @@ TEST_F(CompositionTest, ComposingConnectsEveryHookAndNamesOneThatIsMissing) {
     EXPECT_EQ(missing, (std::vector<std::string>{"GameplayServices::FinishFixNailAction",
                                                  "SplashView::loadLobbyHook"}));
     ComposeGame();  // composing again puts them back
+    EXPECT_TRUE(UnconnectedHooks().empty());
+}
+
+// The calls up from the services into the debug options and the event system are connected by the
+// composition, and each one left empty is named.
+TEST_F(CompositionTest, TheServicesCallsUpAreConnectedAndNamedWhenMissing) {
+    using M = MonetizationAppsFlyer::MonetizationAppsFlyerManager;
+    struct Case {
+        const char* name;
+        std::function<bool()> set;
+        std::function<void()> clear;
+    };
+    const std::vector<Case> cases = {
+        {"AdsSettings::skipAdSource", [] { return bool(AdsSettings::skipAdSource); },
+         [] { AdsSettings::skipAdSource = nullptr; }},
+        {"AdsSettings::setAdInternalEventEnable",
+         [] { return bool(AdsSettings::setAdInternalEventEnable); },
+         [] { AdsSettings::setAdInternalEventEnable = nullptr; }},
+        {"AdsSettings::configSdkVersion", [] { return bool(AdsSettings::configSdkVersion); },
+         [] { AdsSettings::configSdkVersion = nullptr; }},
+        {"AdsSettings::trackAdSdkLaunchEvent",
+         [] { return bool(AdsSettings::trackAdSdkLaunchEvent); },
+         [] { AdsSettings::trackAdSdkLaunchEvent = nullptr; }},
+        {"MonetizationAppsFlyerManager::CustomUserIdSource",
+         [] { return bool(M::CustomUserIdSource); }, [] { M::CustomUserIdSource = nullptr; }},
+        {"MonetizationAppsFlyerManager::AndroidIdSource", [] { return bool(M::AndroidIdSource); },
+         [] { M::AndroidIdSource = nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ComposeGame();
+        EXPECT_TRUE(c.set());
+        c.clear();
+        EXPECT_EQ(UnconnectedHooks(), std::vector<std::string>{c.name});
+    }
+    ComposeGame();
     EXPECT_TRUE(UnconnectedHooks().empty());
 }
 

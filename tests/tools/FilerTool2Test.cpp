@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         FixingTest::SetUp();
         UserData::Instance().PassFixFingerGuide();
-        GameplayServices::ShowFixFingerGuideRepeat = [] { return 0; };
+        SetFixFingerGuideRepeat(0);
         rig = std::make_unique<FixingRig>(nail);
         rig->Activate();
         Frames(2);

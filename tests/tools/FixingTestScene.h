@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "game/data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -33,9 +32,13 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SortingLayer.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
+#include "foundation/OrvaneSetting.h"
 #include "foundation/ui/ViewController.h"
+#include "game/data/UserData.h"
 #include "game/nail/GameplayServices.h"
 #include "game/tools/NailFixingTypes.h"
+#include "state/Global.h"
+#include "support/RecordedEvents.h"
 
 namespace fixing_test {
 
@@ -121,13 +124,11 @@ protected:
         ViewController::ResetForTests();
         GameplayServices::ResetForTests();
         GameplayServices::FinishFixNailAction = [this] { finishReports.push_back(frame()); };
-        GameplayServices::LogEvent = [this](const std::string& name, const LogEventParams& params,
-                                            const std::string& once) {
+        RecordedEvents::Start([this](const std::string& name, const LogEventParams& params) {
             std::string line = name;
             for (const auto& [k, v] : params) line += " " + k + "=" + v;
-            if (!once.empty()) line += " once=" + once;
             events.push_back(line);
-        };
+        });
         engine::Log::SetPrintEnabled(false);
         engine::Log::SetCaptureHook([this](const engine::LogRecord& r) {
             std::lock_guard lock(logMutex);
@@ -136,6 +137,7 @@ protected:
         MakeScene();
     }
     void TearDown() override {
+        RecordedEvents::Stop();
         ViewController::ResetForTests();
         GameplayServices::ResetForTests();
         host->Shutdown();
@@ -156,6 +158,7 @@ protected:
         engine::Input::ResetForTests();
         engine::Time::Reset();
         OrvaneMainThreadDispatcher::ResetForTests();
+        Global::ResetForTests();
     }
 
     void MakeScene() {
@@ -172,6 +175,15 @@ protected:
             std::make_shared<Material>(Shader::Find("Standard")));
         nail->AddComponent<MeshCollider>();
         GameObject::Create("NakedNail", bone->transform());
+    }
+
+    // The remote switch of the fixing guide, in the record an earlier launch stored (the
+    // sign-in's A/B step is no part of these tests).
+    static void SetFixFingerGuideRepeat(int repeat) {
+        QorSwitcherConfig config;
+        config.ShowFixFingerGuideRepeat = repeat;
+        Global::ResetForTests();
+        OrvaneSetting::SetString(std::string(Global::REMOTE_CONFIG_KEY), config.ToJson());
     }
 
     int frame() const { return host ? host->framesRun() : 0; }

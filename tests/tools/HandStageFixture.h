@@ -16,8 +16,6 @@
 #include <vector>
 
 #include "ToolTestScene.h"
-#include "game/data/GameData.h"
-#include "game/data/UserData.h"
 #include "engine/core/Template.h"
 #include "engine/paint/ChangeCounter.h"
 #include "engine/platform/Application.h"
@@ -30,13 +28,16 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/WorkerPool.h"
+#include "game/data/GameData.h"
+#include "game/data/UserData.h"
+#include "game/nail/ModelController.h"
 #include "game/play/freemode/FreeModeView.h"
 #include "game/play/gameplay/GameplayHooks.h"
 #include "game/play/gameplay/ProcessSingleton.h"
-#include "game/nail/ModelController.h"
+#include "game/tools/BaseController.h"
 #include "startup/GameComposition.h"
 #include "state/Global.h"
-#include "game/tools/BaseController.h"
+#include "support/TestWorld.h"
 
 namespace stagetest {
 
@@ -51,13 +52,8 @@ public:
     void SetUp() override {
         host_ = &tooltest::ToolTestScene::Host();
         Clean();
-        host_->session().Resize(kScreenW, kScreenH);
-        Screen::SetSize(kScreenW, kScreenH);
-        data_ = std::filesystem::temp_directory_path() /
-                ("lq_stage_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(data_);
-        std::filesystem::create_directories(data_);
+        lqtest::UseScreen(*host_, kScreenW, kScreenH);
+        data_ = lqtest::FreshTestFolder("lq_stage");
         Application::SetPersistentDataPath(data_.string());
         PlayerPrefs::DeleteAll();
         PreferenceStore::Global().DeleteAll();
@@ -81,19 +77,8 @@ public:
     }
     void Clean() {
         WorkerPool::WaitIdle();
-        InputStage::StopScript();
-        Lifecycle::DestroyAll();
-        if (auto* m = Tw::Manager()) m->KillAll();
-        Routines::StopEverything();
-        MessageBus::Clear();
-        SceneManager::Reset();
-        Input::ResetForTests();
-        Gestures::ResetForTests();
-        Physics::ResetSettings();
-        SurfaceMap::ClearCache();
-        Resources::UnloadAll();
+        lqtest::ResetSceneWorld(*host_);
         OrvaneMainThreadDispatcher::ResetForTests();
-        ViewController::ResetForTests();
         ProcessSingleton::ResetForTests();
         GameplayHooks::ResetForTests();
         GameplayServices::ResetForTests();

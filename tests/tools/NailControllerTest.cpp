@@ -15,7 +15,7 @@ protected:
     void Prepare(bool passed, int repeat, int cutNumber) {
         intervals.clear();
         if (passed) UserData::Instance().PassFixFingerGuide();
-        GameplayServices::ShowFixFingerGuideRepeat = [repeat] { return repeat; };
+        SetFixFingerGuideRepeat(repeat);
         GameplayServices::SecondFromStartGameToString = [this](int interval) {
             intervals.push_back(interval);
             return std::string("2");
@@ -117,7 +117,7 @@ TEST_F(NailControllerTest, HandOverMakesTheCutNailPaintableAndSwapsTheTools) {
 
 TEST_F(NailControllerTest, TheGameTemplateCutsFilesAndReportsTheFinish) {
     UserData::Instance().PassFixFingerGuide();
-    GameplayServices::ShowFixFingerGuideRepeat = [] { return 0; };
+    SetFixFingerGuideRepeat(0);
     auto tpl =
         ResourcesManager::Load<Template>("Other/Prefabs/Controller/FixNailController.prefab");
     ASSERT_NE(tpl, nullptr);

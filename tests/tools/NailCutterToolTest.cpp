@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         FixingTest::SetUp();
         UserData::Instance().PassFixFingerGuide();
-        GameplayServices::ShowFixFingerGuideRepeat = [] { return 0; };
+        SetFixFingerGuideRepeat(0);
         shake = camera->gameObject()->AddComponent<CameraControl>();
         rig = std::make_unique<FixingRig>(nail);
         rig->Activate();

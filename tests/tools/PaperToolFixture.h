@@ -16,6 +16,7 @@
 #include "engine/platform/Screen.h"
 #include "foundation/ResourcesManager.h"
 #include "game/tools/PaperToolTypes.h"
+#include "support/TestWorld.h"
 
 namespace papertest {
 
@@ -58,11 +59,7 @@ protected:
         ToolTestScene::SetUp();
         Screen::SetSize(kScreenW, kScreenH);  // other fixtures may leave another size
         RegisterPaperToolTypes();
-        content_ = std::filesystem::temp_directory_path() /
-                   ("lq_paper_" + std::to_string(::getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(content_);
-        std::filesystem::create_directories(content_);
+        content_ = lqtest::FreshTestFolder("lq_paper");
         savedRoots_ = Resources::roots();
         UseContent({content_});
     }

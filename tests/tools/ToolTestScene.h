@@ -55,6 +55,8 @@
 #include "foundation/ui/ViewController.h"
 #include "game/nail/GameplayServices.h"
 #include "game/tools/BrushToolTypes.h"
+#include "support/NailSceneParts.h"
+#include "support/TestWorld.h"
 
 namespace tooltest {
 
@@ -88,36 +90,11 @@ public:
 // An n x n grid over [-half, half]^2 in the local x-y plane facing local -z, bulging towards -z
 // by `bend` in the middle (z = -bend * (1 - (x / half)^2)); UV = grid position.
 inline std::shared_ptr<Mesh> CurvedPlate(int n, float half, float bend) {
-    auto m = std::make_shared<Mesh>("Plate");
-    std::vector<Vector3> v;
-    std::vector<Vector2> uv;
-    for (int j = 0; j <= n; ++j)
-        for (int i = 0; i <= n; ++i) {
-            const float x = -half + 2 * half * float(i) / float(n);
-            const float y = -half + 2 * half * float(j) / float(n);
-            const float r = x / half;
-            v.push_back({x, y, -bend * (1 - r * r)});
-            uv.push_back({float(i) / float(n), float(j) / float(n)});
-        }
-    std::vector<int> t;
-    auto id = [&](int i, int j) { return j * (n + 1) + i; };
-    for (int j = 0; j < n; ++j)
-        for (int i = 0; i < n; ++i) {
-            t.insert(t.end(), {id(i, j), id(i, j + 1), id(i + 1, j + 1)});
-            t.insert(t.end(), {id(i, j), id(i + 1, j + 1), id(i + 1, j)});
-        }
-    m->SetVertices(v);
-    m->SetUV(uv);
-    m->SetTriangles(t);
-    m->RecalculateNormals();
-    return m;
+    return lqtest::PlateMesh(n, half, bend);
 }
 
 inline std::shared_ptr<Texture2D> SolidTexture(int w, int h, Color32 c) {
-    auto t = std::make_shared<Texture2D>(w, h);
-    t->SetPixels32(std::vector<Color32>(size_t(w) * size_t(h), c));
-    t->Apply();
-    return t;
+    return lqtest::SolidTexture(w, h, c);
 }
 
 // A brush template's objects: the tool root (inactive, so fields can be set before it wakes),
@@ -140,16 +117,10 @@ public:
     void SetUp() override {
         host_ = &Host();
         Clean();
-        // Other fixtures in the same program may have resized the screen.
-        host_->session().Resize(kScreenW, kScreenH);
-        Screen::SetSize(kScreenW, kScreenH);
+        lqtest::UseScreen(*host_, kScreenW, kScreenH);
         RegisterBrushToolTypes();
         // Each test reads the images it writes itself (PutTexture), never the game's content.
-        contentRoot_ = std::filesystem::temp_directory_path() /
-                       ("lq_tools_" + std::to_string(::getpid()) + "_" +
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(contentRoot_);
-        std::filesystem::create_directories(contentRoot_);
+        contentRoot_ = lqtest::FreshTestFolder("lq_tools");
         Resources::SetRoots({contentRoot_});
         BuildScene();
     }
@@ -161,11 +132,7 @@ public:
 
     // Writes `texture` as a PNG at resource path `path` of the test's content root.
     void PutTexture(const std::string& path, const Texture2D& texture) {
-        const std::filesystem::path file = contentRoot_ / path;
-        std::filesystem::create_directories(file.parent_path());
-        const std::vector<uint8_t> png = ImageConversion::EncodeToPNG(texture);
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+        lqtest::WriteTestTexture(contentRoot_, path, texture);
     }
     // A w x h image whose texels are `fn(x, y)`.
     template <class F>
@@ -178,26 +145,12 @@ public:
     }
 
     void Clean() {
-        InputStage::StopScript();
-        Lifecycle::DestroyAll();
-        host_->session().tweens().KillAll();
-        Routines::StopEverything();
-        MessageBus::Clear();
-        SceneManager::Reset();
-        Input::ResetForTests();
-        Gestures::ResetForTests();
-        Physics::ResetSettings();
-        SurfaceMap::ClearCache();
-        Resources::UnloadAll();
-        ViewController::ResetForTests();
+        lqtest::ResetSceneWorld(*host_);
         GameplayServices::ResetForTests();
     }
 
     // One host per test program (the engine's stages are set up once).
-    static HeadlessHost& Host() {
-        static HeadlessHost host(HeadlessHost::Options{1.0f / 60.0f, true, kScreenW, kScreenH});
-        return host;
-    }
+    static HeadlessHost& Host() { return lqtest::SceneHost(kScreenW, kScreenH); }
 
     void BuildScene() {
         GameObject* camGo = GameObject::Create("Main Camera");
@@ -208,7 +161,8 @@ public:
         camera->orthographic = true;
         camera->orthographicSize = 1.0f;
         camera->clearFlags = CameraClearFlags::SolidColor;
-        // Nothing is drawn: the tests read textures, not the screen (and stay fast under sanitizers).
+        // Nothing is drawn: the tests read textures, not the screen (and stay fast under
+        // sanitizers).
         camera->cullingMask = 0;
 
         fingerBone = GameObject::Create("FingerBone");

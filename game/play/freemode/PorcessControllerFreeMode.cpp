@@ -2,9 +2,6 @@
 
 #include <set>
 
-#include "game/data/UserData.h"
-#include "game/play/decor/DecorationProxy.h"
-#include "game/play/decor/StickerProxy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -20,11 +17,14 @@
 #include "foundation/OrvaneMainThreadDispatcher.h"
 #include "foundation/ResourcesManager.h"
 #include "foundation/ui/ViewController.h"
+#include "game/data/UserData.h"
+#include "game/nail/ModelController.h"
+#include "game/play/decor/DecorationProxy.h"
+#include "game/play/decor/StickerProxy.h"
 #include "game/play/freemode/FreeModeView.h"
 #include "game/play/gameplay/GameContoller.h"
 #include "game/play/gameplay/ProcessSingleton.h"
 #include "game/play/process/CanvasScript.h"
-#include "game/nail/ModelController.h"
 #include "game/tools/BaseController.h"
 #include "game/tools/BaseMapController.h"
 #include "game/tools/GraffitiController.h"
@@ -122,7 +122,11 @@ FreeModeView* PorcessControllerFreeMode::View() const {
 }
 
 bool PorcessControllerFreeMode::FixingOff() const {
-    return GameplayServices::IsFixNail(fingerSortIndex) == 0 || GameplayServices::IsSkipCutNail();
+    // A slot the remote list does not cover is fixed, as the list's default has every finger.
+    const auto& fixed = Global::RemoteConfig().FreeModeIsFixNail;
+    const bool slotFixed = fingerSortIndex < 0 || size_t(fingerSortIndex) >= fixed.size() ||
+                           fixed[size_t(fingerSortIndex)] != 0;
+    return !slotFixed || Global::SkipCutNail;
 }
 
 void PorcessControllerFreeMode::SetBgCollider(bool enabled) {
@@ -135,10 +139,7 @@ void PorcessControllerFreeMode::SetBgCollider(bool enabled) {
 
 void PorcessControllerFreeMode::LogEvent(const std::string& name, LogEventParams params) {
     OrvaneMainThreadDispatcher::Instance()->Enqueue(
-        [name, params = std::move(params)] {
-            GameplayServices::Call(GameplayServices::LogEvent, name, params, std::string());
-        },
-        true);
+        [name, params = std::move(params)] { LogGameplayEvent(name, params); }, true);
 }
 
 void PorcessControllerFreeMode::NumberedEvent(const std::string& name,
@@ -192,7 +193,7 @@ void PorcessControllerFreeMode::StartFixNailAction() {
     }
     SetBgCollider(true);
     if (!UserData::Instance().HasPassFixFingerGuide() ||
-        GameplayServices::FixFingerGuideRepeat() == 1)
+        Global::RemoteConfig().ShowFixFingerGuideRepeat == 1)
         ViewController::ShowView("FixFingerGuide", false);
 }
 
@@ -574,7 +575,7 @@ void PorcessControllerFreeMode::BottomScrollViewClickWithSubSubStepModel(const S
                                        graffitiController)) {
                         if (auto* gc = go->GetComponent<GraffitiController>()) gc->SetEnabled(true);
                         go->SetActive(true);
-                        if (auto* v = View(); v && GameplayServices::IsShowGraffitiSlider())
+                        if (auto* v = View(); v && Global::RemoteConfig().showGraffitiSlider)
                             v->ShowSlider();
                     }
                     return SelectGraffitiName(name);

@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "game/data/BigStepModel.h"
-#include "game/data/SubStepModel.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "game/data/BigStepModel.h"
+#include "game/data/SubStepModel.h"
 #include "game/nail/GameplayServices.h"
+#include "state/Global.h"
 
 class ModelController;
 class UserData;
@@ -103,7 +104,7 @@ public:
     engine::GameObject* FingerBone(int32_t finger) const;
     ModelController* GetModelControllerComponent() const;
     engine::GameObject* GetNakedNailObjectAction() const { return nakedNailObject.Get(); }
-    bool isSkipFixNail() const { return GameplayServices::IsSkipCutNail(); }
+    bool isSkipFixNail() const { return Global::SkipCutNail; }
 
     // Steps (also reached from the tests).
     void StartFixNailAction();

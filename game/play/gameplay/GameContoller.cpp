@@ -527,10 +527,7 @@ std::string GameContoller::FreeModeGame::EndFixFingerTimeString(int interval) co
 
 void GameContoller::FreeModeGame::LogEvent(const std::string& name, LogEventParams params) {
     OrvaneMainThreadDispatcher::Instance()->Enqueue(
-        [name, params = std::move(params)] {
-            GameplayServices::Call(GameplayServices::LogEvent, name, params, std::string());
-        },
-        true);
+        [name, params = std::move(params)] { LogGameplayEvent(name, params); }, true);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -40,6 +40,7 @@
 #include "game/tools/SpongeFreeModeGradientCtrl.h"
 #include "game/tools/SvgShapeBrushTool.h"
 #include "game/tools/SvgShapeDrawController.h"
+#include "state/Global.h"
 
 using namespace engine;
 
@@ -91,9 +92,8 @@ std::string PorcessController::Bucket(float start, int k) {
 
 void PorcessController::PostEvent(const std::string& name, LogEventParams params) {
     OrvaneMainThreadDispatcher::Instance()->Enqueue(
-        std::function<void()>([name, params = std::move(params)] {
-            GameplayServices::Call(GameplayServices::LogEvent, name, params, std::string());
-        }),
+        std::function<void()>(
+            [name, params = std::move(params)] { LogGameplayEvent(name, params); }),
         true);
 }
 
@@ -823,7 +823,7 @@ void PorcessController::StartGraffitiPaintingAction() {
     if (!tool) return;
     if (auto* g = tool->GetComponent<GraffitiController>()) g->SetEnabled(true);
     tool->SetActive(true);
-    if (auto* view = OpenFreeModeView(); view && GameplayServices::IsShowGraffitiSlider())
+    if (auto* view = OpenFreeModeView(); view && Global::RemoteConfig().showGraffitiSlider)
         view->ShowSlider();
 }
 

@@ -1,11 +1,13 @@
 // The sphere stamp against a plain reference: every covered texel of the map visited, the blend
 // written out in full. Random stamps on random layer content (transparent, opaque and partial
 // alpha), with and without a local mask, both blend modes, under transforms that keep the ball a
-// ball and one that does not: the bytes must match exactly.
+// ball and one that does not, at every lane width: the bytes must match exactly.
 
 #include <algorithm>
 #include <array>
 #include <random>
+#include <string>
+#include <tuple>
 
 #include "engine/paint/PaintStamp.h"
 #include "paint_test_support.h"
@@ -80,15 +82,26 @@ struct Case {
     Vector3 scale;
     Vector3 euler;
     bool masked;
+    int width = 128, height = 128;
 };
 
-class PaintStampReferenceTest : public PaintTest, public ::testing::WithParamInterface<Case> {};
+using Simd = PaintStamp::Simd;
+
+class PaintStampReferenceTest : public PaintTest,
+                                public ::testing::WithParamInterface<std::tuple<Case, Simd>> {
+protected:
+    void TearDown() override {
+        PaintStamp::SetSimd(Simd::Auto);
+        PaintTest::TearDown();
+    }
+};
 
 TEST_P(PaintStampReferenceTest, RandomStampsMatchThePlainStampByteForByte) {
-    const Case& cs = GetParam();
-    constexpr int kSize = 128;
+    const Case& cs = std::get<0>(GetParam());
+    PaintStamp::SetSimd(std::get<1>(GetParam()));
+    const int width = cs.width, height = cs.height;
     const Plate plate{12, 0.4f};
-    PaintableTexture* layer = Layer(plate.Build(), kSize, kSize);
+    PaintableTexture* layer = Layer(plate.Build(), width, height);
     layer->transform()->SetLocalScale(cs.scale);
     layer->transform()->SetEulerAngles(cs.euler);
     layer->transform()->SetPosition({0.3f, -0.2f, 1.0f});
@@ -103,8 +116,8 @@ TEST_P(PaintStampReferenceTest, RandomStampsMatchThePlainStampByteForByte) {
     }
     std::vector<uint8_t> maskBytes;
     if (cs.masked) {
-        auto mask = std::make_shared<Texture2D>(kSize, kSize);
-        std::vector<Color32> m(size_t(kSize) * kSize);
+        auto mask = std::make_shared<Texture2D>(width, height);
+        std::vector<Color32> m(size_t(width) * size_t(height));
         for (auto& v : m) {
             const int kind = pick(rng);
             v = {255, 255, 255, uint8_t(kind == 0 ? 0 : kind == 1 ? 255 : byte(rng))};
@@ -138,12 +151,22 @@ TEST_P(PaintStampReferenceTest, RandomStampsMatchThePlainStampByteForByte) {
     }
 }
 
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<Case, Simd>>& info) {
+    static const char* const kSimd[] = {"Auto", "Scalar", "Sse2", "Avx2"};
+    return std::string(std::get<0>(info.param).name) + "_" + kSimd[int(std::get<1>(info.param))];
+}
+
+// Every lane width (one the CPU lacks runs the widest it has).
 INSTANTIATE_TEST_SUITE_P(
     Transforms, PaintStampReferenceTest,
-    ::testing::Values(Case{"Plain", {1, 1, 1}, {0, 0, 0}, false},
-                      Case{"TurnedScaled", {1.7f, 1.7f, 1.7f}, {20, 35, 10}, false},
-                      Case{"Masked", {1, 1, 1}, {0, 10, 0}, true},
-                      Case{"Stretched", {1.0f, 2.5f, 0.6f}, {5, 0, 30}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(Case{"Plain", {1, 1, 1}, {0, 0, 0}, false},
+                          Case{"TurnedScaled", {1.7f, 1.7f, 1.7f}, {20, 35, 10}, false},
+                          Case{"Masked", {1, 1, 1}, {0, 10, 0}, true},
+                          Case{"Stretched", {1.0f, 2.5f, 0.6f}, {5, 0, 30}, true},
+                          // Tile rows reaching past the right edge.
+                          Case{"OddSize", {1, 1, 1}, {0, 0, 0}, true, 101, 77}),
+        ::testing::Values(Simd::Scalar, Simd::Sse2, Simd::Avx2)),
+    CaseName);
 
 }  // namespace

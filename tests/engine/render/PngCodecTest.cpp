@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <libdeflate.h>
 #include <spng.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -108,6 +111,7 @@ TEST(PngCodec, EveryFilterRoundTrips) {
         for (int channels : {3, 4}) {
             SCOPED_TRACE("filter " + std::to_string(f) + " channels " + std::to_string(channels));
             PngEncodeOptions options;
+            options.adaptive = false;
             options.filter = PngFilter(f);
             std::vector<uint8_t> png = PngCodec::Encode(px.data(), w, h, channels, false, options);
             PngImage image;
@@ -115,6 +119,116 @@ TEST(PngCodec, EveryFilterRoundTrips) {
             ASSERT_TRUE(PngCodec::Decode(png, image, false, false, &error)) << error;
             EXPECT_EQ(image.channels, channels);
             EXPECT_TRUE(std::equal(image.pixels.begin(), image.pixels.end(), px.begin()));
+        }
+    }
+}
+
+namespace {
+
+// The filtered rows of one of our files: its IDAT data inflated (type byte, then the row).
+std::vector<uint8_t> FilteredRows(const std::vector<uint8_t>& png, size_t size) {
+    std::vector<uint8_t> z;
+    for (size_t at = 8; at + 12 <= png.size();) {
+        const uint32_t len = uint32_t(png[at]) << 24 | uint32_t(png[at + 1]) << 16 |
+                             uint32_t(png[at + 2]) << 8 | png[at + 3];
+        if (std::memcmp(&png[at + 4], "IDAT", 4) == 0)
+            z.insert(z.end(), png.begin() + long(at + 8), png.begin() + long(at + 8 + len));
+        at += 12 + size_t(len);
+    }
+    std::vector<uint8_t> rows(size);
+    libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+    size_t got = 0;
+    const bool ok = libdeflate_zlib_decompress(d, z.data(), z.size(), rows.data(), size, &got) ==
+                    LIBDEFLATE_SUCCESS;
+    libdeflate_free_decompressor(d);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(got, size);
+    return rows;
+}
+
+// The filters by their definition, for filter f of byte i (left a, above b).
+uint8_t Filtered(int f, int x, int a, int b) {
+    switch (f) {
+        case 0:
+            return uint8_t(x);
+        case 1:
+            return uint8_t(x - a);
+        case 2:
+            return uint8_t(x - b);
+        default:
+            return uint8_t(x - ((a + b) >> 1));
+    }
+}
+
+}  // namespace
+
+TEST(PngCodec, AdaptiveRowsTakeTheFilterOfLeastSignedSum) {
+    // Rows made for each filter to win: flat, a ramp across, a copy of the row above, a blend
+    // of left and above, and noise; widths around the 16-byte steps of the vector pass.
+    for (int w : {1, 2, 5, 16, 21, 67}) {
+        for (int channels : {3, 4}) {
+            SCOPED_TRACE("width " + std::to_string(w) + " channels " + std::to_string(channels));
+            const int h = 40;
+            const size_t stride = size_t(w) * size_t(channels);
+            std::vector<uint8_t> px(stride * h);
+            uint32_t seed = 777;
+            auto noise = [&] { return uint8_t((seed = seed * 1103515245u + 12345u) >> 24); };
+            for (int y = 0; y < h; ++y) {
+                uint8_t* row = &px[size_t(y) * stride];
+                const uint8_t* above = y > 0 ? row - stride : nullptr;
+                for (size_t i = 0; i < stride; ++i) {
+                    const uint8_t left = i >= size_t(channels) ? row[i - size_t(channels)] : 0;
+                    switch (y % 5) {
+                        case 0:
+                            row[i] = uint8_t(200 + i % size_t(channels));
+                            break;
+                        case 1:
+                            row[i] = uint8_t(i * 7 + size_t(y));
+                            break;
+                        case 2:
+                            row[i] = above ? uint8_t(above[i] + (noise() & 1)) : noise();
+                            break;
+                        case 3:
+                            row[i] = uint8_t(((left + (above ? above[i] : 0)) >> 1) + 1);
+                            break;
+                        default:
+                            row[i] = noise();
+                            break;
+                    }
+                }
+            }
+            const std::vector<uint8_t> png = PngCodec::Encode(px.data(), w, h, channels, false);
+            ASSERT_FALSE(png.empty());
+            const std::vector<uint8_t> rows = FilteredRows(png, (stride + 1) * h);
+            std::set<int> used;
+            for (int y = 0; y < h; ++y) {
+                SCOPED_TRACE("row " + std::to_string(y));
+                const uint8_t* row = &px[size_t(y) * stride];
+                const uint8_t* out = &rows[size_t(y) * (stride + 1)];
+                uint64_t sum[4] = {};
+                for (int f = 0; f < 4; ++f)
+                    for (size_t i = 0; i < stride; ++i) {
+                        const int a = i >= size_t(channels) ? row[i - size_t(channels)] : 0;
+                        const int b = y > 0 ? row[i - stride] : 0;
+                        const uint8_t v = Filtered(f, row[i], a, b);
+                        sum[f] += v < 128 ? v : 256 - v;
+                    }
+                const int best = int(std::min_element(sum, sum + 4) - sum);  // first of equals
+                ASSERT_EQ(int(out[0]), best);
+                used.insert(best);
+                for (size_t i = 0; i < stride; ++i) {
+                    const int a = i >= size_t(channels) ? row[i - size_t(channels)] : 0;
+                    const int b = y > 0 ? row[i - stride] : 0;
+                    ASSERT_EQ(out[1 + i], Filtered(best, row[i], a, b)) << "byte " << i;
+                }
+            }
+            if (stride >= 6) {
+                EXPECT_GE(used.size(), 3u);
+            }
+            PngImage image;
+            std::string error;
+            ASSERT_TRUE(PngCodec::Decode(png, image, false, false, &error)) << error;
+            EXPECT_TRUE(std::equal(image.pixels.begin(), image.pixels.end(), px.begin(), px.end()));
         }
     }
 }

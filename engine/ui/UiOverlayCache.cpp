@@ -1,0 +1,347 @@
+#include "engine/ui/UiOverlayCache.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+#include "engine/render/Material.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+
+namespace engine {
+
+namespace {
+
+std::atomic<bool> gEnabled{true};
+constexpr int64_t kMaxCachedPixels = int64_t{4096} * 4096;
+// Spans kept per row of what the UI may touch: buttons at both ends of a row need not take
+// the middle.
+constexpr int kRowSpans = 4;
+
+bool Empty(const RasterRowSpan& s) {
+    return s.x0 >= s.x1;
+}
+
+void Unite(RasterRowSpan& s, int x0, int x1) {
+    if (x0 >= x1) return;
+    if (Empty(s)) {
+        s = {x0, x1};
+    } else {
+        s.x0 = std::min(s.x0, x0);
+        s.x1 = std::max(s.x1, x1);
+    }
+}
+
+// Adds [x0, x1) to a row's few disjoint spans, merging what overlaps or touches; when every slot
+// is taken it merges with the nearest span.
+void AddSpan(RasterRowSpan* spans, int x0, int x1) {
+    if (x0 >= x1) return;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (int k = 0; k < kRowSpans; ++k) {
+            RasterRowSpan& s = spans[k];
+            if (Empty(s) || s.x0 > x1 || x0 > s.x1) continue;
+            x0 = std::min(x0, s.x0);
+            x1 = std::max(x1, s.x1);
+            s = {};
+            merged = true;
+        }
+    }
+    int nearest = 0, gap = std::numeric_limits<int>::max();
+    for (int k = 0; k < kRowSpans; ++k) {
+        RasterRowSpan& s = spans[k];
+        if (Empty(s)) {
+            s = {x0, x1};
+            return;
+        }
+        const int g = s.x0 > x1 ? s.x0 - x1 : x0 - s.x1;
+        if (g < gap) gap = g, nearest = k;
+    }
+    const RasterRowSpan s = spans[nearest];
+    spans[nearest] = {};
+    AddSpan(spans, std::min(x0, s.x0), std::max(x1, s.x1));
+}
+
+// A pixel coordinate bounded well inside int before converting.
+int Bound(float v, int lo, int hi) {
+    return static_cast<int>(std::clamp(v, static_cast<float>(lo), static_cast<float>(hi)));
+}
+
+// The first and one past the last word in which two rows differ; first == n when they agree.
+void DiffRange(const uint32_t* a, const uint32_t* b, int n, int& first, int& last) {
+    first = n;
+    last = 0;
+    if (std::memcmp(a, b, static_cast<size_t>(n) * 4) == 0) return;
+    int i = 0;
+    while (a[i] == b[i]) ++i;
+    int j = n - 1;
+    while (a[j] == b[j]) --j;
+    first = i;
+    last = j + 1;
+}
+
+}  // namespace
+
+void UiOverlayCache::SetEnabled(bool on) {
+    gEnabled.store(on, std::memory_order_relaxed);
+}
+
+bool UiOverlayCache::enabled() {
+    return gEnabled.load(std::memory_order_relaxed);
+}
+
+UiOverlayCache::Draw& UiOverlayCache::Add() {
+    std::vector<Entry>& v = entries_[current_];
+    size_t& n = count_[current_];
+    if (n == v.size()) v.emplace_back();
+    Draw& d = v[n++].draw;
+    d.vertices.clear();
+    d.indices.clear();
+    d.material = nullptr;
+    d.texture = nullptr;
+    return d;
+}
+
+void UiOverlayCache::Cancel() {
+    if (count_[current_] > 0) --count_[current_];
+}
+
+void UiOverlayCache::Invalidate() {
+    valid_ = false;
+}
+
+void UiOverlayCache::Prepare(Entry& e, const RasterTarget& t) const {
+    const Draw& d = e.draw;
+    Key k;
+    // As RenderContext::StateFor reads the material.
+    if (const Material* m = d.material) {
+        k.material = m->GetInstanceID();
+        k.cull = m->cull();
+        k.zTest = m->zTest();
+        k.zWrite = m->zWrite();
+        k.blend = m->shader() ? m->shader()->blend() : RasterBlend::Opaque;
+    } else {
+        k.zTest = CompareFunction::Always;
+    }
+    std::shared_ptr<Texture> keep;
+    const Texture* tex = d.texture;
+    if (!tex && d.material) {
+        keep = d.material->mainTexture();
+        tex = keep.get();
+    }
+    if (tex) {
+        const TexelView view = tex->GetTexelView();
+        k.texture = tex->GetInstanceID();
+        k.textureUpdates = tex->updateCount();
+        k.texels = view.data;
+        k.tw = view.width;
+        k.th = view.height;
+        k.channels = view.channels;
+        k.filter = tex->filterMode;
+        k.wrap = tex->wrapMode;
+    }
+    e.key = k;
+
+    // Pixel bounds with a pixel to spare on each side; anything odd covers the whole target.
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    bool plain = true;
+    for (const RasterVertex& v : d.vertices) {
+        plain = plain && v.w == 1.0f && std::isfinite(v.x) && std::isfinite(v.y);
+        const float px = static_cast<float>(vpX_) + (v.x * 0.5f + 0.5f) * static_cast<float>(vpW_);
+        const float py = static_cast<float>(vpY_) + (v.y * 0.5f + 0.5f) * static_cast<float>(vpH_);
+        x0 = std::min(x0, px);
+        x1 = std::max(x1, px);
+        y0 = std::min(y0, py);
+        y1 = std::max(y1, py);
+    }
+    if (!plain) {
+        e.x0 = e.y0 = 0;
+        e.x1 = t.width;
+        e.y1 = t.height;
+        return;
+    }
+    e.x0 = Bound(std::floor(x0) - 1.0f, 0, t.width);
+    e.x1 = Bound(std::ceil(x1) + 1.0f, 0, t.width);
+    e.y0 = Bound(std::floor(y0) - 1.0f, 0, t.height);
+    e.y1 = Bound(std::ceil(y1) + 1.0f, 0, t.height);
+    if (e.x0 >= e.x1 || e.y0 >= e.y1) e.x0 = e.x1 = e.y0 = e.y1 = 0;
+}
+
+bool UiOverlayCache::Same(const Entry& a, const Entry& b) {
+    const Draw& p = a.draw;
+    const Draw& q = b.draw;
+    return a.key == b.key && p.vertices.size() == q.vertices.size() &&
+           p.indices.size() == q.indices.size() &&
+           std::memcmp(p.vertices.data(), q.vertices.data(),
+                       p.vertices.size() * sizeof(RasterVertex)) == 0 &&
+           std::memcmp(p.indices.data(), q.indices.data(), p.indices.size() * sizeof(uint32_t)) ==
+               0;
+}
+
+void UiOverlayCache::Mark(const Entry& e) {
+    for (int y = e.y0; y < e.y1; ++y) Unite(dirty_[static_cast<size_t>(y)], e.x0, e.x1);
+}
+
+void UiOverlayCache::Store(std::vector<uint32_t>& to, const RasterTarget& t) const {
+    for (int y = 0; y < t.height; ++y) {
+        const RasterRowSpan s = dirty_[static_cast<size_t>(y)];
+        if (Empty(s)) continue;
+        const size_t row = static_cast<size_t>(y) * static_cast<size_t>(t.width);
+        std::memcpy(to.data() + row + s.x0, t.color + row + s.x0,
+                    static_cast<size_t>(s.x1 - s.x0) * 4);
+    }
+}
+
+void UiOverlayCache::DrawAll(RenderContext& context, const RasterRowSpan* limit) {
+    const std::vector<Entry>& cur = entries_[current_];
+    const size_t n = count_[current_];
+    Rasterizer& r = context.rasterizer();
+    r.SetRowLimit(limit);
+    for (size_t i = 0; i < n; ++i) {
+        const Entry& e = cur[i];
+        if (limit) {
+            bool touches = false;
+            for (int y = e.y0; y < e.y1 && !touches; ++y) {
+                const RasterRowSpan s = limit[y];
+                touches = std::max(s.x0, e.x0) < std::min(s.x1, e.x1);
+            }
+            if (!touches) continue;
+        }
+        const Draw& d = e.draw;
+        context.DrawTriangles(d.vertices.data(), d.vertices.size(), d.indices.data(),
+                              d.indices.size(), d.material, d.texture);
+    }
+    r.SetRowLimit(nullptr);
+}
+
+void UiOverlayCache::Present(RenderContext& context) {
+    const RasterTarget t = context.rasterizer().target();
+    const Rect pr = context.pixelRect();
+    vpX_ = static_cast<int>(pr.x);
+    vpY_ = static_cast<int>(pr.y);
+    vpW_ = static_cast<int>(pr.width);
+    vpH_ = static_cast<int>(pr.height);
+    std::vector<Entry>& cur = entries_[current_];
+    const size_t n = count_[current_];
+    const std::vector<Entry>& prev = entries_[current_ ^ 1];
+    const size_t pn = count_[current_ ^ 1];
+
+    if (!enabled()) {
+        // The cache stays as it was, so a from-scratch frame can be drawn in between.
+        DrawAll(context, nullptr);
+        lastDrewAll_ = true;
+        lastRedrawn_ = static_cast<size_t>(std::max(t.width, 0)) * std::max(t.height, 0);
+        count_[current_] = 0;
+        return;
+    }
+    // Two copies of a frame are kept; very large targets draw without them.
+    bool cacheable =
+        t.color && t.width > 0 && t.height > 0 && int64_t{t.width} * t.height <= kMaxCachedPixels;
+    for (size_t i = 0; i < n; ++i) {
+        Entry& e = cur[i];
+        Prepare(e, t);
+        const Key& k = e.key;
+        const bool depthFree = !t.depth || (!k.zWrite && (k.zTest == CompareFunction::Always ||
+                                                          k.zTest == CompareFunction::Disabled));
+        cacheable = cacheable && k.blend == RasterBlend::Alpha && depthFree;
+    }
+    const auto finish = [&] {
+        current_ ^= 1;
+        count_[current_] = 0;
+    };
+    if (!cacheable) {
+        DrawAll(context, nullptr);
+        valid_ = false;
+        lastDrewAll_ = true;
+        lastRedrawn_ = static_cast<size_t>(std::max(t.width, 0)) * std::max(t.height, 0);
+        finish();
+        return;
+    }
+
+    if (n == 0) {  // nothing to draw or keep
+        valid_ = false;
+        lastDrewAll_ = true;
+        lastRedrawn_ = 0;
+        finish();
+        return;
+    }
+
+    const size_t H = static_cast<size_t>(t.height);
+    const size_t W = static_cast<size_t>(t.width);
+    const int targetId = context.target().GetInstanceID();
+    const bool same = valid_ && targetId_ == targetId && color_ == t.color && width_ == t.width &&
+                      height_ == t.height && cachedVp_[0] == vpX_ && cachedVp_[1] == vpY_ &&
+                      cachedVp_[2] == vpW_ && cachedVp_[3] == vpH_;
+    dirty_.assign(H, RasterRowSpan{});
+    if (!same) {
+        below_.resize(W * H);
+        result_.resize(W * H);
+        for (size_t i = 0; i < n; ++i) Mark(cur[i]);
+        Store(below_, t);
+        DrawAll(context, nullptr);
+        lastDrewAll_ = true;
+    } else {
+        // Draws that differ from the last frame's at the same place in the order.
+        for (size_t i = 0; i < std::max(n, pn); ++i) {
+            if (i < pn && (i >= n || !Same(prev[i], cur[i]))) Mark(prev[i]);
+            if (i < n && (i >= pn || !Same(prev[i], cur[i]))) Mark(cur[i]);
+        }
+        // Where the pixels below moved, and the cached result back everywhere else.
+        for (size_t y = 0; y < H; ++y) {
+            const RasterRowSpan* ext = &extent_[y * kRowSpans];
+            const size_t row = y * W;
+            RasterRowSpan& d = dirty_[y];
+            for (int k = 0; k < kRowSpans; ++k) {
+                if (Empty(ext[k])) continue;
+                int first, last;
+                DiffRange(t.color + row + ext[k].x0, below_.data() + row + ext[k].x0,
+                          ext[k].x1 - ext[k].x0, first, last);
+                if (first < ext[k].x1 - ext[k].x0) Unite(d, ext[k].x0 + first, ext[k].x0 + last);
+            }
+            const auto restore = [&](int a, int b) {
+                if (a < b)
+                    std::memcpy(t.color + row + a, result_.data() + row + a,
+                                static_cast<size_t>(b - a) * 4);
+            };
+            for (int k = 0; k < kRowSpans; ++k) {
+                const RasterRowSpan e = ext[k];
+                if (Empty(e)) continue;
+                if (Empty(d)) {
+                    restore(e.x0, e.x1);
+                } else {
+                    restore(e.x0, std::min(e.x1, d.x0));
+                    restore(std::max(e.x0, d.x1), e.x1);
+                }
+            }
+        }
+        Store(below_, t);
+        DrawAll(context, dirty_.data());
+        lastDrewAll_ = false;
+    }
+    Store(result_, t);
+    lastRedrawn_ = 0;
+    for (const RasterRowSpan& d : dirty_)
+        if (!Empty(d)) lastRedrawn_ += static_cast<size_t>(d.x1 - d.x0);
+    extent_.assign(H * kRowSpans, RasterRowSpan{});
+    for (size_t i = 0; i < n; ++i) {
+        const Entry& e = cur[i];
+        for (int y = e.y0; y < e.y1; ++y)
+            AddSpan(&extent_[static_cast<size_t>(y) * kRowSpans], e.x0, e.x1);
+    }
+    valid_ = true;
+    targetId_ = targetId;
+    color_ = t.color;
+    width_ = t.width;
+    height_ = t.height;
+    cachedVp_[0] = vpX_;
+    cachedVp_[1] = vpY_;
+    cachedVp_[2] = vpW_;
+    cachedVp_[3] = vpH_;
+    finish();
+}
+
+}  // namespace engine
