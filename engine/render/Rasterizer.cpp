@@ -558,6 +558,53 @@ struct Texels4 {
     alignas(16) uint32_t a[4], b[4], c[4], d[4];
 };
 
+// Four point-sampled texels at wrapped indices, 16 bits a channel: pixels 0-1 in `lo`, 2-3 in `hi`.
+inline void Point4(const SpanCtx& c, __m128i ix, __m128i iy, __m128i& lo, __m128i& hi) {
+    alignas(16) int xs[4], ys[4];
+    alignas(16) uint32_t t[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(xs), ix);
+    _mm_store_si128(reinterpret_cast<__m128i*>(ys), iy);
+    for (int k = 0; k < 4; ++k) t[k] = c.tex[static_cast<size_t>(ys[k]) * c.tw + xs[k]];
+    const __m128i px = _mm_load_si128(reinterpret_cast<const __m128i*>(t));
+    const __m128i zero = _mm_setzero_si128();
+    lo = _mm_unpacklo_epi8(px, zero);
+    hi = _mm_unpackhi_epi8(px, zero);
+}
+
+// Four bilinear texels from wrapped corner indices and the fixed-point coordinates whose low
+// eight bits are the fractions, 16 bits a channel as Point4.
+inline void Bilinear4(const SpanCtx& c, __m128i xa4, __m128i xb4, __m128i ya4, __m128i yb4,
+                      __m128i fu, __m128i fv, __m128i& lo, __m128i& hi) {
+    alignas(16) int xa[4], xb[4], ya[4], yb[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(xa), xa4);
+    _mm_store_si128(reinterpret_cast<__m128i*>(xb), xb4);
+    _mm_store_si128(reinterpret_cast<__m128i*>(ya), ya4);
+    _mm_store_si128(reinterpret_cast<__m128i*>(yb), yb4);
+    Texels4 t;
+    for (int k = 0; k < 4; ++k) {
+        const PixelWord* r0 = c.tex + static_cast<size_t>(ya[k]) * c.tw;
+        const PixelWord* r1 = c.tex + static_cast<size_t>(yb[k]) * c.tw;
+        t.a[k] = r0[xa[k]];
+        t.b[k] = r0[xb[k]];
+        t.c[k] = r1[xa[k]];
+        t.d[k] = r1[xb[k]];
+    }
+    const __m128i low8 = _mm_set1_epi32(255), zero = _mm_setzero_si128();
+    __m128i wuLo, wuHi, wvLo, wvHi;
+    SpreadWeights(_mm_and_si128(fu, low8), wuLo, wuHi);
+    SpreadWeights(_mm_and_si128(fv, low8), wvLo, wvHi);
+    const __m128i A = _mm_load_si128(reinterpret_cast<const __m128i*>(t.a));
+    const __m128i B = _mm_load_si128(reinterpret_cast<const __m128i*>(t.b));
+    const __m128i C = _mm_load_si128(reinterpret_cast<const __m128i*>(t.c));
+    const __m128i D = _mm_load_si128(reinterpret_cast<const __m128i*>(t.d));
+    const __m128i topLo = Lerp16(_mm_unpacklo_epi8(A, zero), _mm_unpacklo_epi8(B, zero), wuLo);
+    const __m128i topHi = Lerp16(_mm_unpackhi_epi8(A, zero), _mm_unpackhi_epi8(B, zero), wuHi);
+    const __m128i botLo = Lerp16(_mm_unpacklo_epi8(C, zero), _mm_unpacklo_epi8(D, zero), wuLo);
+    const __m128i botHi = Lerp16(_mm_unpackhi_epi8(C, zero), _mm_unpackhi_epi8(D, zero), wuHi);
+    lo = Lerp16(topLo, botLo, wvLo);
+    hi = Lerp16(topHi, botHi, wvHi);
+}
+
 template <bool Persp, int Tex, int Col>
 __attribute__((always_inline)) inline void SpanSimd(const SpanCtx& c, int y, int x0, int x1,
                                                     const float* a, const float* dx,
@@ -573,8 +620,7 @@ __attribute__((always_inline)) inline void SpanSimd(const SpanCtx& c, int y, int
     float* zp = c.depth ? c.depth + static_cast<size_t>(y) * c.width : nullptr;
     const __m128 twf = _mm_set1_ps(c.twf), thf = _mm_set1_ps(c.thf);
     const __m128i maxU = _mm_set1_epi32(c.tw - 1), maxV = _mm_set1_epi32(c.th - 1);
-    const __m128i one = _mm_set1_epi32(1), low8 = _mm_set1_epi32(255);
-    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi32(1);
     const __m128i factors = _mm_set_epi16(
         static_cast<short>(c.factor[3]), static_cast<short>(c.factor[2]),
         static_cast<short>(c.factor[1]), static_cast<short>(c.factor[0]),
@@ -611,51 +657,21 @@ __attribute__((always_inline)) inline void SpanSimd(const SpanCtx& c, int y, int
         if constexpr (Tex != 0) {
             const __m128 uu = Persp ? _mm_mul_ps(u, w) : u;
             const __m128 vv = Persp ? _mm_mul_ps(v, w) : v;
-            Texels4 t;
             if constexpr (Tex == 1) {
-                const __m128i ix = WrapIndex4(_mm_srai_epi32(FixedFloor4(_mm_mul_ps(uu, twf)), 8),
-                                              c.clampU, maxU);
-                const __m128i iy = WrapIndex4(_mm_srai_epi32(FixedFloor4(_mm_mul_ps(vv, thf)), 8),
-                                              c.clampV, maxV);
-                alignas(16) int xs[4], ys[4];
-                _mm_store_si128(reinterpret_cast<__m128i*>(xs), ix);
-                _mm_store_si128(reinterpret_cast<__m128i*>(ys), iy);
-                for (int k = 0; k < 4; ++k) t.a[k] = c.tex[static_cast<size_t>(ys[k]) * c.tw + xs[k]];
-                const __m128i px = _mm_load_si128(reinterpret_cast<const __m128i*>(t.a));
-                lo = _mm_unpacklo_epi8(px, zero);
-                hi = _mm_unpackhi_epi8(px, zero);
+                Point4(c,
+                       WrapIndex4(_mm_srai_epi32(FixedFloor4(_mm_mul_ps(uu, twf)), 8), c.clampU,
+                                  maxU),
+                       WrapIndex4(_mm_srai_epi32(FixedFloor4(_mm_mul_ps(vv, thf)), 8), c.clampV,
+                                  maxV),
+                       lo, hi);
             } else {
                 const __m128i fu = _mm_sub_epi32(FixedFloor4(_mm_mul_ps(uu, twf)), _mm_set1_epi32(128));
                 const __m128i fv = _mm_sub_epi32(FixedFloor4(_mm_mul_ps(vv, thf)), _mm_set1_epi32(128));
                 const __m128i iu = _mm_srai_epi32(fu, 8), iv = _mm_srai_epi32(fv, 8);
-                alignas(16) int xa[4], xb[4], ya[4], yb[4];
-                _mm_store_si128(reinterpret_cast<__m128i*>(xa), WrapIndex4(iu, c.clampU, maxU));
-                _mm_store_si128(reinterpret_cast<__m128i*>(xb),
-                                WrapIndex4(_mm_add_epi32(iu, one), c.clampU, maxU));
-                _mm_store_si128(reinterpret_cast<__m128i*>(ya), WrapIndex4(iv, c.clampV, maxV));
-                _mm_store_si128(reinterpret_cast<__m128i*>(yb),
-                                WrapIndex4(_mm_add_epi32(iv, one), c.clampV, maxV));
-                for (int k = 0; k < 4; ++k) {
-                    const PixelWord* r0 = c.tex + static_cast<size_t>(ya[k]) * c.tw;
-                    const PixelWord* r1 = c.tex + static_cast<size_t>(yb[k]) * c.tw;
-                    t.a[k] = r0[xa[k]];
-                    t.b[k] = r0[xb[k]];
-                    t.c[k] = r1[xa[k]];
-                    t.d[k] = r1[xb[k]];
-                }
-                __m128i wuLo, wuHi, wvLo, wvHi;
-                SpreadWeights(_mm_and_si128(fu, low8), wuLo, wuHi);
-                SpreadWeights(_mm_and_si128(fv, low8), wvLo, wvHi);
-                const __m128i A = _mm_load_si128(reinterpret_cast<const __m128i*>(t.a));
-                const __m128i B = _mm_load_si128(reinterpret_cast<const __m128i*>(t.b));
-                const __m128i C = _mm_load_si128(reinterpret_cast<const __m128i*>(t.c));
-                const __m128i D = _mm_load_si128(reinterpret_cast<const __m128i*>(t.d));
-                const __m128i topLo = Lerp16(_mm_unpacklo_epi8(A, zero), _mm_unpacklo_epi8(B, zero), wuLo);
-                const __m128i topHi = Lerp16(_mm_unpackhi_epi8(A, zero), _mm_unpackhi_epi8(B, zero), wuHi);
-                const __m128i botLo = Lerp16(_mm_unpacklo_epi8(C, zero), _mm_unpacklo_epi8(D, zero), wuLo);
-                const __m128i botHi = Lerp16(_mm_unpackhi_epi8(C, zero), _mm_unpackhi_epi8(D, zero), wuHi);
-                lo = Lerp16(topLo, botLo, wvLo);
-                hi = Lerp16(topHi, botHi, wvHi);
+                Bilinear4(c, WrapIndex4(iu, c.clampU, maxU),
+                          WrapIndex4(_mm_add_epi32(iu, one), c.clampU, maxU),
+                          WrapIndex4(iv, c.clampV, maxV),
+                          WrapIndex4(_mm_add_epi32(iv, one), c.clampV, maxV), fu, fv, lo, hi);
             }
         }
         const __m128i half = _mm_set1_epi16(128);
@@ -722,7 +738,7 @@ __attribute__((always_inline)) inline void SpanBlend4(const SpanCtx& c, int y, i
     PixelWord* cp = c.color + static_cast<size_t>(y) * c.width;
     float* zp = c.depth ? c.depth + static_cast<size_t>(y) * c.width : nullptr;
     const __m128 twf = _mm_set1_ps(c.twf), thf = _mm_set1_ps(c.thf);
-    const __m128i one = _mm_set1_epi32(1), low8 = _mm_set1_epi32(255);
+    const __m128i one = _mm_set1_epi32(1);
     const __m128i zero = _mm_setzero_si128();
     const __m128i half = _mm_set1_epi16(128);
     const __m128i factors =
@@ -758,54 +774,17 @@ __attribute__((always_inline)) inline void SpanBlend4(const SpanCtx& c, int y, i
             const __m128 vv = Persp ? _mm_mul_ps(p3, w) : p3;
             __m128i fu = FixedFloor4(_mm_mul_ps(uu, twf));
             __m128i fv = FixedFloor4(_mm_mul_ps(vv, thf));
-            Texels4 t;
             if constexpr (Tex == 1) {
-                alignas(16) int xs[4], ys[4];
-                _mm_store_si128(reinterpret_cast<__m128i*>(xs),
-                                WrapAxis4(_mm_srai_epi32(fu, 8), c.tw, c.clampU));
-                _mm_store_si128(reinterpret_cast<__m128i*>(ys),
-                                WrapAxis4(_mm_srai_epi32(fv, 8), c.th, c.clampV));
-                for (int k = 0; k < 4; ++k)
-                    t.a[k] = c.tex[static_cast<size_t>(ys[k]) * c.tw + xs[k]];
-                const __m128i px = _mm_load_si128(reinterpret_cast<const __m128i*>(t.a));
-                lo = _mm_unpacklo_epi8(px, zero);
-                hi = _mm_unpackhi_epi8(px, zero);
+                Point4(c, WrapAxis4(_mm_srai_epi32(fu, 8), c.tw, c.clampU),
+                       WrapAxis4(_mm_srai_epi32(fv, 8), c.th, c.clampV), lo, hi);
             } else {
                 fu = _mm_sub_epi32(fu, _mm_set1_epi32(128));
                 fv = _mm_sub_epi32(fv, _mm_set1_epi32(128));
                 const __m128i iu = _mm_srai_epi32(fu, 8), iv = _mm_srai_epi32(fv, 8);
-                alignas(16) int xa[4], xb[4], ya[4], yb[4];
-                _mm_store_si128(reinterpret_cast<__m128i*>(xa), WrapAxis4(iu, c.tw, c.clampU));
-                _mm_store_si128(reinterpret_cast<__m128i*>(xb),
-                                WrapAxis4(_mm_add_epi32(iu, one), c.tw, c.clampU));
-                _mm_store_si128(reinterpret_cast<__m128i*>(ya), WrapAxis4(iv, c.th, c.clampV));
-                _mm_store_si128(reinterpret_cast<__m128i*>(yb),
-                                WrapAxis4(_mm_add_epi32(iv, one), c.th, c.clampV));
-                for (int k = 0; k < 4; ++k) {
-                    const PixelWord* r0 = c.tex + static_cast<size_t>(ya[k]) * c.tw;
-                    const PixelWord* r1 = c.tex + static_cast<size_t>(yb[k]) * c.tw;
-                    t.a[k] = r0[xa[k]];
-                    t.b[k] = r0[xb[k]];
-                    t.c[k] = r1[xa[k]];
-                    t.d[k] = r1[xb[k]];
-                }
-                __m128i wuLo, wuHi, wvLo, wvHi;
-                SpreadWeights(_mm_and_si128(fu, low8), wuLo, wuHi);
-                SpreadWeights(_mm_and_si128(fv, low8), wvLo, wvHi);
-                const __m128i TA = _mm_load_si128(reinterpret_cast<const __m128i*>(t.a));
-                const __m128i TB = _mm_load_si128(reinterpret_cast<const __m128i*>(t.b));
-                const __m128i TC = _mm_load_si128(reinterpret_cast<const __m128i*>(t.c));
-                const __m128i TD = _mm_load_si128(reinterpret_cast<const __m128i*>(t.d));
-                const __m128i topLo =
-                    Lerp16(_mm_unpacklo_epi8(TA, zero), _mm_unpacklo_epi8(TB, zero), wuLo);
-                const __m128i topHi =
-                    Lerp16(_mm_unpackhi_epi8(TA, zero), _mm_unpackhi_epi8(TB, zero), wuHi);
-                const __m128i botLo =
-                    Lerp16(_mm_unpacklo_epi8(TC, zero), _mm_unpacklo_epi8(TD, zero), wuLo);
-                const __m128i botHi =
-                    Lerp16(_mm_unpackhi_epi8(TC, zero), _mm_unpackhi_epi8(TD, zero), wuHi);
-                lo = Lerp16(topLo, botLo, wvLo);
-                hi = Lerp16(topHi, botHi, wvHi);
+                Bilinear4(c, WrapAxis4(iu, c.tw, c.clampU),
+                          WrapAxis4(_mm_add_epi32(iu, one), c.tw, c.clampU),
+                          WrapAxis4(iv, c.th, c.clampV),
+                          WrapAxis4(_mm_add_epi32(iv, one), c.th, c.clampV), fu, fv, lo, hi);
             }
         }
         if constexpr (Col == 1) {
