@@ -1,6 +1,10 @@
 #include "services/assets/AssetListTypes.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -13,11 +17,34 @@ engine::Logger& Log() {
     return engine::Log::Get("AssetConfigHandle");
 }
 
-// Reads `key` into `out` when present; a value of the wrong type is an error.
+// True when the JSON number `v` is a whole number that `T` holds (a float too large for it
+// would be undefined behaviour to convert). Values that are not numbers are left to `get`.
+template <class T>
+bool FitsWhole(const ojson& v) {
+    using L = std::numeric_limits<T>;
+    if (v.is_number_unsigned()) return v.get<uint64_t>() <= uint64_t(L::max());
+    if (v.is_number_integer()) {
+        const int64_t x = v.get<int64_t>();
+        return x >= int64_t(L::min()) && (x < 0 || uint64_t(x) <= uint64_t(L::max()));
+    }
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
+        return std::isfinite(d) && d == std::floor(d) && d >= double(L::min()) &&
+               d < std::ldexp(1.0, L::digits);
+    }
+    return true;
+}
+
+// Reads `key` into `out` when present; a value of the wrong type or out of range is an error.
 template <class T>
 void Take(const ojson& j, const char* key, T& out) {
     auto it = j.find(key);
     if (it == j.end() || it->is_null()) return;
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        if (!FitsWhole<T>(*it))
+            throw std::invalid_argument(std::string("\"") + key +
+                                        "\" is not a whole number in range");
+    }
     out = it->get<T>();
 }
 

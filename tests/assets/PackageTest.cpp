@@ -44,7 +44,13 @@ TEST(AssetListTypesTest, ReadsByKeyAndWritesCompactFieldOrder) {
     for (const char* bad : {"", "{", "[]", R"({"assetGameVersions":{}})",
                             R"({"assetGameVersions":[{"version":3}]})"})
         EXPECT_FALSE(AssetGameVersions::Parse(bad, "test")) << bad;
-    EXPECT_FALSE(AssetFileRoot::Parse(R"({"assetNodes":[{"assetFiles":[{"size":"big"}]}]})", "t"));
+    // Sizes that are not whole numbers a size holds are refused too (a huge float used to be
+    // converted regardless).
+    for (const char* size : {R"("big")", "3.7e43", "-1", "1.5", "18446744073709551616"})
+        EXPECT_FALSE(AssetFileRoot::Parse(
+            std::string(R"({"assetNodes":[{"assetFiles":[{"size":)") + size + "}]}]}", "t"))
+            << size;
+    EXPECT_TRUE(AssetFileRoot::Parse(R"({"assetNodes":[{"assetFiles":[{"size":12.0}]}]})", "t"));
 }
 
 TEST(AssetFilePathTest, OnlyPlainRelativeNamesBecomePaths) {
