@@ -110,15 +110,18 @@ public:
                 },
                 600))
             return Fail("no START button in the lobby");
-        Tap(ScreenMiddle(start));
+        // A tap during the menu's entrance does nothing (a lobby reached without the lobby
+        // benchmark's frames is still settling), so tap again until the step comes.
         PorcessControllerFreeMode* c = nullptr;
-        if (!RunUntil(
-                [&] {
-                    c = ProcessSingleton::Instance().FreeMode();
-                    return c && c->bigStepType == Big::FreeModeFixNail && c->fixNailController;
-                },
-                60 * 6))
-            return Fail("START did not bring the nail fixing step");
+        const auto fixing = [&] {
+            c = ProcessSingleton::Instance().FreeMode();
+            return c && c->bigStepType == Big::FreeModeFixNail && c->fixNailController;
+        };
+        for (int i = 0; i < 5 && !fixing(); ++i) {
+            Tap(ScreenMiddle(start));
+            RunUntil(fixing, 60 * 3);
+        }
+        if (!fixing()) return Fail("START did not bring the nail fixing step");
         auto* nails = c->fixNailController->GetComponent<NailController>();
         if (!nails) return Fail("no nail controller");
         if (ViewController::GetView<View>("FixFingerGuide")) Tap(Middle());
