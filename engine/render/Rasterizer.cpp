@@ -331,6 +331,7 @@ __attribute__((always_inline)) inline __m128i SampleBilinearPow2(const SpanCtx& 
 }
 
 std::atomic<bool> gVectorBlend{true};
+std::atomic<bool> gWholeGroups{true};
 
 // A blended span of one colour (no texture, no interpolated colour): four target pixels at a
 // time. Depth steps pixel by pixel as in SpanSse and each pixel gets BlendOver's very result:
@@ -1030,12 +1031,15 @@ void Fill4(PixelWord* p, int n, uint32_t value) {
 // Largest 32-bit edge value the lane-wise coverage test may meet, with room for the -1 of the
 // fill rule.
 constexpr int64_t kSmallEdgeLimit = (int64_t{1} << 31) - 16;
+// Boxes narrower than this many pixels list their pixels from the edge functions directly.
+constexpr int kSmallBoxWidth = 32;
 
 }  // namespace
 
 void Rasterizer::SetSimd(RasterSimd level) { gSimd.store(level, std::memory_order_relaxed); }
 
 void Rasterizer::SetVectorBlend(bool on) { gVectorBlend.store(on, std::memory_order_relaxed); }
+void Rasterizer::SetWholeGroups(bool on) { gWholeGroups.store(on, std::memory_order_relaxed); }
 
 RasterSimd Rasterizer::simd() {
     const RasterSimd level = gSimd.load(std::memory_order_relaxed);
@@ -1464,6 +1468,7 @@ void Rasterizer::DrawTriangles(const RasterVertex* vertices, size_t vertexCount,
             batchDraw.zWrite = ctx.zWrite;
             batchDraw.zFunc = ctx.zFunc;
             for (int k = 0; k < 4; ++k) batchDraw.factor[k] = ctx.factor[k];
+            batchDraw.wholeGroups = gWholeGroups.load(std::memory_order_relaxed);
             setup.batchDraw = &batchDraw;
         }
     }
@@ -1660,8 +1665,10 @@ void Rasterizer::DrawBatched(const int64_t* X, const int64_t* Y, const float* sx
     // columns) stay below |dx| |y - Yi| + |dy| |x - Xi| <= 2 w h + 8 h in 1/256 units.
     const int64_t w = std::max({X[0], X[1], X[2]}) - std::min({X[0], X[1], X[2]});
     const int64_t h = std::max({Y[0], Y[1], Y[2]}) - std::min({Y[0], Y[1], Y[2]});
+    // Wide boxes go row span by row span instead, so their whole groups are shaded as they are
+    // found; narrow ones test the edges lanes at a time.
     t.small = w < (int64_t{1} << 20) && h < (int64_t{1} << 20) &&
-              2 * w * h + 8 * kSub * h < kSmallEdgeLimit;
+              2 * w * h + 8 * kSub * h < kSmallEdgeLimit && bx1 - bx0 < kSmallBoxWidth;
     const int64_t px0 = static_cast<int64_t>(bx0) * kSub + kHalf;
     const int64_t py0 = static_cast<int64_t>(by0) * kSub + kHalf;
     for (int e = 0; e < 3; ++e) {

@@ -158,6 +158,9 @@ public:
     // Blended spans four pixels at a time (on by default); off draws them pixel by pixel, for
     // tests and benchmarks that compare the two.
     static void SetVectorBlend(bool on);
+    // Opaque row spans shade their whole groups of pixels as they find them (on by default); off
+    // lists every pixel first, for tests that compare the two.
+    static void SetWholeGroups(bool on);
 
 private:
     struct Setup;

@@ -28,6 +28,7 @@ struct BatchSettings {
     bool zTest = false, zWrite = false;
     CompareFunction zFunc = CompareFunction::LessEqual;
     uint32_t factor[4] = {256, 256, 256, 256};  // constant colour, 0..256 per channel
+    bool wholeGroups = true;  // row spans shade their whole groups as they are found
 };
 
 // The settings, the target rows a tile lets the triangle touch, and the pixel list.

@@ -57,61 +57,45 @@ inline void SpreadWeights(I w, I& lo, I& hi) {
     hi = V::unpackhi32(q, q);
 }
 
-// Shades every listed pixel of the triangle and empties the list.
+// A triangle's shading, set up once: the colour of lanes at box-relative pixel centres.
 template <bool Persp, int Tex, bool FastWrap, int Col>
-void Flush(BatchDraw& d, const BatchTri& t) {
-    const int n = d.count;
-    d.count = 0;
-    if (n == 0) return;
-    PixelWord* const color = d.color;
-    float* const depth = d.depth;
-    const bool zWrite = d.zWrite;
-
+struct Shader {
     // The alpha plane is never read: the pixels are stored opaque whatever it says.
-    constexpr int kUsed = Col == 2 ? 7 : 4;
-    F pc[8], px[8], py[8];
-    for (int s = 0; s < kUsed; ++s) {
-        pc[s] = V::fset(t.c[s]);
-        px[s] = V::fset(t.ddx[s]);
-        py[s] = V::fset(t.ddy[s]);
-    }
-    auto plane = [&](int s, F fx, F fy) {
-        return V::add(V::add(pc[s], V::mul(px[s], fx)), V::mul(py[s], fy));
-    };
-    const I base = V::iset(t.by0 * d.width + t.bx0);
-    const I rowMul = V::iset((d.width << 16) | 1);  // (row, column) -> row * width + column
-    const I low16 = V::iset(0xFFFF);
-    const I ramp = V::ramp();
-    const F one = V::fset(1.0f);
-    const F twf = V::fset(d.twf), thf = V::fset(d.thf);
-    const I twv = V::iset(d.tw);
-    const I low8 = V::iset(255), bias = V::iset(128), oneI = V::iset(1);
-    const I opaque = V::iset(static_cast<int>(0xFF000000u));
-    const I factors = V::factors(d.factor);
-    size_t written = 0;
+    static constexpr int kUsed = Col == 2 ? 7 : 4;
+    const BatchDraw& d;
+    F pc[kUsed], px[kUsed], py[kUsed];
+    F one, twf, thf;
+    I twv, mu, mv, low8, bias, oneI, opaque, factors;
 
-    // One group of N listed pixels from entry i; Full: all N lanes are listed.
-    auto shade = [&](int i, auto fullTag) {
-        constexpr bool Full = decltype(fullTag)::value;
-        I p = V::load(d.queue + i);
-        I validI = V::iset(-1);
-        if constexpr (!Full) {
-            validI = V::cmpgt32(V::iset(n - i), ramp);
-            p = V::and_(p, validI);  // dead lanes: the box's first pixel
+    Shader(const BatchDraw& draw, const BatchTri& t)
+        : d(draw), one(V::fset(1.0f)), twf(V::fset(draw.twf)), thf(V::fset(draw.thf)),
+          twv(V::iset(draw.tw)), mu(V::iset(draw.tw - 1)), mv(V::iset(draw.th - 1)),
+          low8(V::iset(255)), bias(V::iset(128)), oneI(V::iset(1)),
+          opaque(V::iset(static_cast<int>(0xFF000000u))), factors(V::factors(draw.factor)) {
+        for (int s = 0; s < kUsed; ++s) {
+            pc[s] = V::fset(t.c[s]);
+            px[s] = V::fset(t.ddx[s]);
+            py[s] = V::fset(t.ddy[s]);
         }
-        const I idx = V::add32(base, V::madd16(p, rowMul));
-        const F fx = V::i2f(V::and_(p, low16)), fy = V::i2f(V::srli32_16(p));
-        const F z = plane(0, fx, fy);
-        const uint32_t first = V::lane0(idx);
-        const bool contiguous = Full && V::laneLast(idx) - first == static_cast<uint32_t>(N - 1);
-        // Listed pixels have passed the depth test already.
-        const int bits = V::movemask(V::castf(validI));
-        const F w = Persp ? V::div(one, plane(1, fx, fy)) : one;
+    }
+
+    // The row's share of every plane, ddy times the row.
+    __attribute__((always_inline)) void RowTerms(F fy, F* yt) const {
+        for (int s = 0; s < kUsed; ++s) yt[s] = V::mul(py[s], fy);
+    }
+    __attribute__((always_inline)) F Plane(int s, F fx, const F* yt) const {
+        return V::add(V::add(pc[s], V::mul(px[s], fx)), yt[s]);
+    }
+
+    // The opaque colour of lanes at columns fx of the row whose terms are yt, and their depth.
+    __attribute__((always_inline)) I Colour(F fx, const F* yt, F& z) const {
+        z = Plane(0, fx, yt);
+        const F w = Persp ? V::div(one, Plane(1, fx, yt)) : one;
 
         I lo = V::iset16(255), hi = V::iset16(255);
         if constexpr (Tex != 0) {
-            const F uu = Persp ? V::mul(plane(2, fx, fy), w) : plane(2, fx, fy);
-            const F vv = Persp ? V::mul(plane(3, fx, fy), w) : plane(3, fx, fy);
+            const F uu = Persp ? V::mul(Plane(2, fx, yt), w) : Plane(2, fx, yt);
+            const F vv = Persp ? V::mul(Plane(3, fx, yt), w) : Plane(3, fx, yt);
             if constexpr (Tex == 1) {
                 const I ix = Wrap(V::srai32_8(FixedFloor(V::mul(uu, twf))), d.wrapU, d.tw);
                 const I iy = Wrap(V::srai32_8(FixedFloor(V::mul(vv, thf))), d.wrapV, d.th);
@@ -124,7 +108,6 @@ void Flush(BatchDraw& d, const BatchTri& t) {
                 const I iu = V::srai32_8(fu), iv = V::srai32_8(fv);
                 I x0, x1, y0, y1;
                 if constexpr (FastWrap) {
-                    const I mu = V::iset(d.tw - 1), mv = V::iset(d.th - 1);
                     x0 = V::and_(iu, mu), x1 = V::and_(V::add32(iu, oneI), mu);
                     y0 = V::and_(iv, mv), y1 = V::and_(V::add32(iv, oneI), mv);
                 } else {
@@ -165,8 +148,8 @@ void Flush(BatchDraw& d, const BatchTri& t) {
             const F scale = V::mul(w, V::fset(256.0f));
             const F top = V::fset(256.0f), bottom = V::fset(0.0f);
             auto fix = [&](int s) {
-                const F ch = Persp ? V::mul(plane(s, fx, fy), scale)
-                                   : V::mul(plane(s, fx, fy), V::fset(256.0f));
+                const F ch = Persp ? V::mul(Plane(s, fx, yt), scale)
+                                   : V::mul(Plane(s, fx, yt), V::fset(256.0f));
                 return V::round(V::min(V::max(ch, bottom), top));
             };
             const I rg = V::packs32(fix(4), fix(5));
@@ -176,7 +159,46 @@ void Flush(BatchDraw& d, const BatchTri& t) {
             lo = V::srli16_8(V::add16(V::mullo16(lo, fLo), half));
             hi = V::srli16_8(V::add16(V::mullo16(hi, fHi), half));
         }
-        const I src = V::or_(V::packus16(lo, hi), opaque);
+        return V::or_(V::packus16(lo, hi), opaque);
+    }
+
+};
+
+// Shades every listed pixel of the triangle and empties the list.
+template <bool Persp, int Tex, bool FastWrap, int Col>
+void Flush(BatchDraw& d, const BatchTri& t, const Shader<Persp, Tex, FastWrap, Col>& sh) {
+    const int n = d.count;
+    d.count = 0;
+    if (n == 0) return;
+    PixelWord* const color = d.color;
+    float* const depth = d.depth;
+    const bool zWrite = d.zWrite;
+    constexpr int kUsed = Shader<Persp, Tex, FastWrap, Col>::kUsed;
+    const I base = V::iset(t.by0 * d.width + t.bx0);
+    const I rowMul = V::iset((d.width << 16) | 1);  // (row, column) -> row * width + column
+    const I low16 = V::iset(0xFFFF);
+    const I ramp = V::ramp();
+    size_t written = 0;
+
+    // One group of N listed pixels from entry i; Full: all N lanes are listed.
+    auto shade = [&](int i, auto fullTag) {
+        constexpr bool Full = decltype(fullTag)::value;
+        I p = V::load(d.queue + i);
+        I validI = V::iset(-1);
+        if constexpr (!Full) {
+            validI = V::cmpgt32(V::iset(n - i), ramp);
+            p = V::and_(p, validI);  // dead lanes: the box's first pixel
+        }
+        const I idx = V::add32(base, V::madd16(p, rowMul));
+        const F fx = V::i2f(V::and_(p, low16)), fy = V::i2f(V::srli32_16(p));
+        F yt[kUsed];
+        sh.RowTerms(fy, yt);
+        F z;
+        const I src = sh.Colour(fx, yt, z);
+        const uint32_t first = V::lane0(idx);
+        const bool contiguous = Full && V::laneLast(idx) - first == static_cast<uint32_t>(N - 1);
+        // Listed pixels have passed the depth test already.
+        const int bits = V::movemask(V::castf(validI));
         if (contiguous && bits == (1 << N) - 1) {
             V::store(color + first, src);
             if (zWrite) V::storef(depth + first, z);
@@ -241,7 +263,8 @@ struct DepthLister {
 // Small triangles: the three edge functions evaluated lanes at a time over rows j0..j1 of the
 // box; the covered lanes are appended to the list.
 template <bool Persp, int Tex, bool FastWrap, int Col>
-void ListSmall(BatchDraw& d, const BatchTri& t, int j0, int j1) {
+void ListSmall(BatchDraw& d, const BatchTri& t, int j0, int j1,
+               const Shader<Persp, Tex, FastWrap, Col>& sh) {
     const int width = t.bx1 - t.bx0 + 1;
     const int groups = (width + N - 1) / N;
     const unsigned lastMask = (1u << (width - (groups - 1) * N)) - 1;
@@ -269,7 +292,7 @@ void ListSmall(BatchDraw& d, const BatchTri& t, int j0, int j1) {
         __builtin_prefetch(d.color + static_cast<size_t>(t.by0 + j) * d.width + t.bx0 + g * N, 1, 3);
         if (count > kQueueCap - N) {
             d.count = count;
-            Flush<Persp, Tex, FastWrap, Col>(d, t);
+            Flush(d, t, sh);
             count = 0;
         }
         count += V::Append(queue + count, cov, V::add32(V::iset((j << 16) + g * N), ramp));
@@ -327,11 +350,55 @@ inline void FloorDivide(int64_t n, int64_t d, int64_t& q, int64_t& r) {
     if (r < 0) r += d, --q;
 }
 
+// Columns [k0, k1) of box row j, a whole number of groups, all inside the triangle: each group
+// is depth-tested and, when every lane passes, shaded and stored at once; groups that pass in
+// part join the list. The depth the test computes is the one stored, as the list would store it.
+template <bool Persp, int Tex, bool FastWrap, int Col>
+__attribute__((noinline)) void ShadeSpan(BatchDraw& d, const BatchTri& t, int j, int k0, int k1,
+                                         const Shader<Persp, Tex, FastWrap, Col>& sh) {
+    F yt[Shader<Persp, Tex, FastWrap, Col>::kUsed];
+    sh.RowTerms(V::fset(static_cast<float>(j)), yt);
+    const size_t row = static_cast<size_t>(t.by0 + j) * static_cast<size_t>(d.width) +
+                       static_cast<size_t>(t.bx0);
+    PixelWord* const color = d.color + row;
+    float* const depth = d.depth + row;
+    const bool zTest = d.zTest, zWrite = d.zWrite, zle = d.zFunc == CompareFunction::LessEqual;
+    const CompareFunction zFunc = d.zFunc;
+    const I ramp = V::ramp();
+    constexpr unsigned kAll = (1u << N) - 1;
+    const F step = V::fset(static_cast<float>(N));
+    F fx = V::i2f(V::add32(V::iset(k0), ramp));  // whole numbers: stepping them is exact
+    size_t written = 0;
+    for (int k = k0; k < k1; k += N, fx = V::add(fx, step)) {
+        const F z = sh.Plane(0, fx, yt);
+        unsigned pass = kAll;
+        if (zTest) {
+            const F zOld = V::loadf(depth + k);
+            pass = static_cast<unsigned>(
+                V::movemask(zle ? V::cmple(z, zOld) : DepthMask(zFunc, z, zOld)));
+            if (pass != kAll) {
+                if (pass == 0) continue;
+                if (d.count > kQueueCap - N) Flush(d, t, sh);
+                d.count += V::Append(d.queue + d.count, pass,
+                                     V::add32(V::iset((j << 16) + k), ramp));
+                continue;
+            }
+        }
+        F zs;
+        const I src = sh.Colour(fx, yt, zs);
+        V::store(color + k, src);
+        if (zWrite) V::storef(depth + k, z);
+        written += N;
+    }
+    d.written += written;
+}
+
 // Any triangle: each row's span from the exact stepped quotients, appended lanes at a time,
 // over rows j0..j1 of the box. The quotients of row j0 are taken directly: the stepping keeps
 // them exact, so both give the same values.
 template <bool Persp, int Tex, bool FastWrap, int Col>
-void ListLarge(BatchDraw& d, const BatchTri& t, int j0, int j1) {
+void ListLarge(BatchDraw& d, const BatchTri& t, int j0, int j1,
+               const Shader<Persp, Tex, FastWrap, Col>& sh) {
     const DepthLister depth(d, t);
     const bool zTest = d.zTest;
     const int64_t bw = t.bx1 - t.bx0;
@@ -365,8 +432,13 @@ void ListLarge(BatchDraw& d, const BatchTri& t, int j0, int j1) {
                     E[e] += t.B[e];
             }
         }
-        for (int k = static_cast<int>(k0); k <= k1; k += N) {
-            if (d.count > kQueueCap - N) Flush<Persp, Tex, FastWrap, Col>(d, t);
+        if (k0 > k1) continue;
+        // Whole groups at once; the rest of the row (fewer than N) goes on the list.
+        const int whole = d.wholeGroups ? static_cast<int>(k1 - k0 + 1) / N * N : 0;
+        if (whole > 0)
+            ShadeSpan(d, t, j, static_cast<int>(k0), static_cast<int>(k0) + whole, sh);
+        for (int k = static_cast<int>(k0) + whole; k <= k1; k += N) {
+            if (d.count > kQueueCap - N) Flush(d, t, sh);
             const I packed = V::add32(V::iset((j << 16) + k), ramp);
             const int m = std::min<int>(N, static_cast<int>(k1) - k + 1);
             if (zTest) {
@@ -385,12 +457,13 @@ void DrawTri(BatchDraw& d, const BatchTri& t) {
     const int j0 = std::max(0, d.rowFirst - t.by0);
     const int j1 = std::min(t.by1, d.rowLast) - t.by0;
     if (j0 > j1) return;
+    const Shader<Persp, Tex, FastWrap, Col> sh(d, t);
     if (t.small) {
-        ListSmall<Persp, Tex, FastWrap, Col>(d, t, j0, j1);
+        ListSmall(d, t, j0, j1, sh);
     } else {
-        ListLarge<Persp, Tex, FastWrap, Col>(d, t, j0, j1);
+        ListLarge(d, t, j0, j1, sh);
     }
-    Flush<Persp, Tex, FastWrap, Col>(d, t);
+    Flush(d, t, sh);
 }
 
 template <bool Persp>

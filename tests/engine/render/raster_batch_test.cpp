@@ -13,7 +13,10 @@ namespace {
 // Restores automatic selection after each test.
 class RasterBatch : public ::testing::Test {
 protected:
-    void TearDown() override { Rasterizer::SetSimd(RasterSimd::Auto); }
+    void TearDown() override {
+        Rasterizer::SetSimd(RasterSimd::Auto);
+        Rasterizer::SetWholeGroups(true);
+    }
 
     static std::vector<RasterSimd> Levels() {
         std::vector<RasterSimd> levels = {RasterSimd::Sse2};
@@ -100,8 +103,9 @@ TEST_F(RasterBatch, TilingsCoverEachPixelOnce) {
     }
 }
 
-TEST_F(RasterBatch, EveryWidthDrawsTheSameImage) {
-    if (Levels().size() < 2) GTEST_SKIP() << "no AVX2 on this CPU";
+TEST_F(RasterBatch, EveryWidthAndPathDrawsTheSameImage) {
+    // Each vector width, with row spans shading their whole groups at once and with every pixel
+    // listed first: the same colour and depth, whatever the texture, depth test and depth write.
     const int W = 97, H = 61;
     std::vector<uint32_t> texels(8 * 4), odd(5 * 3);
     uint32_t s = 777;
@@ -116,7 +120,8 @@ TEST_F(RasterBatch, EveryWidthDrawsTheSameImage) {
         {odd.data(), 5, 3, true, false, false},     // bilinear repeat, odd size
         {odd.data(), 5, 3, false, false, true},     // point, mixed wrap
     };
-    // Receding, overlapping, coloured triangles at several depths and sizes.
+    // Receding, overlapping, coloured triangles at several depths and sizes (boxes up to about
+    // 140 pixels wide, so both listing paths are taken).
     std::vector<RasterVertex> v;
     std::vector<uint32_t> idx;
     for (int k = 0; k < 40; ++k) {
@@ -135,31 +140,50 @@ TEST_F(RasterBatch, EveryWidthDrawsTheSameImage) {
         }
         idx.insert(idx.end(), {b, b + 1, b + 2});
     }
-    const CompareFunction tests[] = {CompareFunction::LessEqual, CompareFunction::Greater,
-                                     CompareFunction::NotEqual};
-    for (size_t t = 0; t < std::size(textures); ++t)
-        for (CompareFunction zTest : tests) {
-            SCOPED_TRACE("texture " + std::to_string(t) + ", depth test " + std::to_string(int(zTest)));
-            std::vector<uint32_t> color[2];
-            std::vector<float> depth[2];
-            for (int l = 0; l < 2; ++l) {
-                Rasterizer::SetSimd(l == 0 ? RasterSimd::Sse2 : RasterSimd::Avx2);
-                color[l].assign(W * H, PackRGBA(1, 2, 3, 255));
-                depth[l].assign(W * H, 0.5f);
+    struct Path {
+        RasterSimd level;
+        bool wholeGroups;
+    };
+    std::vector<Path> paths;
+    for (RasterSimd l : Levels())
+        for (bool whole : {true, false}) paths.push_back({l, whole});
+    struct Depth {
+        CompareFunction test;
+        bool write;
+    };
+    const Depth depths[] = {{CompareFunction::LessEqual, true},
+                            {CompareFunction::Greater, true},
+                            {CompareFunction::NotEqual, true},
+                            {CompareFunction::LessEqual, false},
+                            {CompareFunction::Always, true}};
+    for (int t = -1; t < int(std::size(textures)); ++t)
+        for (const Depth& dt : depths) {
+            SCOPED_TRACE("texture " + std::to_string(t) + ", depth test " +
+                         std::to_string(int(dt.test)) + (dt.write ? "" : ", no depth write"));
+            std::vector<std::vector<uint32_t>> color(paths.size());
+            std::vector<std::vector<float>> depth(paths.size());
+            for (size_t p = 0; p < paths.size(); ++p) {
+                Rasterizer::SetSimd(paths[p].level);
+                Rasterizer::SetWholeGroups(paths[p].wholeGroups);
+                color[p].assign(W * H, PackRGBA(1, 2, 3, 255));
+                depth[p].assign(W * H, 0.5f);
                 Rasterizer r;
-                r.SetTarget({color[l].data(), depth[l].data(), W, H});
+                r.SetTarget({color[p].data(), depth[p].data(), W, H});
                 RasterState st;
                 st.cull = CullMode::Off;
-                st.zTest = zTest;
-                st.texture = &textures[t];
+                st.zTest = dt.test;
+                st.zWrite = dt.write;
+                st.texture = t < 0 ? nullptr : &textures[t];
                 r.DrawTriangles(v.data(), v.size(), idx.data(), idx.size(), st);
                 EXPECT_GT(r.stats.pixelsWritten, 500u);
+                if (p == 0) continue;
+                int diff = 0;
+                for (int i = 0; i < W * H; ++i)
+                    diff += color[0][i] != color[p][i] || depth[0][i] != depth[p][i];
+                EXPECT_EQ(diff, 0) << "path " << p;
             }
-            int diff = 0;
-            for (int i = 0; i < W * H; ++i)
-                diff += color[0][i] != color[1][i] || depth[0][i] != depth[1][i];
-            EXPECT_EQ(diff, 0);
         }
+    Rasterizer::SetWholeGroups(true);
 }
 
 }  // namespace
