@@ -62,7 +62,7 @@ void GameObject::RefreshActiveState() {
             if (now == go->activeInHierarchy_) return;
             go->activeInHierarchy_ = now;
             for (auto& c : go->components_)
-                if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+                if (auto* b = ComponentCast<Behaviour>(c.get())) out.emplace_back(b);
             for (Transform* child : go->transform_->children()) Run(child->gameObject(), out);
         }
     };

@@ -1,4 +1,5 @@
 #include "engine/ui/Canvas.h"
+#include "engine/core/ComponentCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,7 +94,7 @@ void Canvas::SetSortingLayerID(int id) {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return ComponentCast<RectTransform>(transform());
 }
 
 bool Canvas::isRootCanvas() const {
@@ -244,14 +245,14 @@ struct Walker {
         Mask* mask = go->GetComponent<Mask>();
         if (mask && !mask->enabled()) mask = nullptr;
         for (const auto& comp : go->components()) {
-            auto* g = dynamic_cast<Graphic*>(comp.get());
+            auto* g = ComponentCast<Graphic>(comp.get());
             if (!g || !g->enabled()) continue;
             if (mask && !mask->showMaskGraphic) continue;
             auto& entries = (*out)[batch].entries;
             entries.push_back(CanvasDrawEntry{g, alpha, rays, clipped, clip, int(entries.size())});
         }
         RectMask2D* rm = go->GetComponent<RectMask2D>();
-        if ((mask || (rm && rm->enabled())) && dynamic_cast<RectTransform*>(t)) {
+        if ((mask || (rm && rm->enabled())) && ComponentCast<RectTransform>(t)) {
             const Rect r = ScreenBounds(*(*out)[batch].canvas, *static_cast<RectTransform*>(t));
             clip = clipped ? Intersect(clip, r) : r;
             clipped = true;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/ui/EventInterfaces.h"
 
@@ -18,8 +19,8 @@ template <class H>
 bool CanHandle(const GameObject* go) {
     if (!go || !go->activeInHierarchy()) return false;
     for (const auto& c : go->components()) {
-        if (!dynamic_cast<H*>(c.get())) continue;
-        if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->isActiveAndEnabled())
+        if (!ComponentCast<H>(c.get())) continue;
+        if (auto* b = ComponentCast<const Behaviour>(c.get()); b && !b->isActiveAndEnabled())
             continue;
         return true;
     }
@@ -33,11 +34,11 @@ bool Execute(GameObject* go, const std::function<void(H&)>& fn) {
     Ref<GameObject> keep(go);
     std::vector<Component*> handlers;
     for (const auto& c : go->components())
-        if (dynamic_cast<H*>(c.get())) handlers.push_back(c.get());
+        if (ComponentCast<H>(c.get())) handlers.push_back(c.get());
     for (Component* c : handlers) {
         if (!keep) break;
-        if (auto* b = dynamic_cast<const Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
-        H* h = dynamic_cast<H*>(c);
+        if (auto* b = ComponentCast<const Behaviour>(c); b && !b->isActiveAndEnabled()) continue;
+        H* h = ComponentCast<H>(c);
         Lifecycle::Guard(c, "UI event", [&] { fn(*h); });
     }
     return true;

@@ -1,4 +1,5 @@
 #include "engine/ui/Graphic.h"
+#include "engine/core/ComponentCast.h"
 
 #include "engine/core/Lifecycle.h"
 
@@ -17,7 +18,7 @@ void Graphic::SetColor(Color c) {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return ComponentCast<RectTransform>(transform());
 }
 
 Canvas* Graphic::canvas() const {

@@ -1,4 +1,5 @@
 #include "engine/ui/LayoutGroup.h"
+#include "engine/core/ComponentCast.h"
 
 #include <algorithm>
 
@@ -9,13 +10,13 @@
 namespace engine {
 
 RectTransform* LayoutGroup::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return ComponentCast<RectTransform>(transform());
 }
 
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {
     std::vector<RectTransform*> out;
     for (Transform* c : transform()->children())
-        if (auto* rt = dynamic_cast<RectTransform*>(c); rt && LayoutUtility::TakesPart(rt))
+        if (auto* rt = ComponentCast<RectTransform>(c); rt && LayoutUtility::TakesPart(rt))
             out.push_back(rt);
     return out;
 }

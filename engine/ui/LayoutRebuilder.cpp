@@ -1,4 +1,5 @@
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/core/ComponentCast.h"
 
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
@@ -8,7 +9,7 @@
 namespace engine {
 
 void ContentSizeFitter::SetLayout(int axis) {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    auto* rt = ComponentCast<RectTransform>(transform());
     const FitMode mode = axis == 0 ? horizontalFit : verticalFit;
     if (!rt || mode == FitMode::Unconstrained) return;
     const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)

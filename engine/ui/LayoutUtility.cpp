@@ -1,4 +1,5 @@
 #include "engine/ui/LayoutUtility.h"
+#include "engine/core/ComponentCast.h"
 
 #include "engine/math/Mathf.h"
 #include "engine/ui/LayoutElement.h"
@@ -13,9 +14,9 @@ float Query(const RectTransform* rect, F&& get, float fallback) {
     float value = fallback;
     int best = -1000000;
     for (const auto& c : rect->gameObject()->components()) {
-        auto* e = dynamic_cast<const ILayoutElement*>(c.get());
+        auto* e = ComponentCast<const ILayoutElement>(c.get());
         if (!e) continue;
-        if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->enabled()) continue;
+        if (auto* b = ComponentCast<const Behaviour>(c.get()); b && !b->enabled()) continue;
         const float v = get(*e);
         if (v < 0) continue;
         const int p = e->layoutPriority();

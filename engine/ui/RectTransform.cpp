@@ -1,4 +1,5 @@
 #include "engine/ui/RectTransform.h"
+#include "engine/core/ComponentCast.h"
 
 namespace engine {
 
@@ -58,7 +59,7 @@ void RectTransform::SetOffsetMax(Vector2 v) {
 }
 
 Rect RectTransform::parentRect() const {
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    if (auto* p = ComponentCast<const RectTransform>(parent())) return p->rect();
     return {};
 }
 
@@ -116,7 +117,7 @@ void RectTransform::Apply() {
     applying_ = false;
     lastLocal_ = localPosition();
     for (Transform* c : children())
-        if (auto* rt = dynamic_cast<RectTransform*>(c)) rt->Apply();
+        if (auto* rt = ComponentCast<RectTransform>(c)) rt->Apply();
 }
 
 void RectTransform::OnParentChanged() {
@@ -126,7 +127,7 @@ void RectTransform::OnParentChanged() {
     if (lp.x != lastLocal_.x || lp.y != lastLocal_.y) {
         SyncFromLocal();
         for (Transform* c : children())
-            if (auto* rt = dynamic_cast<RectTransform*>(c)) rt->Apply();
+            if (auto* rt = ComponentCast<RectTransform>(c)) rt->Apply();
     } else {
         Apply();
     }

@@ -1,4 +1,5 @@
 #include "engine/ui/UiRenderer.h"
+#include "engine/core/ComponentCast.h"
 
 #include <memory>
 #include <vector>
@@ -76,7 +77,7 @@ struct Drawer {
         mesh.Clear();
         g->OnPopulateMesh(mesh);
         if (mesh.indices.empty()) return false;
-        if (auto* t = dynamic_cast<Text*>(g); t && t->font()) t->font()->Flush();
+        if (auto* t = ComponentCast<Text>(g); t && t->font()) t->font()->Flush();
         const Matrix4x4 m = g->transform()->localToWorldMatrix();
         std::vector<RasterVertex>& verts = out.vertices;
         std::vector<uint32_t>& idx = out.indices;
