@@ -9,6 +9,13 @@
 
 namespace engine {
 
+namespace {
+// Vector2's == allows a small difference; a layout value is either the same or set again.
+bool Exactly(Vector2 a, Vector2 b) {
+    return a.x == b.x && a.y == b.y;
+}
+}  // namespace
+
 RectTransform* LayoutGroup::rectTransform() const {
     return ComponentCast<RectTransform>(transform());
 }
@@ -53,14 +60,17 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, f
     Vector2 amin = child->anchorMin(), amax = child->anchorMax();
     // Horizontal positions run from the left edge, vertical ones down from the top.
     amin[axis] = amax[axis] = axis == 0 ? 0.0f : 1.0f;
-    child->SetAnchors(amin, amax);
+    // Each setter lays the child's subtree out again; a layout that already holds (every frame
+    // of a still screen) skips them.
+    if (!Exactly(amin, child->anchorMin()) || !Exactly(amax, child->anchorMax()))
+        child->SetAnchors(amin, amax);
     Vector2 sd = child->sizeDelta();
     sd[axis] = size;
-    child->SetSizeDelta(sd);
+    if (!Exactly(sd, child->sizeDelta())) child->SetSizeDelta(sd);
     Vector2 ap = child->anchoredPosition();
     const float p = child->pivot()[axis];
     ap[axis] = axis == 0 ? pos + size * p : -pos - size * (1.0f - p);
-    child->SetAnchoredPosition(ap);
+    if (!Exactly(ap, child->anchoredPosition())) child->SetAnchoredPosition(ap);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) {
