@@ -84,6 +84,20 @@ void DiffRange(const uint32_t* a, const uint32_t* b, int n, int& first, int& las
     last = j + 1;
 }
 
+// Keeps one span of a row's hidden pixels: overlapping or touching spans join, otherwise the wider
+// stays (any part of what is hidden may be left to the compare).
+void AddCover(RasterRowSpan& s, int x0, int x1) {
+    if (x0 >= x1) return;
+    if (Empty(s) || x1 - x0 > s.x1 - s.x0) {
+        if (!Empty(s) && x0 <= s.x1 && s.x0 <= x1) x0 = std::min(x0, s.x0), x1 = std::max(x1, s.x1);
+        s = {x0, x1};
+    } else if (x0 <= s.x1 && s.x0 <= x1) {
+        Unite(s, x0, x1);
+    }
+}
+
+constexpr size_t kOpacityEntries = 32;
+
 }  // namespace
 
 void UiOverlayCache::SetEnabled(bool on) {
@@ -169,6 +183,81 @@ void UiOverlayCache::Prepare(Entry& e, const RasterTarget& t) const {
     e.y0 = Bound(std::floor(y0) - 1.0f, 0, t.height);
     e.y1 = Bound(std::ceil(y1) + 1.0f, 0, t.height);
     if (e.x0 >= e.x1 || e.y0 >= e.y1) e.x0 = e.x1 = e.y0 = e.y1 = 0;
+}
+
+bool UiOverlayCache::OpaqueTexture(const Key& k, int64_t coverPixels) {
+    // As RenderContext::StateFor samples: no texels is white, three channels get alpha 255.
+    if (!k.texels || k.tw <= 0 || k.th <= 0) return true;
+    if (k.channels == 3) return true;
+    if (k.channels != 4) return false;
+    const auto same = [&](const Opacity& o) {
+        return o.texture == k.texture && o.updates == k.textureUpdates && o.texels == k.texels &&
+               o.tw == k.tw && o.th == k.th;
+    };
+    for (const Opacity& o : opacity_)
+        if (same(o)) return o.opaque;
+    // Scanning costs about what comparing the hidden pixels would; bigger textures are not.
+    const int64_t n = int64_t{k.tw} * k.th;
+    if (n > 2 * coverPixels) return false;
+    bool opaque = true;
+    for (int64_t i = 0; i < n && opaque; ++i) opaque = k.texels[i * 4 + 3] == 255;
+    std::erase_if(opacity_, [&](const Opacity& o) { return o.texture == k.texture; });
+    if (opacity_.size() >= kOpacityEntries) opacity_.erase(opacity_.begin());
+    opacity_.push_back({k.texture, k.textureUpdates, k.texels, k.tw, k.th, opaque});
+    return opaque;
+}
+
+void UiOverlayCache::Cover(Entry& e, const RasterTarget& t) {
+    e.cx0 = e.cy0 = e.cx1 = e.cy1 = 0;
+    const Draw& d = e.draw;
+    // One axis-aligned rectangle as two triangles, drawn whichever way they wind.
+    if (e.key.cull != CullMode::Off || d.vertices.size() != 4 || d.indices.size() != 6) return;
+    float xs[4], ys[4];
+    for (size_t i = 0; i < 4; ++i) {
+        const RasterVertex& v = d.vertices[i];
+        // Alpha 1 at every corner is alpha 255 at every pixel (the colour's factor is 256).
+        if (!(v.a >= 1.0f) || v.w != 1.0f || !std::isfinite(v.x) || !std::isfinite(v.y)) return;
+        xs[i] = static_cast<float>(vpX_) + (v.x * 0.5f + 0.5f) * static_cast<float>(vpW_);
+        ys[i] = static_cast<float>(vpY_) + (v.y * 0.5f + 0.5f) * static_cast<float>(vpH_);
+        // Far outside, the guard-band clip would cut the triangles into others.
+        if (std::fabs(xs[i]) > 4096.0f + static_cast<float>(t.width) ||
+            std::fabs(ys[i]) > 4096.0f + static_cast<float>(t.height))
+            return;
+    }
+    const float xa = std::min({xs[0], xs[1], xs[2], xs[3]});
+    const float xb = std::max({xs[0], xs[1], xs[2], xs[3]});
+    const float ya = std::min({ys[0], ys[1], ys[2], ys[3]});
+    const float yb = std::max({ys[0], ys[1], ys[2], ys[3]});
+    if (!(xa < xb && ya < yb)) return;
+    int corner[4], seen = 0;
+    for (int i = 0; i < 4; ++i) {
+        if ((xs[i] != xa && xs[i] != xb) || (ys[i] != ya && ys[i] != yb)) return;
+        corner[i] = (xs[i] == xb ? 1 : 0) | (ys[i] == yb ? 2 : 0);
+        seen |= 1 << corner[i];
+    }
+    if (seen != 15) return;
+    // Each triangle three different corners, the one each leaves out opposite the other's: the
+    // two halves of one diagonal, which the fill rule shares out exactly.
+    const uint32_t* ix = d.indices.data();
+    int missing[2];
+    for (int tri = 0; tri < 2; ++tri) {
+        const uint32_t a = ix[tri * 3], b = ix[tri * 3 + 1], c = ix[tri * 3 + 2];
+        if (a > 3 || b > 3 || c > 3 || a == b || b == c || a == c) return;
+        missing[tri] = corner[6 - a - b - c];
+    }
+    if ((missing[0] ^ missing[1]) != 3) return;
+    // Pixel centres a pixel and a half inside the edges (snapping cannot reach them), within the
+    // viewport and the target.
+    const int x0 = std::max({Bound(std::ceil(xa) + 1.0f, 0, t.width), vpX_, 0});
+    const int x1 = std::min({Bound(std::floor(xb) - 1.0f, 0, t.width), vpX_ + vpW_, t.width});
+    const int y0 = std::max({Bound(std::ceil(ya) + 1.0f, 0, t.height), vpY_, 0});
+    const int y1 = std::min({Bound(std::floor(yb) - 1.0f, 0, t.height), vpY_ + vpH_, t.height});
+    if (x0 >= x1 || y0 >= y1) return;
+    if (!OpaqueTexture(e.key, int64_t{x1 - x0} * (y1 - y0))) return;
+    e.cx0 = x0;
+    e.cy0 = y0;
+    e.cx1 = x1;
+    e.cy1 = y1;
 }
 
 bool UiOverlayCache::Same(const Entry& a, const Entry& b) {
@@ -290,17 +379,36 @@ void UiOverlayCache::Present(RenderContext& context) {
             if (i < pn && (i >= n || !Same(prev[i], cur[i]))) Mark(prev[i]);
             if (i < n && (i >= pn || !Same(prev[i], cur[i]))) Mark(cur[i]);
         }
+        // What this frame's opaque draws hide. Where they do, the draws are last frame's too (a
+        // changed one is dirty), so the cached result holds whatever lies below.
+        cover_.assign(H, RasterRowSpan{});
+        for (size_t i = 0; i < n; ++i) {
+            Entry& e = cur[i];
+            Cover(e, t);
+            for (int y = e.cy0; y < e.cy1; ++y)
+                AddCover(cover_[static_cast<size_t>(y)], e.cx0, e.cx1);
+        }
         // Where the pixels below moved, and the cached result back everywhere else.
         for (size_t y = 0; y < H; ++y) {
             const RasterRowSpan* ext = &extent_[y * kRowSpans];
             const size_t row = y * W;
             RasterRowSpan& d = dirty_[y];
-            for (int k = 0; k < kRowSpans; ++k) {
-                if (Empty(ext[k])) continue;
+            const RasterRowSpan hidden = cover_[y];
+            const auto diff = [&](int a, int b) {
+                if (a >= b) return;
                 int first, last;
-                DiffRange(t.color + row + ext[k].x0, below_.data() + row + ext[k].x0,
-                          ext[k].x1 - ext[k].x0, first, last);
-                if (first < ext[k].x1 - ext[k].x0) Unite(d, ext[k].x0 + first, ext[k].x0 + last);
+                DiffRange(t.color + row + a, below_.data() + row + a, b - a, first, last);
+                if (first < b - a) Unite(d, a + first, a + last);
+            };
+            for (int k = 0; k < kRowSpans; ++k) {
+                const RasterRowSpan e = ext[k];
+                if (Empty(e)) continue;
+                if (Empty(hidden)) {
+                    diff(e.x0, e.x1);
+                } else {
+                    diff(e.x0, std::min(e.x1, hidden.x0));
+                    diff(std::max(e.x0, hidden.x1), e.x1);
+                }
             }
             const auto restore = [&](int a, int b) {
                 if (a < b)

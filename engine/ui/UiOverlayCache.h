@@ -20,7 +20,9 @@ class RenderContext;
 // a moving 3-D scene below redraws the UI only where it moved. Everywhere else the cached result
 // is copied back. The redraw uses the rasteriser's row limit, so every pixel equals a full draw.
 // Draws that the limit cannot reproduce exactly (opaque, depth-tested or depth-writing) make the
-// frame a full draw without a cache.
+// frame a full draw without a cache. Where a rectangle blended at alpha 255 everywhere (untextured
+// or an opaque texture) hides the pixels below, they are not compared: the result there cannot
+// depend on them (a banner over a moving scene costs only the copy back).
 class UiOverlayCache {
 public:
     // One graphic's triangles, ready for RenderContext::DrawTriangles.
@@ -70,9 +72,22 @@ private:
         Draw draw;
         Key key;
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixel bounds [x0, x1) x [y0, y1)
+        // Pixels the draw surely paints with alpha 255, whatever lies below: [cx0, cx1) x
+        // [cy0, cy1), empty for most draws.
+        int cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
+    };
+    // Whether a texture's every texel is opaque, as of one of its updates.
+    struct Opacity {
+        int texture = 0;
+        uint32_t updates = 0;
+        const uint8_t* texels = nullptr;
+        int tw = 0, th = 0;
+        bool opaque = false;
     };
 
     void Prepare(Entry& e, const RasterTarget& t) const;
+    void Cover(Entry& e, const RasterTarget& t);
+    bool OpaqueTexture(const Key& k, int64_t coverPixels);
     static bool Same(const Entry& a, const Entry& b);
     void DrawAll(RenderContext& context, const RasterRowSpan* limit);
     void Mark(const Entry& e);
@@ -93,6 +108,8 @@ private:
     std::vector<uint32_t> below_, result_;
     std::vector<RasterRowSpan> extent_;
     std::vector<RasterRowSpan> dirty_;
+    std::vector<RasterRowSpan> cover_;  // per row, what this frame's opaque draws hide
+    std::vector<Opacity> opacity_;
     size_t lastRedrawn_ = 0;
     bool lastDrewAll_ = true;
 };

@@ -261,6 +261,85 @@ TEST_F(OverlayCacheTest, TweensMovingAndFadingFrameByFrame) {
     TweenManager::SetCurrent(nullptr);
 }
 
+// Every texel opaque unless `clearTexel`: then one is alpha 0.
+std::shared_ptr<Texture2D> Solid(int w, int h, bool clearTexel) {
+    auto t = std::make_shared<Texture2D>(w, h);
+    std::vector<Color32> px(size_t(w) * h);
+    for (size_t i = 0; i < px.size(); ++i)
+        px[i] = Color32{uint8_t(i * 7), uint8_t(200 - i), uint8_t(i * 3), 255};
+    if (clearTexel) px[px.size() / 2].a = 0;
+    t->SetPixels32(px);
+    t->Apply();
+    return t;
+}
+
+// A banner at alpha 1 over the moving block hides it: the block's moves there redraw nothing,
+// and every change of the banner (or its move away) still gives the from-scratch frame, also
+// where the pixels below changed while hidden.
+TEST_F(OverlayCacheTest, WhatAnOpaqueRectangleHidesIsNotCompared) {
+    // Across the screen over the block's rows (60-90), drawn last.
+    Image* banner = MakeImage("Banner", front_->transform(), {0, -5}, {240, 60});
+    banner->SetColor(Color{0.95f, 0.8f, 0.1f, 1});
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool redrawsNothing;
+    };
+    const auto opaque = [&](bool on) {
+        banner->SetColor(Color{0.95f, 0.8f, 0.1f, on ? 1.0f : 0.5f});
+    };
+    const std::vector<Step> steps = {
+        {"below moves under the banner", [&] { blockX = 30; }, true},
+        {"banner translucent", [&] { opaque(false); }, false},
+        {"below moves under the translucent banner", [&] { blockX = 60; }, false},
+        {"banner opaque again", [&] { opaque(true); }, false},
+        {"below moves again", [&] { blockX = 90; }, true},
+        {"below and the banner's colour change",
+         [&] {
+             blockX = 120;
+             banner->SetColor(Color{0.2f, 0.3f, 0.9f, 1});
+         },
+         false},
+        {"banner moves off the block",
+         [&] {
+             banner->rectTransform()->SetAnchoredPosition({0, 50});
+         },
+         false},
+        {"below moves where the banner was", [&] { blockX = 100; }, false},
+        {"banner back",
+         [&] {
+             banner->rectTransform()->SetAnchoredPosition({0, -5});
+         },
+         false},
+        {"below moves under it once more", [&] { blockX = 40; }, true},
+        {"opaque texture", [&] { banner->SetSprite(Sprite::Create(Solid(8, 8, false))); }, false},
+        {"below moves under the textured banner", [&] { blockX = 70; }, true},
+        {"a clear texel", [&] { banner->SetSprite(Sprite::Create(Solid(8, 8, true))); }, false},
+        {"below moves under the texture with a hole", [&] { blockX = 20; }, false},
+        {"turned a little",
+         [&] {
+             banner->SetSprite(nullptr);
+             banner->rectTransform()->SetLocalEulerAngles({0, 0, 5});
+         },
+         false},
+        {"below moves under the slanted banner", [&] { blockX = 50; }, false},
+    };
+    Frame(true);
+    ASSERT_EQ(Frame(true), Frame(false));
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.change();
+        const std::vector<uint8_t> cached = Frame(true);
+        const size_t redrawn = cache().lastRedrawnPixels();
+        ASSERT_FALSE(cache().lastDrewAll());
+        ASSERT_EQ(cached, Frame(false));
+        if (s.redrawsNothing)
+            EXPECT_EQ(redrawn, 0u);
+        else
+            EXPECT_GT(redrawn, 0u);
+    }
+}
+
 TEST_F(OverlayCacheTest, AnOpaqueMaterialDrawsEverythingEveryFrame) {
     auto opaque = std::make_shared<Material>(Shader::Find("Unlit/Texture"));
     opaque->SetInt("_ZTest", int(CompareFunction::Always));
