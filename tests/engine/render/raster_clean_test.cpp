@@ -10,17 +10,13 @@
 #include "engine/render/Rasterizer.h"
 #include "engine/render/RasterizerWorkers.h"
 #include "engine/render/RenderTexture.h"
+#include "raster_random.h"
 
 namespace engine {
 namespace {
 
-uint32_t Next(uint32_t& s) {
-    s = s * 1664525u + 1013904223u;
-    return s >> 8;
-}
-float Unit(uint32_t& s) {
-    return float(Next(s) & 0xFFFF) / 65535.0f;
-}
+using rastertest::Next;
+using rastertest::Unit;
 
 // A few triangles somewhere on screen: a frame's draws move from frame to frame.
 std::vector<RasterVertex> Triangles(uint32_t seed, int count, float alpha) {
