@@ -1399,33 +1399,48 @@ void Rasterizer::Clear(bool color, bool depth, uint32_t rgba, float depthValue) 
     std::memcpy(&bits, &depthValue, sizeof bits);
     RasterCleanState* clean = target_.clean;
     const bool whole = x0 == 0 && y0 == 0 && x1 == target_.width && y1 == target_.height;
-    if (clean && whole && !tiling()) {
+    if (clean && whole) {
         const int W = target_.width, H = target_.height;
-        if (color)
-            WholeClear(target_.color, W, H, rgba, clean->colorKnown, clean->color,
-                       clean->colorBands);
-        if (depth)
-            WholeClear(reinterpret_cast<PixelWord*>(target_.depth), W, H, bits, clean->depthKnown,
-                       clean->depthBits, clean->depthBands);
+        if (!tiling()) {
+            if (color)
+                WholeClear(target_.color, W, H, rgba, clean->colorKnown, clean->color,
+                           clean->colorBands);
+            if (depth)
+                WholeClear(reinterpret_cast<PixelWord*>(target_.depth), W, H, bits,
+                           clean->depthKnown, clean->depthBits, clean->depthBands);
+            return;
+        }
+        // In tiles: a clear per written band when the last whole clear left the same value,
+        // one over everything otherwise; the tiles fill them in before what is drawn after.
+        const auto queue = [&](bool isColor, bool& known, uint32_t& value,
+                               std::vector<RasterRowSpan>& bands, uint32_t v) {
+            const auto push = [&](int cx0, int cy0, int cx1, int cy1) {
+                tiles_->clears.push_back(
+                    Tiles::ClearCmd{cx0, cy0, cx1, cy1, isColor, !isColor, rgba, bits});
+                tiles_->Bin(Tiles::kClear, 0, static_cast<uint32_t>(tiles_->clears.size() - 1),
+                            cy0, cy1 - 1);
+            };
+            if (known && value == v) {
+                for (size_t b = 0; b < bands.size(); ++b) {
+                    const RasterRowSpan sp = bands[b];
+                    if (sp.x0 >= sp.x1) continue;
+                    const int by = static_cast<int>(b) * RasterCleanState::kBandRows;
+                    push(sp.x0, by, sp.x1, std::min(H, by + RasterCleanState::kBandRows));
+                }
+            } else {
+                push(0, 0, W, H);
+            }
+            known = true;
+            value = v;
+            bands.assign(BandCount(H), RasterRowSpan{});
+        };
+        if (color) queue(true, clean->colorKnown, clean->color, clean->colorBands, rgba);
+        if (depth) queue(false, clean->depthKnown, clean->depthBits, clean->depthBands, bits);
         return;
     }
-    if (clean) {
-        // A whole clear leaves one value everywhere (the tiles fill it in before anything else
-        // lands); a partial one is a write like any other.
-        const auto note = [&](bool on, bool& known, uint32_t& value,
-                              std::vector<RasterRowSpan>& bands, uint32_t v) {
-            if (!on) return;
-            if (whole) {
-                known = true;
-                value = v;
-                bands.assign(BandCount(target_.height), RasterRowSpan{});
-            } else if (known) {
-                RasterCleanState::Mark(bands, x0, y0, x1, y1);
-            }
-        };
-        note(color, clean->colorKnown, clean->color, clean->colorBands, rgba);
-        note(depth, clean->depthKnown, clean->depthBits, clean->depthBands, bits);
-    }
+    // A partial clear is a write like any other.
+    if (clean && color) clean->MarkColor(x0, y0, x1, y1);
+    if (clean && depth) clean->MarkDepth(x0, y0, x1, y1);
     if (tiling()) {
         tiles_->clears.push_back(Tiles::ClearCmd{x0, y0, x1, y1, color, depth, rgba, bits});
         tiles_->Bin(Tiles::kClear, 0, static_cast<uint32_t>(tiles_->clears.size() - 1), y0,
