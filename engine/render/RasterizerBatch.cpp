@@ -64,6 +64,8 @@ struct Sse2Ops {
     }
     static I srai32_8(I a) { return _mm_srai_epi32(a, 8); }
     static I srli32_16(I a) { return _mm_srli_epi32(a, 16); }
+    static I slli32_8(I a) { return _mm_slli_epi32(a, 8); }
+    static I slli32_16(I a) { return _mm_slli_epi32(a, 16); }
     static I madd16(I a, I b) { return _mm_madd_epi16(a, b); }
     static I packs32(I a, I b) { return _mm_packs_epi32(a, b); }
     static I packus16(I a, I b) { return _mm_packus_epi16(a, b); }
@@ -190,6 +192,8 @@ struct Avx2Ops {
     static I max32(I a, I b) { return _mm256_max_epi32(a, b); }
     static I srai32_8(I a) { return _mm256_srai_epi32(a, 8); }
     static I srli32_16(I a) { return _mm256_srli_epi32(a, 16); }
+    static I slli32_8(I a) { return _mm256_slli_epi32(a, 8); }
+    static I slli32_16(I a) { return _mm256_slli_epi32(a, 16); }
     static I madd16(I a, I b) { return _mm256_madd_epi16(a, b); }
     static I packs32(I a, I b) { return _mm256_packs_epi32(a, b); }
     static I packus16(I a, I b) { return _mm256_packus_epi16(a, b); }

@@ -162,6 +162,17 @@ struct Shader {
                                    : V::mul(Plane(s, fx, yt), V::fset(256.0f));
                 return V::round(V::min(V::max(ch, bottom), top));
             };
+            if constexpr (Tex == 0) {
+                // White times f in 0..256 is (255 f + 128) >> 8, which is f - (f > 128): no
+                // 16-bit products needed.
+                const I half32 = V::iset(128);
+                auto byte = [&](int s) {
+                    const I f = fix(s);
+                    return V::add32(f, V::cmpgt32(f, half32));
+                };
+                const I r = byte(4), g = byte(5), b = byte(6);
+                return V::or_(V::or_(r, V::slli32_8(g)), V::or_(V::slli32_16(b), opaque));
+            }
             const I rg = V::packs32(fix(4), fix(5));
             const I ba = V::packs32(fix(6), V::iset(256));
             const I t1 = V::unpacklo16(rg, ba), t2 = V::unpackhi16(rg, ba);
