@@ -157,7 +157,11 @@ void EngineSession::SavePreferences() {
 }
 
 bool EngineSession::WriteScreenshot(const std::filesystem::path& file) const {
-    const std::span<const uint8_t> rgba = backBuffer_->colorBuffer();
+    const std::span<const uint8_t> rgba = backBuffer_->colorPixels();
+    if (rgba.size() < size_t(width_) * height_ * 4) {
+        log().error("screenshot {}: no frame has been drawn yet", file.string());
+        return false;
+    }
     // The screen shows no alpha: cameras may clear to a transparent colour, the window does not.
     std::vector<uint8_t> rgb(size_t(width_) * height_ * 3);
     for (size_t i = 0, n = size_t(width_) * height_; i < n; ++i) {

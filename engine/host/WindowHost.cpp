@@ -519,7 +519,9 @@ void WindowHost::DrawBackBuffer() {
 
 void WindowHost::Present() {
     if (!texture_) return;
-    const std::span<uint8_t> pixels = session_->backBuffer().colorBuffer();
+    const std::span<const uint8_t> pixels = session_->backBuffer().colorPixels();
+    if (pixels.size() < size_t(session_->width()) * session_->height() * 4)
+        return;  // nothing drawn
     SDL_UpdateTexture(texture_, nullptr, pixels.data(), session_->width() * 4);
     DrawBackBuffer();
     SDL_RenderPresent(renderer_);

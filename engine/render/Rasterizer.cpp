@@ -1343,6 +1343,51 @@ void Rasterizer::SetViewport(int x, int y, int width, int height) {
     vpH_ = std::max(0, height);
 }
 
+void RasterCleanState::Mark(std::vector<RasterRowSpan>& bands, int x0, int y0, int x1, int y1) {
+    if (x0 >= x1 || y0 >= y1) return;
+    const size_t b1 = static_cast<size_t>((y1 - 1) / kBandRows);
+    if (bands.size() <= b1) bands.resize(b1 + 1);
+    for (size_t b = static_cast<size_t>(y0 / kBandRows); b <= b1; ++b) {
+        RasterRowSpan& s = bands[b];
+        if (s.x0 >= s.x1) {
+            s = {x0, x1};
+        } else {
+            s.x0 = std::min(s.x0, x0);
+            s.x1 = std::max(s.x1, x1);
+        }
+    }
+}
+
+namespace {
+
+size_t BandCount(int height) {
+    return static_cast<size_t>((height + RasterCleanState::kBandRows - 1) /
+                               RasterCleanState::kBandRows);
+}
+
+// Fills a buffer's whole clear: only the bands written since the last one when that one left the
+// same value, everything otherwise; either way the buffer then holds `value` everywhere.
+void WholeClear(PixelWord* buffer, int width, int height, uint32_t value, bool& known,
+                uint32_t& knownValue, std::vector<RasterRowSpan>& bands) {
+    if (known && knownValue == value) {
+        for (size_t b = 0; b < bands.size(); ++b) {
+            const RasterRowSpan s = bands[b];
+            if (s.x0 >= s.x1) continue;
+            const int y0 = static_cast<int>(b) * RasterCleanState::kBandRows;
+            const int y1 = std::min(height, y0 + RasterCleanState::kBandRows);
+            for (int y = y0; y < y1; ++y)
+                Fill4(buffer + static_cast<size_t>(y) * width + s.x0, s.x1 - s.x0, value);
+        }
+    } else {
+        Fill4(buffer, static_cast<int>(static_cast<size_t>(width) * height), value);
+    }
+    known = true;
+    knownValue = value;
+    bands.assign(BandCount(height), RasterRowSpan{});
+}
+
+}  // namespace
+
 void Rasterizer::Clear(bool color, bool depth, uint32_t rgba, float depthValue) {
     int x0, y0, x1, y1;
     ClipRect(x0, y0, x1, y1);
@@ -1350,9 +1395,53 @@ void Rasterizer::Clear(bool color, bool depth, uint32_t rgba, float depthValue) 
     color = color && target_.color;
     depth = depth && target_.depth;
     if (!color && !depth) return;
+    uint32_t bits;
+    std::memcpy(&bits, &depthValue, sizeof bits);
+    RasterCleanState* clean = target_.clean;
+    const bool whole = x0 == 0 && y0 == 0 && x1 == target_.width && y1 == target_.height;
+    if (clean && whole) {
+        const int W = target_.width, H = target_.height;
+        if (!tiling()) {
+            if (color)
+                WholeClear(target_.color, W, H, rgba, clean->colorKnown, clean->color,
+                           clean->colorBands);
+            if (depth)
+                WholeClear(reinterpret_cast<PixelWord*>(target_.depth), W, H, bits,
+                           clean->depthKnown, clean->depthBits, clean->depthBands);
+            return;
+        }
+        // In tiles: a clear per written band when the last whole clear left the same value,
+        // one over everything otherwise; the tiles fill them in before what is drawn after.
+        const auto queue = [&](bool isColor, bool& known, uint32_t& value,
+                               std::vector<RasterRowSpan>& bands, uint32_t v) {
+            const auto push = [&](int cx0, int cy0, int cx1, int cy1) {
+                tiles_->clears.push_back(
+                    Tiles::ClearCmd{cx0, cy0, cx1, cy1, isColor, !isColor, rgba, bits});
+                tiles_->Bin(Tiles::kClear, 0, static_cast<uint32_t>(tiles_->clears.size() - 1),
+                            cy0, cy1 - 1);
+            };
+            if (known && value == v) {
+                for (size_t b = 0; b < bands.size(); ++b) {
+                    const RasterRowSpan sp = bands[b];
+                    if (sp.x0 >= sp.x1) continue;
+                    const int by = static_cast<int>(b) * RasterCleanState::kBandRows;
+                    push(sp.x0, by, sp.x1, std::min(H, by + RasterCleanState::kBandRows));
+                }
+            } else {
+                push(0, 0, W, H);
+            }
+            known = true;
+            value = v;
+            bands.assign(BandCount(H), RasterRowSpan{});
+        };
+        if (color) queue(true, clean->colorKnown, clean->color, clean->colorBands, rgba);
+        if (depth) queue(false, clean->depthKnown, clean->depthBits, clean->depthBands, bits);
+        return;
+    }
+    // A partial clear is a write like any other.
+    if (clean && color) clean->MarkColor(x0, y0, x1, y1);
+    if (clean && depth) clean->MarkDepth(x0, y0, x1, y1);
     if (tiling()) {
-        uint32_t bits;
-        std::memcpy(&bits, &depthValue, sizeof bits);
         tiles_->clears.push_back(Tiles::ClearCmd{x0, y0, x1, y1, color, depth, rgba, bits});
         tiles_->Bin(Tiles::kClear, 0, static_cast<uint32_t>(tiles_->clears.size() - 1), y0,
                     y1 - 1);
@@ -1360,12 +1449,8 @@ void Rasterizer::Clear(bool color, bool depth, uint32_t rgba, float depthValue) 
     }
     for (int y = y0; y < y1; ++y) {
         const size_t row = static_cast<size_t>(y) * target_.width;
-        if (color && target_.color) Fill4(target_.color + row + x0, x1 - x0, rgba);
-        if (depth && target_.depth) {
-            uint32_t bits;
-            std::memcpy(&bits, &depthValue, sizeof bits);
-            Fill4(reinterpret_cast<PixelWord*>(target_.depth + row + x0), x1 - x0, bits);
-        }
+        if (color) Fill4(target_.color + row + x0, x1 - x0, rgba);
+        if (depth) Fill4(reinterpret_cast<PixelWord*>(target_.depth + row + x0), x1 - x0, bits);
     }
 }
 
@@ -1389,6 +1474,10 @@ void Rasterizer::DrawTriangles(const RasterVertex* vertices, size_t vertexCount,
         Log::Get("Rasterizer").error("opaque draw refused while a row limit is set");
         return;
     }
+
+    // Every triangle's box is marked as written in the target's clean state.
+    markColor_ = target_.clean && target_.clean->colorKnown;
+    markDepth_ = target_.clean && target_.clean->depthKnown && target_.depth && state.zWrite;
 
     SpanCtx ctx;
     ctx.limit = rowLimit_;
@@ -1434,6 +1523,9 @@ void Rasterizer::DrawTriangles(const RasterVertex* vertices, size_t vertexCount,
         const bool white = ctx.factor[0] == 256 && ctx.factor[1] == 256 && ctx.factor[2] == 256 &&
                            ctx.factor[3] == 256;
         colMode = white ? 0 : 1;
+        // Blended pixels of alpha 0 are skipped, depth and all: such a draw (a faded-out panel)
+        // changes nothing.
+        if (blend && ctx.factor[3] == 0) return;
     }
 
     Setup setup;
@@ -1580,6 +1672,8 @@ void Rasterizer::DrawScreenTriangle(const Projected* tri[3], const RasterState& 
     const int by1 = static_cast<int>(std::min<int64_t>(clipY1, (maxY - kHalf) >> kSubBits));
     if (bx0 > bx1 || by0 > by1) return;
     ++stats.trianglesDrawn;
+    if (markColor_) target_.clean->MarkColor(bx0, by0, bx1 + 1, by1 + 1);
+    if (markDepth_) target_.clean->MarkDepth(bx0, by0, bx1 + 1, by1 + 1);
 
     if (setup.batch) {
         DrawBatched(X, Y, sx, sy, attr, o, area, bx0, by0, bx1, by1, setup);

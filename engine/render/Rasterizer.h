@@ -64,19 +64,42 @@ struct RasterState {
     const RasterTexture* texture = nullptr;  // null samples white
 };
 
+// The pixels [x0, x1) of one target row.
+struct RasterRowSpan {
+    int x0 = 0;
+    int x1 = 0;
+};
+
+// What a target's buffers hold outside what was written since their last whole clear: that
+// clear's value. A whole clear to the same value then refills only what was written since, a
+// span per band of rows. Whoever writes the buffers marks what they wrote (the rasteriser marks
+// its clears and triangles) or forgets the state.
+struct RasterCleanState {
+    static constexpr int kBandRows = 8;
+    bool colorKnown = false, depthKnown = false;
+    uint32_t color = 0, depthBits = 0;
+    std::vector<RasterRowSpan> colorBands, depthBands;  // written columns per band
+
+    void Forget() { colorKnown = depthKnown = false; }
+    // [x0, x1) x [y0, y1) was written.
+    void MarkColor(int x0, int y0, int x1, int y1) {
+        if (colorKnown) Mark(colorBands, x0, y0, x1, y1);
+    }
+    void MarkDepth(int x0, int y0, int x1, int y1) {
+        if (depthKnown) Mark(depthBands, x0, y0, x1, y1);
+    }
+    static void Mark(std::vector<RasterRowSpan>& bands, int x0, int y0, int x1, int y1);
+};
+
 // Buffers a frame is drawn into: RGBA8 colour (row 0 at the bottom) and an optional float depth
-// buffer of the same size. The rasteriser never owns them.
+// buffer of the same size. The rasteriser never owns them; `clean`, when set, is their owner's
+// record of what they hold.
 struct RasterTarget {
     PixelWord* color = nullptr;
     float* depth = nullptr;
     int width = 0;
     int height = 0;
-};
-
-// The pixels [x0, x1) of one target row.
-struct RasterRowSpan {
-    int x0 = 0;
-    int x1 = 0;
+    RasterCleanState* clean = nullptr;
 };
 
 // Counters of the last draws, for tests and benchmarks.
@@ -182,6 +205,8 @@ private:
     bool tilesOn_ = false;
 
     RasterTarget target_;
+    // Whether this draw's triangles are marked in the target's clean state.
+    bool markColor_ = false, markDepth_ = false;
     int vpX_ = 0, vpY_ = 0, vpW_ = 0, vpH_ = 0;
     bool scissor_ = false;
     int scX_ = 0, scY_ = 0, scW_ = 0, scH_ = 0;

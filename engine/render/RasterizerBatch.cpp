@@ -64,6 +64,8 @@ struct Sse2Ops {
     }
     static I srai32_8(I a) { return _mm_srai_epi32(a, 8); }
     static I srli32_16(I a) { return _mm_srli_epi32(a, 16); }
+    static I slli32_8(I a) { return _mm_slli_epi32(a, 8); }
+    static I slli32_16(I a) { return _mm_slli_epi32(a, 16); }
     static I madd16(I a, I b) { return _mm_madd_epi16(a, b); }
     static I packs32(I a, I b) { return _mm_packs_epi32(a, b); }
     static I packus16(I a, I b) { return _mm_packus_epi16(a, b); }
@@ -77,6 +79,7 @@ struct Sse2Ops {
     static I add16(I a, I b) { return _mm_add_epi16(a, b); }
     static I sub16(I a, I b) { return _mm_sub_epi16(a, b); }
     static I srli16_8(I a) { return _mm_srli_epi16(a, 8); }
+    static I slli16_8(I a) { return _mm_slli_epi16(a, 8); }
 
     static I load(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
     static void store(void* p, I a) { _mm_storeu_si128(static_cast<__m128i*>(p), a); }
@@ -189,6 +192,8 @@ struct Avx2Ops {
     static I max32(I a, I b) { return _mm256_max_epi32(a, b); }
     static I srai32_8(I a) { return _mm256_srai_epi32(a, 8); }
     static I srli32_16(I a) { return _mm256_srli_epi32(a, 16); }
+    static I slli32_8(I a) { return _mm256_slli_epi32(a, 8); }
+    static I slli32_16(I a) { return _mm256_slli_epi32(a, 16); }
     static I madd16(I a, I b) { return _mm256_madd_epi16(a, b); }
     static I packs32(I a, I b) { return _mm256_packs_epi32(a, b); }
     static I packus16(I a, I b) { return _mm256_packus_epi16(a, b); }
@@ -202,6 +207,7 @@ struct Avx2Ops {
     static I add16(I a, I b) { return _mm256_add_epi16(a, b); }
     static I sub16(I a, I b) { return _mm256_sub_epi16(a, b); }
     static I srli16_8(I a) { return _mm256_srli_epi16(a, 8); }
+    static I slli16_8(I a) { return _mm256_slli_epi16(a, 8); }
 
     static I load(const void* p) { return _mm256_loadu_si256(static_cast<const __m256i*>(p)); }
     static void store(void* p, I a) { _mm256_storeu_si256(static_cast<__m256i*>(p), a); }
@@ -214,14 +220,21 @@ struct Avx2Ops {
     static I gather(const PixelWord* base, I idx) {
         return _mm256_i32gather_epi32(reinterpret_cast<const int*>(base), idx, 4);
     }
-    // Texels at idx and idx + 1, each pair in one 64-bit element: half the elements of two
-    // 32-bit gathers. Pixels 0, 1, 4, 5 go in the first gather so that one shuffle per result
-    // restores the pixel order.
+    // Texels at idx and idx + 1, each pair one 64-bit load: on this family, plain loads beat
+    // the 64-bit gathers. Pixels 0, 1, 4, 5 go in the first half so that one shuffle per
+    // result restores the pixel order.
     static void gatherPairs(const PixelWord* base, I idx, I& a, I& b) {
-        const __m256i order = _mm256_permutevar8x32_epi32(idx, _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
-        const auto* p = reinterpret_cast<const long long*>(base);
-        const __m256 g0 = _mm256_castsi256_ps(_mm256_i32gather_epi64(p, _mm256_castsi256_si128(order), 4));
-        const __m256 g1 = _mm256_castsi256_ps(_mm256_i32gather_epi64(p, _mm256_extracti128_si256(order, 1), 4));
+        alignas(32) uint32_t k[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(k), idx);
+        const auto pair = [base, &k](int i, int j) {
+            const __m128i lo = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + k[i]));
+            return _mm_castpd_si128(
+                _mm_loadh_pd(_mm_castsi128_pd(lo), reinterpret_cast<const double*>(base + k[j])));
+        };
+        const __m256 g0 = _mm256_castsi256_ps(
+            _mm256_inserti128_si256(_mm256_castsi128_si256(pair(0, 1)), pair(4, 5), 1));
+        const __m256 g1 = _mm256_castsi256_ps(
+            _mm256_inserti128_si256(_mm256_castsi128_si256(pair(2, 3)), pair(6, 7), 1));
         a = _mm256_castps_si256(_mm256_shuffle_ps(g0, g1, _MM_SHUFFLE(2, 0, 2, 0)));
         b = _mm256_castps_si256(_mm256_shuffle_ps(g0, g1, _MM_SHUFFLE(3, 1, 3, 1)));
     }

@@ -42,10 +42,15 @@ inline F DepthMask(CompareFunction f, F d, F z) {
     }
 }
 
-// (a * (256 - w) + b * w + 128) >> 8 on 16-bit lanes; stays below 2^16.
+// (a * (256 - w) + b * w + 128) >> 8 on 16-bit lanes, as ((a << 8) + 128 + (b - a) w) >> 8:
+// the sum stays below 2^16, so the wrapping 16-bit terms give it exactly, with one multiply.
+// a8 is a << 8 | 128 (a byte unpack gives it for free).
+inline I Lerp16Shifted(I a8, I a, I b, I w) {
+    return V::srli16_8(V::add16(a8, V::mullo16(V::sub16(b, a), w)));
+}
 inline I Lerp16(I a, I b, I w) {
-    const I iw = V::sub16(V::iset16(256), w);
-    return V::srli16_8(V::add16(V::add16(V::mullo16(a, iw), V::mullo16(b, w)), V::iset16(128)));
+    const I a8 = V::add16(V::slli16_8(a), V::iset16(128));
+    return Lerp16Shifted(a8, a, b, w);
 }
 
 // Per-pixel 32-bit weights as 16-bit lanes repeated over the pixel's four channels, laid out
@@ -130,11 +135,16 @@ struct Shader {
                 I wuLo, wuHi, wvLo, wvHi;
                 SpreadWeights(V::and_(fu, low8), wuLo, wuHi);
                 SpreadWeights(V::and_(fv, low8), wvLo, wvHi);
-                const I z8 = V::zero();
-                const I topLo = Lerp16(V::unpacklo8(A, z8), V::unpacklo8(B, z8), wuLo);
-                const I topHi = Lerp16(V::unpackhi8(A, z8), V::unpackhi8(B, z8), wuHi);
-                const I botLo = Lerp16(V::unpacklo8(C, z8), V::unpacklo8(D, z8), wuLo);
-                const I botHi = Lerp16(V::unpackhi8(C, z8), V::unpackhi8(D, z8), wuHi);
+                const I z8 = V::zero(), h8 = V::iset16(0x8080);  // every byte 128
+                auto across = [&](I left, I right, I wLo, I wHi, I& rLo, I& rHi) {
+                    rLo = Lerp16Shifted(V::unpacklo8(h8, left), V::unpacklo8(left, z8),
+                                        V::unpacklo8(right, z8), wLo);
+                    rHi = Lerp16Shifted(V::unpackhi8(h8, left), V::unpackhi8(left, z8),
+                                        V::unpackhi8(right, z8), wHi);
+                };
+                I topLo, topHi, botLo, botHi;
+                across(A, B, wuLo, wuHi, topLo, topHi);
+                across(C, D, wuLo, wuHi, botLo, botHi);
                 lo = Lerp16(topLo, botLo, wvLo);
                 hi = Lerp16(topHi, botHi, wvHi);
             }
@@ -152,6 +162,17 @@ struct Shader {
                                    : V::mul(Plane(s, fx, yt), V::fset(256.0f));
                 return V::round(V::min(V::max(ch, bottom), top));
             };
+            if constexpr (Tex == 0) {
+                // White times f in 0..256 is (255 f + 128) >> 8, which is f - (f > 128): no
+                // 16-bit products needed.
+                const I half32 = V::iset(128);
+                auto byte = [&](int s) {
+                    const I f = fix(s);
+                    return V::add32(f, V::cmpgt32(f, half32));
+                };
+                const I r = byte(4), g = byte(5), b = byte(6);
+                return V::or_(V::or_(r, V::slli32_8(g)), V::or_(V::slli32_16(b), opaque));
+            }
             const I rg = V::packs32(fix(4), fix(5));
             const I ba = V::packs32(fix(6), V::iset(256));
             const I t1 = V::unpacklo16(rg, ba), t2 = V::unpackhi16(rg, ba);

@@ -158,14 +158,8 @@ bool RenderContext::Bind(RenderTexture* target, Camera* camera) {
     target_ = target;
     camera_ = camera;
     if (!target) return false;
-    std::span<uint8_t> color = target->colorBuffer();
-    if (color.empty()) return false;
-    std::span<float> depth = target->depthBuffer();
-    RasterTarget rt;
-    rt.color = reinterpret_cast<PixelWord*>(color.data());
-    rt.depth = depth.empty() ? nullptr : depth.data();
-    rt.width = target->width();
-    rt.height = target->height();
+    const RasterTarget rt = target->DrawTarget();
+    if (!rt.color) return false;
     raster_.SetTarget(rt);
     raster_.stats = {};
     convertedUsed_ = 0;

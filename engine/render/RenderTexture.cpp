@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/render/Rasterizer.h"
 
 namespace engine {
 
@@ -37,7 +38,8 @@ int CheckedSize(int v, const char* what) {
 RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format)
     : Texture(CheckedSize(width, "width"), CheckedSize(height, "height")),
       depth_(std::max(depth, 0)),
-      format_(format) {
+      format_(format),
+      clean_(std::make_unique<RasterCleanState>()) {
     wrapMode = TextureWrapMode::Clamp;
 }
 
@@ -57,6 +59,7 @@ bool RenderTexture::Create() {
 }
 
 void RenderTexture::Release() {
+    clean_->Forget();
     color_.clear();
     color_.shrink_to_fit();
     depthValues_.clear();
@@ -65,12 +68,25 @@ void RenderTexture::Release() {
 
 std::span<uint8_t> RenderTexture::colorBuffer() {
     Create();
+    clean_->Forget();
     return color_;
 }
 
 std::span<float> RenderTexture::depthBuffer() {
     Create();
+    clean_->Forget();
     return depthValues_;
+}
+
+RasterTarget RenderTexture::DrawTarget() {
+    Create();
+    RasterTarget t;
+    t.color = reinterpret_cast<PixelWord*>(color_.data());
+    t.depth = depthValues_.empty() ? nullptr : depthValues_.data();
+    t.width = width();
+    t.height = height();
+    t.clean = clean_.get();
+    return t;
 }
 
 void RenderTexture::Clear(bool clearDepth, bool clearColor, Color color, float depthValue) {
@@ -85,6 +101,7 @@ void RenderTexture::Clear(bool clearDepth, bool clearColor, Color color, float d
         }
     }
     if (clearDepth) std::fill(depthValues_.begin(), depthValues_.end(), depthValue);
+    clean_->Forget();
     IncrementUpdateCount();
 }
 

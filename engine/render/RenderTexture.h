@@ -8,6 +8,9 @@
 
 namespace engine {
 
+struct RasterCleanState;
+struct RasterTarget;
+
 // Colour formats a render texture can be asked for; all are stored as RGBA8 here.
 enum class RenderTextureFormat { ARGB32, Default };
 
@@ -32,9 +35,14 @@ public:
     void Release();
     bool IsCreated() const { return !color_.empty(); }
 
-    // The buffers in place, bottom row first; created on first access.
+    // The buffers in place, bottom row first; created on first access. The caller may write
+    // them, so what the last clear left is forgotten.
     std::span<uint8_t> colorBuffer();
     std::span<float> depthBuffer();
+    // The colour to read (empty before Create).
+    std::span<const uint8_t> colorPixels() const { return color_; }
+    // The buffers for the rasteriser, with the record of what they hold that it keeps up to date.
+    RasterTarget DrawTarget();
 
     // Clears colour and/or depth over the whole target.
     void Clear(bool clearDepth, bool clearColor, Color color, float depthValue = 1.0f);
@@ -65,6 +73,7 @@ private:
     RenderTextureFormat format_;
     std::vector<uint8_t> color_;
     std::vector<float> depthValues_;
+    std::unique_ptr<RasterCleanState> clean_;
 };
 
 }  // namespace engine

@@ -411,9 +411,10 @@ void UiOverlayCache::Present(RenderContext& context) {
                 }
             }
             const auto restore = [&](int a, int b) {
-                if (a < b)
-                    std::memcpy(t.color + row + a, result_.data() + row + a,
-                                static_cast<size_t>(b - a) * 4);
+                if (a >= b) return;
+                std::memcpy(t.color + row + a, result_.data() + row + a,
+                            static_cast<size_t>(b - a) * 4);
+                if (t.clean) t.clean->MarkColor(a, static_cast<int>(y), b, static_cast<int>(y) + 1);
             };
             for (int k = 0; k < kRowSpans; ++k) {
                 const RasterRowSpan e = ext[k];

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "engine/render/Rasterizer.h"
+#include "engine/render/RasterizerWorkers.h"
 
 namespace engine {
 namespace {
@@ -184,6 +187,129 @@ TEST_F(RasterBatch, EveryWidthAndPathDrawsTheSameImage) {
             }
         }
     Rasterizer::SetWholeGroups(true);
+}
+
+// FNV-1a over the colour words and the depth bits.
+uint64_t ImageHash(const std::vector<uint32_t>& color, const std::vector<float>& depth) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint32_t word) {
+        for (int b = 0; b < 4; ++b) h = (h ^ ((word >> (8 * b)) & 0xFF)) * 1099511628211ull;
+    };
+    for (uint32_t c : color) mix(c);
+    for (float z : depth) {
+        uint32_t bits;
+        std::memcpy(&bits, &z, sizeof bits);
+        mix(bits);
+    }
+    return h;
+}
+
+TEST_F(RasterBatch, DrawsTheImagesItAlwaysDrew) {
+    // A textured, vertex-coloured, receding grid and a few wide triangles over it, through
+    // every texture kind: each image is pinned by its hash, at every width, drawn at once and
+    // in tiles on one and on three threads. A faster pixel loop must leave every byte as it was.
+    const int W = 150, H = 110;
+    auto texels = [](int w, int h, uint32_t seed) {
+        std::vector<uint32_t> t(size_t(w) * h);
+        for (uint32_t& px : t) {
+            seed = seed * 1664525u + 1013904223u;
+            px = PackRGBA(uint8_t(seed >> 24), uint8_t(seed >> 16), uint8_t(seed >> 8), 255);
+        }
+        return t;
+    };
+    const std::vector<uint32_t> big = texels(64, 64, 5), odd = texels(7, 5, 9),
+                                row = texels(16, 1, 3);
+    struct Case {
+        const char* name;
+        RasterTexture tex;
+        bool textured;
+        uint64_t hash;
+    };
+    const Case cases[] = {
+        {"untextured", {}, false, 0xb05214ee46eb0930ull},
+        {"bilinear repeat 64x64",
+         {big.data(), 64, 64, true, false, false},
+         true,
+         0x3326fdc88b0c0d99ull},
+        {"bilinear clamp 64x64",
+         {big.data(), 64, 64, true, true, true},
+         true,
+         0x84eefe5a04184d73ull},
+        {"bilinear repeat 7x5",
+         {odd.data(), 7, 5, true, false, false},
+         true,
+         0xb0da944adcc398efull},
+        {"bilinear clamp u, repeat v 7x5",
+         {odd.data(), 7, 5, true, true, false},
+         true,
+         0x1aea0dc10075d43eull},
+        {"bilinear repeat 16x1",
+         {row.data(), 16, 1, true, false, false},
+         true,
+         0xdfec8662e33c859full},
+        {"point repeat 64x64",
+         {big.data(), 64, 64, false, false, false},
+         true,
+         0xe4a7f73dd158327cull},
+    };
+    // The grid: 24 x 18 quads in perspective, texture coordinates over several repeats (about
+    // two texels a pixel, the minified case), a colour per vertex; then four wide triangles.
+    std::vector<RasterVertex> v;
+    std::vector<uint32_t> idx;
+    const int n = 24, m = 18;
+    for (int j = 0; j <= m; ++j)
+        for (int i = 0; i <= n; ++i) {
+            const float s = float(i) / n, t = float(j) / m;
+            const float w = 1.0f + 1.5f * s + 0.3f * t;
+            RasterVertex q = Px(s * W, t * H, W, H, 0.2f + 0.5f * s);
+            q.x *= w, q.y *= w, q.z *= w, q.w = w;
+            q.u = s * 5.3f - 0.7f, q.v = t * 4.1f + 0.2f;
+            q.r = 0.4f + 0.6f * std::fabs(std::sin(3.0f * s)), q.g = 0.3f + 0.7f * t, q.b = 0.8f;
+            q.a = 1;
+            v.push_back(q);
+        }
+    for (int j = 0; j < m; ++j)
+        for (int i = 0; i < n; ++i) {
+            const uint32_t a = j * (n + 1) + i, b = a + 1, c = a + n + 1, d = c + 1;
+            idx.insert(idx.end(), {a, c, d, a, d, b});
+        }
+    for (int k = 0; k < 4; ++k) {
+        const uint32_t b = uint32_t(v.size());
+        for (int c = 0; c < 3; ++c) {
+            const float a = 2.1f * c + 0.7f * k;
+            RasterVertex q = Px(75 + 60 * std::cos(a), 55 + 50 * std::sin(a), W, H, -0.1f * k);
+            const float w = 1.2f + 0.4f * c;
+            q.x *= w, q.y *= w, q.z *= w, q.w = w;
+            q.u = 1.3f * c - 0.2f * k, q.v = 0.9f * k - 0.6f * c;
+            q.r = 0.2f * c, q.g = 1, q.b = 0.5f, q.a = 1;
+            v.push_back(q);
+        }
+        idx.insert(idx.end(), {b, b + 1, b + 2});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (RasterSimd level : Levels())
+            for (int tiles : {-1, 1, 3}) {
+                SCOPED_TRACE("level " + std::to_string(int(level)) + ", tiles " +
+                             std::to_string(tiles));
+                Rasterizer::SetSimd(level);
+                std::vector<uint32_t> color(size_t(W) * H);
+                std::vector<float> depth(size_t(W) * H);
+                std::unique_ptr<RasterizerWorkers> pool;
+                if (tiles > 1) pool = std::make_unique<RasterizerWorkers>(tiles);
+                Rasterizer r;
+                r.SetTarget({color.data(), depth.data(), W, H});
+                if (tiles > 0) r.BeginTiles(pool.get());
+                r.Clear(true, true, PackRGBA(9, 8, 7, 255), 1.0f);
+                RasterState st;
+                st.cull = CullMode::Off;
+                st.texture = c.textured ? &c.tex : nullptr;
+                r.DrawTriangles(v.data(), v.size(), idx.data(), idx.size(), st);
+                r.FinishTiles();
+                const uint64_t h = ImageHash(color, depth);
+                EXPECT_EQ(h, c.hash) << std::hex << "0x" << h;
+            }
+    }
 }
 
 }  // namespace

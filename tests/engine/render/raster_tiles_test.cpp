@@ -22,17 +22,13 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "raster_random.h"
 
 namespace engine {
 namespace {
 
-uint32_t Next(uint32_t& s) {
-    s = s * 1664525u + 1013904223u;
-    return s >> 8;
-}
-float Unit(uint32_t& s) {
-    return float(Next(s) & 0xFFFF) / 65535.0f;
-}
+using rastertest::Next;
+using rastertest::Unit;
 
 std::vector<uint32_t> Texels(int n, uint32_t seed, uint8_t alpha) {
     std::vector<uint32_t> t(static_cast<size_t>(n), 0u);
