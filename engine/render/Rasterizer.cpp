@@ -1022,8 +1022,18 @@ std::atomic<RasterSimd> gSimd{RasterSimd::Auto};
 void Fill4(PixelWord* p, int n, uint32_t value) {
     int i = 0;
 #if defined(__SSE2__)
+    // From a 16-byte boundary, a 64-byte line per step: the loop's speed then no longer depends
+    // on the buffer's alignment or on where the loop lands in the code.
+    for (; i < n && (reinterpret_cast<uintptr_t>(p + i) & 15) != 0; ++i) p[i] = value;
     const __m128i v = _mm_set1_epi32(static_cast<int>(value));
-    for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), v);
+    for (; i + 16 <= n; i += 16) {
+        auto* q = reinterpret_cast<__m128i*>(p + i);
+        _mm_store_si128(q, v);
+        _mm_store_si128(q + 1, v);
+        _mm_store_si128(q + 2, v);
+        _mm_store_si128(q + 3, v);
+    }
+    for (; i + 4 <= n; i += 4) _mm_store_si128(reinterpret_cast<__m128i*>(p + i), v);
 #endif
     for (; i < n; ++i) p[i] = value;
 }
