@@ -71,6 +71,21 @@ int Bound(float v, int lo, int hi) {
     return static_cast<int>(std::clamp(v, static_cast<float>(lo), static_cast<float>(hi)));
 }
 
+// Calls fn(a, b) for the parts of a row's spans that lie outside `hole` (which may be empty).
+template <class Fn>
+void ForEachOutside(const RasterRowSpan* spans, RasterRowSpan hole, const Fn& fn) {
+    for (int k = 0; k < kRowSpans; ++k) {
+        const RasterRowSpan e = spans[k];
+        if (Empty(e)) continue;
+        if (Empty(hole)) {
+            fn(e.x0, e.x1);
+        } else {
+            fn(e.x0, std::min(e.x1, hole.x0));
+            fn(std::max(e.x0, hole.x1), e.x1);
+        }
+    }
+}
+
 // The first and one past the last word in which two rows differ; first == n when they agree.
 void DiffRange(const uint32_t* a, const uint32_t* b, int n, int& first, int& last) {
     first = n;
@@ -400,32 +415,14 @@ void UiOverlayCache::Present(RenderContext& context) {
                 DiffRange(t.color + row + a, below_.data() + row + a, b - a, first, last);
                 if (first < b - a) Unite(d, a + first, a + last);
             };
-            for (int k = 0; k < kRowSpans; ++k) {
-                const RasterRowSpan e = ext[k];
-                if (Empty(e)) continue;
-                if (Empty(hidden)) {
-                    diff(e.x0, e.x1);
-                } else {
-                    diff(e.x0, std::min(e.x1, hidden.x0));
-                    diff(std::max(e.x0, hidden.x1), e.x1);
-                }
-            }
+            ForEachOutside(ext, hidden, diff);
             const auto restore = [&](int a, int b) {
                 if (a >= b) return;
                 std::memcpy(t.color + row + a, result_.data() + row + a,
                             static_cast<size_t>(b - a) * 4);
                 if (t.clean) t.clean->MarkColor(a, static_cast<int>(y), b, static_cast<int>(y) + 1);
             };
-            for (int k = 0; k < kRowSpans; ++k) {
-                const RasterRowSpan e = ext[k];
-                if (Empty(e)) continue;
-                if (Empty(d)) {
-                    restore(e.x0, e.x1);
-                } else {
-                    restore(e.x0, std::min(e.x1, d.x0));
-                    restore(std::max(e.x0, d.x1), e.x1);
-                }
-            }
+            ForEachOutside(ext, d, restore);
         }
         Store(below_, t);
         DrawAll(context, dirty_.data());
