@@ -92,9 +92,9 @@ struct Shader {
         return V::add(V::add(pc[s], V::mul(px[s], fx)), yt[s]);
     }
 
-    // The opaque colour of lanes at columns fx of the row whose terms are yt, and their depth.
-    __attribute__((always_inline)) I Colour(F fx, const F* yt, F& z) const {
-        z = Plane(0, fx, yt);
+    // The opaque colour of lanes at columns fx of the row whose terms are yt (their depth is
+    // Plane(0, fx, yt)).
+    __attribute__((always_inline)) I Colour(F fx, const F* yt) const {
         const F w = Persp ? V::div(one, Plane(1, fx, yt)) : one;
 
         I lo = V::iset16(255), hi = V::iset16(255);
@@ -214,8 +214,8 @@ void Flush(BatchDraw& d, const BatchTri& t, const Shader<Persp, Tex, FastWrap, C
         const F fx = V::i2f(V::and_(p, low16)), fy = V::i2f(V::srli32_16(p));
         F yt[kUsed];
         sh.RowTerms(fy, yt);
-        F z;
-        const I src = sh.Colour(fx, yt, z);
+        const F z = sh.Plane(0, fx, yt);
+        const I src = sh.Colour(fx, yt);
         const uint32_t first = V::lane0(idx);
         const bool contiguous = Full && V::laneLast(idx) - first == static_cast<uint32_t>(N - 1);
         // Listed pixels have passed the depth test already.
@@ -405,8 +405,7 @@ __attribute__((noinline)) void ShadeSpan(BatchDraw& d, const BatchTri& t, int j,
                 continue;
             }
         }
-        F zs;
-        const I src = sh.Colour(fx, yt, zs);
+        const I src = sh.Colour(fx, yt);
         V::store(color + k, src);
         if (zWrite) V::storef(depth + k, z);
         written += N;
