@@ -22,6 +22,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderTexture.h"
+#include "window_events.h"
 #include "window_scene.h"
 
 using namespace engine;
@@ -46,22 +47,6 @@ struct AppEvents : Behaviour {
         journal.push_back(focused ? "focus" : "blur");
     }
 };
-
-// Other test programs open windows on the same display, so real focus changes come and go;
-// the test sees only the ones it makes itself, marked in data2.
-constexpr int kPushed = 0x5eed;
-int DropForeignFocusEvents(void*, SDL_Event* e) {
-    if (e->type != SDL_WINDOWEVENT) return 1;
-    switch (e->window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_RESTORED:
-            return e->window.data2 == kPushed;
-        default:
-            return 1;
-    }
-}
 
 std::string Rgb(Color32 c) {
     return hosttest::Rgb(c.r, c.g, c.b);
@@ -91,8 +76,8 @@ protected:
         std::string why;
         host = WindowHost::Open(o, &why);
         if (!host) GTEST_SKIP() << "no window: " << why;
-        SDL_SetEventFilter(DropForeignFocusEvents, nullptr);
-        SDL_FilterEvents(DropForeignFocusEvents, nullptr);
+        SDL_SetEventFilter(DropForeignEvents, nullptr);
+        SDL_FilterEvents(DropForeignEvents, nullptr);
         // Whatever the display says about a new window (exposure, focus) is handled now.
         ASSERT_TRUE(host->Step());
         journal.clear();
@@ -125,6 +110,7 @@ protected:
         SDL_Event e{};
         e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
         e.button.windowID = host->windowId();
+        e.button.which = kPushed;
         e.button.button = SDL_BUTTON_LEFT;
         e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
         e.button.x = x;

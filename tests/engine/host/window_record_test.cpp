@@ -23,8 +23,10 @@
 #include "engine/input/TouchScriptText.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "window_events.h"
 
 using namespace engine;
+using namespace hosttest;
 namespace fs = std::filesystem;
 
 namespace {
@@ -68,11 +70,14 @@ protected:
         std::string why;
         host = WindowHost::Open(o, &why);
         if (!host) GTEST_SKIP() << "no window: " << why;
+        SDL_SetEventFilter(DropForeignEvents, nullptr);
+        SDL_FilterEvents(DropForeignEvents, nullptr);
         ASSERT_TRUE(host->Step());  // the display's own news about a new window
         GameObject::Create("Watch")->AddComponent<Watch>();
         fed.clear();
     }
     void TearDown() override {
+        if (host) SDL_SetEventFilter(nullptr, nullptr);
         host.reset();
         Reset();
         fs::remove_all(dir);
@@ -92,10 +97,12 @@ protected:
         e.type = type;
         if (type == SDL_MOUSEMOTION) {
             e.motion.windowID = host->windowId();
+            e.motion.which = kPushed;
             e.motion.x = x;
             e.motion.y = y;
         } else {
             e.button.windowID = host->windowId();
+            e.button.which = kPushed;
             e.button.button = button;
             e.button.x = x;
             e.button.y = y;
@@ -114,6 +121,7 @@ protected:
         e.type = SDL_WINDOWEVENT;
         e.window.windowID = host->windowId();
         e.window.event = what;
+        e.window.data2 = kPushed;
         Push(e);
     }
 
