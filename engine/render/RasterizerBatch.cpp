@@ -95,15 +95,12 @@ struct Sse2Ops {
         return _mm_set_epi32(static_cast<int>(base[k[3]]), static_cast<int>(base[k[2]]),
                              static_cast<int>(base[k[1]]), static_cast<int>(base[k[0]]));
     }
-    // Texels at idx and idx + 1.
-    static void gatherPairs(const PixelWord* base, I idx, I& a, I& b) {
-        a = gather(base, idx);
-        b = gather(base + 1, idx);
-    }
-    // Set bits of a lane mask (the baseline has no population-count instruction).
-    static int popcount(unsigned m) {
-        static constexpr uint8_t kBits[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
-        return kBits[m & 15];
+    // Texels at k and k + 1.
+    static void gatherPairs(const PixelWord* base, const uint32_t* k, I& a, I& b) {
+        a = _mm_set_epi32(static_cast<int>(base[k[3]]), static_cast<int>(base[k[2]]),
+                          static_cast<int>(base[k[1]]), static_cast<int>(base[k[0]]));
+        b = _mm_set_epi32(static_cast<int>(base[k[3] + 1]), static_cast<int>(base[k[2] + 1]),
+                          static_cast<int>(base[k[1] + 1]), static_cast<int>(base[k[0] + 1]));
     }
     // Appends the lanes of v whose bit is set in cov, in lane order; returns how many.
     static int Append(uint32_t* dst, unsigned cov, I v) {
@@ -220,13 +217,11 @@ struct Avx2Ops {
     static I gather(const PixelWord* base, I idx) {
         return _mm256_i32gather_epi32(reinterpret_cast<const int*>(base), idx, 4);
     }
-    // Texels at idx and idx + 1, each pair one 64-bit load: on this family, plain loads beat
+    // Texels at k and k + 1, each pair one 64-bit load: on this family, plain loads beat
     // the 64-bit gathers. Pixels 0, 1, 4, 5 go in the first half so that one shuffle per
     // result restores the pixel order.
-    static void gatherPairs(const PixelWord* base, I idx, I& a, I& b) {
-        alignas(32) uint32_t k[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(k), idx);
-        const auto pair = [base, &k](int i, int j) {
+    static void gatherPairs(const PixelWord* base, const uint32_t* k, I& a, I& b) {
+        const auto pair = [base, k](int i, int j) {
             const __m128i lo = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + k[i]));
             return _mm_castpd_si128(
                 _mm_loadh_pd(_mm_castsi128_pd(lo), reinterpret_cast<const double*>(base + k[j])));
@@ -238,7 +233,6 @@ struct Avx2Ops {
         a = _mm256_castps_si256(_mm256_shuffle_ps(g0, g1, _MM_SHUFFLE(2, 0, 2, 0)));
         b = _mm256_castps_si256(_mm256_shuffle_ps(g0, g1, _MM_SHUFFLE(3, 1, 3, 1)));
     }
-    static int popcount(unsigned m) { return __builtin_popcount(m); }
     static int Append(uint32_t* dst, unsigned cov, I v) {
         const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&kCompact.perm[cov]));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst),

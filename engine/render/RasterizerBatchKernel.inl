@@ -92,21 +92,27 @@ struct Shader {
         return V::add(V::add(pc[s], V::mul(px[s], fx)), yt[s]);
     }
 
-    // The opaque colour of lanes at columns fx of the row whose terms are yt (their depth is
-    // Plane(0, fx, yt)).
-    __attribute__((always_inline)) I Colour(F fx, const F* yt) const {
-        const F w = Persp ? V::div(one, Plane(1, fx, yt)) : one;
+    // What the colour of a group needs once its texel addresses are known. Flush fills a batch
+    // of these before loading the first texel: the long chain to each address then overlaps
+    // the loads and blends of the groups before it.
+    struct Stage {
+        // Texel offsets: rows y0 and y1 at column x0 (a) and x1 (b); point sampling uses a0.
+        alignas(32) uint32_t a0[N], a1[N], b0[N], b1[N];
+        I wu, wv;            // bilinear weights, 0..255
+        I fLo, fHi;          // interpolated colour factors, as the texel halves lay out
+        bool pairs = false;  // every right neighbour next in memory
+    };
 
-        I lo = V::iset16(255), hi = V::iset16(255);
+    // The first half of Colour: texel addresses and weights, and the colour factors.
+    __attribute__((always_inline)) void Prepare(F fx, const F* yt, Stage& s) const {
+        const F w = Persp ? V::div(one, Plane(1, fx, yt)) : one;
         if constexpr (Tex != 0) {
             const F uu = Persp ? V::mul(Plane(2, fx, yt), w) : Plane(2, fx, yt);
             const F vv = Persp ? V::mul(Plane(3, fx, yt), w) : Plane(3, fx, yt);
             if constexpr (Tex == 1) {
                 const I ix = Wrap(V::srai32_8(FixedFloor(V::mul(uu, twf))), d.wrapU, d.tw);
                 const I iy = Wrap(V::srai32_8(FixedFloor(V::mul(vv, thf))), d.wrapV, d.th);
-                const I texel = V::gather(d.tex, V::add32(V::madd16(iy, twv), ix));
-                lo = V::unpacklo8(texel, V::zero());
-                hi = V::unpackhi8(texel, V::zero());
+                V::store(s.a0, V::add32(V::madd16(iy, twv), ix));
             } else {
                 const I fu = V::sub32(FixedFloor(V::mul(uu, twf)), bias);
                 const I fv = V::sub32(FixedFloor(V::mul(vv, thf)), bias);
@@ -120,133 +126,164 @@ struct Shader {
                     y0 = Wrap(iv, d.wrapV, d.th), y1 = Wrap(V::add32(iv, oneI), d.wrapV, d.th);
                 }
                 const I r0 = V::madd16(y0, twv), r1 = V::madd16(y1, twv);
-                const I a0 = V::add32(r0, x0), a1 = V::add32(r1, x0);
-                I A, B, C, D;
-                if (V::movemask(V::castf(V::cmpeq32(x1, V::add32(x0, oneI)))) == (1 << N) - 1) {
-                    // Right neighbours next in memory (no wrap, no clamp in the group).
-                    V::gatherPairs(d.tex, a0, A, B);
-                    V::gatherPairs(d.tex, a1, C, D);
-                } else {
-                    A = V::gather(d.tex, a0);
-                    B = V::gather(d.tex, V::add32(r0, x1));
-                    C = V::gather(d.tex, a1);
-                    D = V::gather(d.tex, V::add32(r1, x1));
+                V::store(s.a0, V::add32(r0, x0));
+                V::store(s.a1, V::add32(r1, x0));
+                // Right neighbours next in memory (no wrap, no clamp in the group).
+                s.pairs = V::movemask(V::castf(V::cmpeq32(x1, V::add32(x0, oneI)))) == (1 << N) - 1;
+                if (!s.pairs) {
+                    V::store(s.b0, V::add32(r0, x1));
+                    V::store(s.b1, V::add32(r1, x1));
                 }
-                I wuLo, wuHi, wvLo, wvHi;
-                SpreadWeights(V::and_(fu, low8), wuLo, wuHi);
-                SpreadWeights(V::and_(fv, low8), wvLo, wvHi);
-                const I z8 = V::zero(), h8 = V::iset16(0x8080);  // every byte 128
-                auto across = [&](I left, I right, I wLo, I wHi, I& rLo, I& rHi) {
-                    rLo = Lerp16Shifted(V::unpacklo8(h8, left), V::unpacklo8(left, z8),
-                                        V::unpacklo8(right, z8), wLo);
-                    rHi = Lerp16Shifted(V::unpackhi8(h8, left), V::unpackhi8(left, z8),
-                                        V::unpackhi8(right, z8), wHi);
-                };
-                I topLo, topHi, botLo, botHi;
-                across(A, B, wuLo, wuHi, topLo, topHi);
-                across(C, D, wuLo, wuHi, botLo, botHi);
-                lo = Lerp16(topLo, botLo, wvLo);
-                hi = Lerp16(topHi, botHi, wvHi);
+                s.wu = V::and_(fu, low8);
+                s.wv = V::and_(fv, low8);
             }
         }
-        const I half = V::iset16(128);
-        if constexpr (Col == 1) {
-            lo = V::srli16_8(V::add16(V::mullo16(lo, factors), half));
-            hi = V::srli16_8(V::add16(V::mullo16(hi, factors), half));
-        } else {
+        if constexpr (Col == 2) {
             // Colour times w times 256 (a power of two, so the order of the products is moot).
             const F scale = V::mul(w, V::fset(256.0f));
             const F top = V::fset(256.0f), bottom = V::fset(0.0f);
-            auto fix = [&](int s) {
-                const F ch = Persp ? V::mul(Plane(s, fx, yt), scale)
-                                   : V::mul(Plane(s, fx, yt), V::fset(256.0f));
+            auto fix = [&](int c) {
+                const F ch = Persp ? V::mul(Plane(c, fx, yt), scale)
+                                   : V::mul(Plane(c, fx, yt), V::fset(256.0f));
                 return V::round(V::min(V::max(ch, bottom), top));
             };
             if constexpr (Tex == 0) {
                 // White times f in 0..256 is (255 f + 128) >> 8, which is f - (f > 128): no
                 // 16-bit products needed.
                 const I half32 = V::iset(128);
-                auto byte = [&](int s) {
-                    const I f = fix(s);
+                auto byte = [&](int c) {
+                    const I f = fix(c);
                     return V::add32(f, V::cmpgt32(f, half32));
                 };
                 const I r = byte(4), g = byte(5), b = byte(6);
-                return V::or_(V::or_(r, V::slli32_8(g)), V::or_(V::slli32_16(b), opaque));
+                s.fLo = V::or_(V::or_(r, V::slli32_8(g)), V::or_(V::slli32_16(b), opaque));
+            } else {
+                const I rg = V::packs32(fix(4), fix(5));
+                const I ba = V::packs32(fix(6), V::iset(256));
+                const I t1 = V::unpacklo16(rg, ba), t2 = V::unpackhi16(rg, ba);
+                s.fLo = V::unpacklo16(t1, t2);
+                s.fHi = V::unpackhi16(t1, t2);
             }
-            const I rg = V::packs32(fix(4), fix(5));
-            const I ba = V::packs32(fix(6), V::iset(256));
-            const I t1 = V::unpacklo16(rg, ba), t2 = V::unpackhi16(rg, ba);
-            const I fLo = V::unpacklo16(t1, t2), fHi = V::unpackhi16(t1, t2);
-            lo = V::srli16_8(V::add16(V::mullo16(lo, fLo), half));
-            hi = V::srli16_8(V::add16(V::mullo16(hi, fHi), half));
+        }
+    }
+
+    // The second half: the texels, filtered and modulated, as opaque pixels.
+    __attribute__((always_inline)) I Finish(const Stage& s) const {
+        if constexpr (Tex == 0 && Col == 2) return s.fLo;
+        I lo = V::iset16(255), hi = V::iset16(255);
+        if constexpr (Tex == 1) {
+            const I texel = V::gather(d.tex, V::load(s.a0));
+            lo = V::unpacklo8(texel, V::zero());
+            hi = V::unpackhi8(texel, V::zero());
+        } else if constexpr (Tex == 2) {
+            I A, B, C, D;
+            if (s.pairs) {
+                V::gatherPairs(d.tex, s.a0, A, B);
+                V::gatherPairs(d.tex, s.a1, C, D);
+            } else {
+                A = V::gather(d.tex, V::load(s.a0));
+                B = V::gather(d.tex, V::load(s.b0));
+                C = V::gather(d.tex, V::load(s.a1));
+                D = V::gather(d.tex, V::load(s.b1));
+            }
+            I wuLo, wuHi, wvLo, wvHi;
+            SpreadWeights(s.wu, wuLo, wuHi);
+            SpreadWeights(s.wv, wvLo, wvHi);
+            const I z8 = V::zero(), h8 = V::iset16(0x8080);  // every byte 128
+            auto across = [&](I left, I right, I wLo, I wHi, I& rLo, I& rHi) {
+                rLo = Lerp16Shifted(V::unpacklo8(h8, left), V::unpacklo8(left, z8),
+                                    V::unpacklo8(right, z8), wLo);
+                rHi = Lerp16Shifted(V::unpackhi8(h8, left), V::unpackhi8(left, z8),
+                                    V::unpackhi8(right, z8), wHi);
+            };
+            I topLo, topHi, botLo, botHi;
+            across(A, B, wuLo, wuHi, topLo, topHi);
+            across(C, D, wuLo, wuHi, botLo, botHi);
+            lo = Lerp16(topLo, botLo, wvLo);
+            hi = Lerp16(topHi, botHi, wvHi);
+        }
+        const I half = V::iset16(128);
+        if constexpr (Col == 1) {
+            lo = V::srli16_8(V::add16(V::mullo16(lo, factors), half));
+            hi = V::srli16_8(V::add16(V::mullo16(hi, factors), half));
+        } else {
+            lo = V::srli16_8(V::add16(V::mullo16(lo, s.fLo), half));
+            hi = V::srli16_8(V::add16(V::mullo16(hi, s.fHi), half));
         }
         return V::or_(V::packus16(lo, hi), opaque);
     }
 
+    // The opaque colour of lanes at columns fx of the row whose terms are yt (their depth is
+    // Plane(0, fx, yt)).
+    __attribute__((always_inline)) I Colour(F fx, const F* yt) const {
+        Stage s;
+        Prepare(fx, yt, s);
+        return Finish(s);
+    }
 };
 
-// Shades every listed pixel of the triangle and empties the list.
+// Shades every listed pixel of the triangle and empties the list, a batch of groups at a time:
+// first every group's depth and texel addresses, then the texels, the colour and the stores.
 template <bool Persp, int Tex, bool FastWrap, int Col>
 void Flush(BatchDraw& d, const BatchTri& t, const Shader<Persp, Tex, FastWrap, Col>& sh) {
+    using Sh = Shader<Persp, Tex, FastWrap, Col>;
     const int n = d.count;
     d.count = 0;
     if (n == 0) return;
     PixelWord* const color = d.color;
     float* const depth = d.depth;
     const bool zWrite = d.zWrite;
-    constexpr int kUsed = Shader<Persp, Tex, FastWrap, Col>::kUsed;
     const I base = V::iset(t.by0 * d.width + t.bx0);
     const I rowMul = V::iset((d.width << 16) | 1);  // (row, column) -> row * width + column
     const I low16 = V::iset(0xFFFF);
     const I ramp = V::ramp();
-    size_t written = 0;
-
-    // One group of N listed pixels from entry i; Full: all N lanes are listed.
-    auto shade = [&](int i, auto fullTag) {
-        constexpr bool Full = decltype(fullTag)::value;
-        I p = V::load(d.queue + i);
-        I validI = V::iset(-1);
-        if constexpr (!Full) {
-            validI = V::cmpgt32(V::iset(n - i), ramp);
-            p = V::and_(p, validI);  // dead lanes: the box's first pixel
+    constexpr int kBatch = 8;  // groups
+    struct Staged {
+        typename Sh::Stage st;
+        alignas(32) uint32_t idx[N];
+        alignas(32) float z[N];
+    };
+    Staged staged[kBatch];
+    for (int start = 0; start < n; start += kBatch * N) {
+        const int end = std::min(n, start + kBatch * N);
+        Staged* s = staged;
+        for (int i = start; i < end; i += N, ++s) {
+            I p = V::load(d.queue + i);
+            if (i + N > n)
+                p = V::and_(p,
+                            V::cmpgt32(V::iset(n - i), ramp));  // dead lanes: the box's first pixel
+            V::store(s->idx, V::add32(base, V::madd16(p, rowMul)));
+            const F fx = V::i2f(V::and_(p, low16)), fy = V::i2f(V::srli32_16(p));
+            F yt[Sh::kUsed];
+            sh.RowTerms(fy, yt);
+            V::storef(s->z, sh.Plane(0, fx, yt));
+            sh.Prepare(fx, yt, s->st);
         }
-        const I idx = V::add32(base, V::madd16(p, rowMul));
-        const F fx = V::i2f(V::and_(p, low16)), fy = V::i2f(V::srli32_16(p));
-        F yt[kUsed];
-        sh.RowTerms(fy, yt);
-        const F z = sh.Plane(0, fx, yt);
-        const I src = sh.Colour(fx, yt);
-        const uint32_t first = V::lane0(idx);
-        const bool contiguous = Full && V::laneLast(idx) - first == static_cast<uint32_t>(N - 1);
-        // Listed pixels have passed the depth test already.
-        const int bits = V::movemask(V::castf(validI));
-        if (contiguous && bits == (1 << N) - 1) {
-            V::store(color + first, src);
-            if (zWrite) V::storef(depth + first, z);
-        } else {
-            alignas(32) uint32_t si[N], sc[N];
-            alignas(32) float sz[N];
-            V::store(si, idx);
+        s = staged;
+        for (int i = start; i < end; i += N, ++s) {
+            const I src = sh.Finish(s->st);
+            const uint32_t* const si = s->idx;
+            // Listed pixels have passed the depth test already.
+            if (i + N <= n && si[N - 1] - si[0] == static_cast<uint32_t>(N - 1)) {
+                V::store(color + si[0], src);
+                if (zWrite) V::storef(depth + si[0], V::loadf(s->z));
+                continue;
+            }
+            alignas(32) uint32_t sc[N];
             V::store(sc, src);
-            V::storef(sz, z);
-            if (bits == (1 << N) - 1) {  // the usual case: straight-line stores
+            if (i + N <= n) {  // the usual case: straight-line stores
                 for (int k = 0; k < N; ++k) color[si[k]] = sc[k];
                 if (zWrite)
-                    for (int k = 0; k < N; ++k) depth[si[k]] = sz[k];
+                    for (int k = 0; k < N; ++k) depth[si[k]] = s->z[k];
             } else {
-                for (unsigned b = static_cast<unsigned>(bits); b; b &= b - 1) {
-                    const int k = __builtin_ctz(b);
+                for (int k = 0; k < n - i; ++k) {
                     color[si[k]] = sc[k];
-                    if (zWrite) depth[si[k]] = sz[k];
+                    if (zWrite) depth[si[k]] = s->z[k];
                 }
             }
         }
-        written += static_cast<size_t>(V::popcount(static_cast<unsigned>(bits)));
-    };
-    int i = 0;
-    for (; i + N <= n; i += N) shade(i, std::true_type{});
-    if (i < n) shade(i, std::false_type{});
-    d.written += written;
+    }
+    d.written += static_cast<size_t>(n);
 }
 
 // The depth test at listing time, N lanes of one row at once: contiguous loads instead of a
