@@ -37,6 +37,11 @@ struct Sse2Ops {
     static F i2f(I a) { return _mm_cvtepi32_ps(a); }
     static I trunc(F a) { return _mm_cvttps_epi32(a); }
     static I round(F a) { return _mm_cvtps_epi32(a); }
+    // Floor of a float within +-1e9: no rounding instruction at this level.
+    static I floorInt(F a) {
+        const I t = _mm_cvttps_epi32(a);
+        return _mm_add_epi32(t, _mm_castps_si128(_mm_cmpgt_ps(_mm_cvtepi32_ps(t), a)));
+    }
     static F cmpgt(F a, F b) { return _mm_cmpgt_ps(a, b); }
     static F cmplt(F a, F b) { return _mm_cmplt_ps(a, b); }
     static F cmple(F a, F b) { return _mm_cmple_ps(a, b); }
@@ -80,6 +85,15 @@ struct Sse2Ops {
     static I sub16(I a, I b) { return _mm_sub_epi16(a, b); }
     static I srli16_8(I a) { return _mm_srli_epi16(a, 8); }
     static I slli16_8(I a) { return _mm_slli_epi16(a, 8); }
+
+    // The low byte of each 32-bit lane as 16-bit lanes, four per pixel, laid out as unpacklo8
+    // and unpackhi8 of texels lay out the pixels.
+    static void spreadLowBytes(I w, I& lo, I& hi) {
+        const I p = _mm_packs_epi32(_mm_and_si128(w, _mm_set1_epi32(255)), _mm_setzero_si128());
+        const I q = _mm_unpacklo_epi16(p, p);
+        lo = _mm_unpacklo_epi32(q, q);
+        hi = _mm_unpackhi_epi32(q, q);
+    }
 
     static I load(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
     static void store(void* p, I a) { _mm_storeu_si128(static_cast<__m128i*>(p), a); }
@@ -167,6 +181,7 @@ struct Avx2Ops {
     static F i2f(I a) { return _mm256_cvtepi32_ps(a); }
     static I trunc(F a) { return _mm256_cvttps_epi32(a); }
     static I round(F a) { return _mm256_cvtps_epi32(a); }
+    static I floorInt(F a) { return _mm256_cvttps_epi32(_mm256_floor_ps(a)); }
     // The predicates SSE's fixed comparisons use, NaN answers included.
     static F cmpgt(F a, F b) { return _mm256_cmp_ps(a, b, _CMP_GT_OS); }
     static F cmplt(F a, F b) { return _mm256_cmp_ps(a, b, _CMP_LT_OS); }
@@ -205,6 +220,16 @@ struct Avx2Ops {
     static I sub16(I a, I b) { return _mm256_sub_epi16(a, b); }
     static I srli16_8(I a) { return _mm256_srli_epi16(a, 8); }
     static I slli16_8(I a) { return _mm256_slli_epi16(a, 8); }
+
+    // One byte shuffle each, half by half: the byte, then a zero byte (index bit 7 set).
+    static void spreadLowBytes(I w, I& lo, I& hi) {
+        const auto c = [](int byte) { return static_cast<short>(0x8000 | byte); };
+        const short l0 = c(0), l1 = c(4), h0 = c(8), h1 = c(12);
+        lo = _mm256_shuffle_epi8(
+            w, _mm256_setr_epi16(l0, l0, l0, l0, l1, l1, l1, l1, l0, l0, l0, l0, l1, l1, l1, l1));
+        hi = _mm256_shuffle_epi8(
+            w, _mm256_setr_epi16(h0, h0, h0, h0, h1, h1, h1, h1, h0, h0, h0, h0, h1, h1, h1, h1));
+    }
 
     static I load(const void* p) { return _mm256_loadu_si256(static_cast<const __m256i*>(p)); }
     static void store(void* p, I a) { _mm256_storeu_si256(static_cast<__m256i*>(p), a); }

@@ -9,9 +9,7 @@ constexpr int N = V::N;
 
 // Floor of a float; bounded first so huge values and NaN stay defined.
 inline I FixedFloor(F f) {
-    f = V::min(V::max(f, V::fset(-1.0e9f)), V::fset(1.0e9f));
-    const I t = V::trunc(f);
-    return V::add32(t, V::casti(V::cmpgt(V::i2f(t), f)));
+    return V::floorInt(V::min(V::max(f, V::fset(-1.0e9f)), V::fset(1.0e9f)));
 }
 
 // Wrapped or clamped texel index; mode as BatchDraw::wrapU.
@@ -53,14 +51,6 @@ inline I Lerp16(I a, I b, I w) {
     return Lerp16Shifted(a8, a, b, w);
 }
 
-// Per-pixel 32-bit weights as 16-bit lanes repeated over the pixel's four channels, laid out
-// as unpacklo/unpackhi of the texels lay out the pixels.
-inline void SpreadWeights(I w, I& lo, I& hi) {
-    const I p = V::packs32(w, w);
-    const I q = V::unpacklo16(p, p);
-    lo = V::unpacklo32(q, q);
-    hi = V::unpackhi32(q, q);
-}
 
 // A triangle's shading, set up once: the colour of lanes at box-relative pixel centres.
 template <bool Persp, int Tex, bool FastWrap, int Col>
@@ -70,12 +60,12 @@ struct Shader {
     const BatchDraw& d;
     F pc[kUsed], px[kUsed], py[kUsed];
     F one, twf, thf;
-    I twv, mu, mv, low8, bias, oneI, opaque, factors;
+    I twv, mu, mv, bias, oneI, opaque, factors;
 
     Shader(const BatchDraw& draw, const BatchTri& t)
         : d(draw), one(V::fset(1.0f)), twf(V::fset(draw.twf)), thf(V::fset(draw.thf)),
           twv(V::iset(draw.tw)), mu(V::iset(draw.tw - 1)), mv(V::iset(draw.th - 1)),
-          low8(V::iset(255)), bias(V::iset(128)), oneI(V::iset(1)),
+          bias(V::iset(128)), oneI(V::iset(1)),
           opaque(V::iset(static_cast<int>(0xFF000000u))), factors(V::factors(draw.factor)) {
         for (int s = 0; s < kUsed; ++s) {
             pc[s] = V::fset(t.c[s]);
@@ -98,7 +88,7 @@ struct Shader {
     struct Stage {
         // Texel offsets: rows y0 and y1 at column x0 (a) and x1 (b); point sampling uses a0.
         alignas(32) uint32_t a0[N], a1[N], b0[N], b1[N];
-        I wu, wv;            // bilinear weights, 0..255
+        I wu, wv;            // bilinear weights in the low byte of each lane
         I fLo, fHi;          // interpolated colour factors, as the texel halves lay out
         bool pairs = false;  // every right neighbour next in memory
     };
@@ -134,8 +124,8 @@ struct Shader {
                     V::store(s.b0, V::add32(r0, x1));
                     V::store(s.b1, V::add32(r1, x1));
                 }
-                s.wu = V::and_(fu, low8);
-                s.wv = V::and_(fv, low8);
+                s.wu = fu;
+                s.wv = fv;
             }
         }
         if constexpr (Col == 2) {
@@ -187,8 +177,8 @@ struct Shader {
                 D = V::gather(d.tex, V::load(s.b1));
             }
             I wuLo, wuHi, wvLo, wvHi;
-            SpreadWeights(s.wu, wuLo, wuHi);
-            SpreadWeights(s.wv, wvLo, wvHi);
+            V::spreadLowBytes(s.wu, wuLo, wuHi);
+            V::spreadLowBytes(s.wv, wvLo, wvHi);
             const I z8 = V::zero(), h8 = V::iset16(0x8080);  // every byte 128
             auto across = [&](I left, I right, I wLo, I wHi, I& rLo, I& rHi) {
                 rLo = Lerp16Shifted(V::unpacklo8(h8, left), V::unpacklo8(left, z8),
