@@ -334,8 +334,15 @@ void ListSmall(BatchDraw& d, const BatchTri& t, int j0, int j1,
     uint32_t* const queue = d.queue;
     const DepthLister depth(d, t);
     const bool zTest = d.zTest;
-    auto append = [&](unsigned cov, int j, int g) {
-        if (zTest && !(cov &= depth.Pass(j, g * N))) return;
+    // Any = true: no branch on the coverage, so an empty group appends nothing at the cost of
+    // its depth test. That pays where groups are seldom empty and their emptiness is hard to
+    // foresee (one-group boxes, empty only at their tips).
+    auto append = [&](unsigned cov, int j, int g, auto anyTag) {
+        if constexpr (decltype(anyTag)::value) {
+            if (zTest) cov &= depth.Pass(j, g * N);
+        } else if (zTest && !(cov &= depth.Pass(j, g * N))) {
+            return;
+        }
         // The colour line is written only after the list is shaded: fetch it meanwhile.
         __builtin_prefetch(d.color + static_cast<size_t>(t.by0 + j) * d.width + t.bx0 + g * N, 1, 3);
         if (count > kQueueCap - N) {
@@ -362,8 +369,12 @@ void ListSmall(BatchDraw& d, const BatchTri& t, int j0, int j1,
                     a2 = V::add32(a2, stepX[2]);
                 }
             }
-            for (int g = 0; g < G; ++g)
-                if (cov[g]) append(cov[g], j, g);
+            if constexpr (G == 1) {
+                append(cov[0], j, 0, std::true_type{});
+            } else {
+                for (int g = 0; g < G; ++g)
+                    if (cov[g]) append(cov[g], j, g, std::false_type{});
+            }
             e0 = V::add32(e0, stepY0[0]);
             e1 = V::add32(e1, stepY0[1]);
             e2 = V::add32(e2, stepY0[2]);
@@ -380,7 +391,7 @@ void ListSmall(BatchDraw& d, const BatchTri& t, int j0, int j1,
     for (int j = j0; j <= j1; ++j) {
         for (int g = 0; g < groups; ++g) {
             const unsigned cov = ~outside(e0, e1, e2) & (g == groups - 1 ? lastMask : (1u << N) - 1);
-            if (cov) append(cov, j, g);
+            if (cov) append(cov, j, g, std::false_type{});
             e0 = V::add32(e0, stepX[0]);
             e1 = V::add32(e1, stepX[1]);
             e2 = V::add32(e2, stepX[2]);
