@@ -71,6 +71,7 @@ struct Sse2Ops {
     static I srli32_16(I a) { return _mm_srli_epi32(a, 16); }
     static I slli32_8(I a) { return _mm_slli_epi32(a, 8); }
     static I slli32_16(I a) { return _mm_slli_epi32(a, 16); }
+    static I sll32(I a, int n) { return _mm_sll_epi32(a, _mm_cvtsi32_si128(n)); }
     static I madd16(I a, I b) { return _mm_madd_epi16(a, b); }
     static I packs32(I a, I b) { return _mm_packs_epi32(a, b); }
     static I packus16(I a, I b) { return _mm_packus_epi16(a, b); }
@@ -206,6 +207,7 @@ struct Avx2Ops {
     static I srli32_16(I a) { return _mm256_srli_epi32(a, 16); }
     static I slli32_8(I a) { return _mm256_slli_epi32(a, 8); }
     static I slli32_16(I a) { return _mm256_slli_epi32(a, 16); }
+    static I sll32(I a, int n) { return _mm256_sll_epi32(a, _mm_cvtsi32_si128(n)); }
     static I madd16(I a, I b) { return _mm256_madd_epi16(a, b); }
     static I packs32(I a, I b) { return _mm256_packs_epi32(a, b); }
     static I packus16(I a, I b) { return _mm256_packus_epi16(a, b); }

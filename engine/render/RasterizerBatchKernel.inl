@@ -60,13 +60,16 @@ struct Shader {
     const BatchDraw& d;
     F pc[kUsed], px[kUsed], py[kUsed];
     F one, twf, thf;
-    I twv, mu, mv, bias, oneI, opaque, factors;
+    I twv, mu, mv, sizeMask, bias, oneI, opaque, factors;
+    int twShift = 0;  // log2 of the width, for repeated powers of two
 
     Shader(const BatchDraw& draw, const BatchTri& t)
         : d(draw), one(V::fset(1.0f)), twf(V::fset(draw.twf)), thf(V::fset(draw.thf)),
           twv(V::iset(draw.tw)), mu(V::iset(draw.tw - 1)), mv(V::iset(draw.th - 1)),
+          sizeMask(V::iset(draw.tw * draw.th - 1)),
           bias(V::iset(128)), oneI(V::iset(1)),
           opaque(V::iset(static_cast<int>(0xFF000000u))), factors(V::factors(draw.factor)) {
+        while ((1 << twShift) < draw.tw && twShift < 15) ++twShift;
         for (int s = 0; s < kUsed; ++s) {
             pc[s] = V::fset(t.c[s]);
             px[s] = V::fset(t.ddx[s]);
@@ -109,20 +112,32 @@ struct Shader {
                 const I iu = V::srai32_8(fu), iv = V::srai32_8(fv);
                 I x0, x1, y0, y1;
                 if constexpr (FastWrap) {
-                    x0 = V::and_(iu, mu), x1 = V::and_(V::add32(iu, oneI), mu);
-                    y0 = V::and_(iv, mv), y1 = V::and_(V::add32(iv, oneI), mv);
+                    // Powers of two: the row below is one row on, wrapped at the texture's end,
+                    // and the right neighbour is next in memory unless the column wraps.
+                    x0 = V::and_(iu, mu);
+                    const I r0 = V::sll32(V::and_(iv, mv), twShift);
+                    const I r1 = V::and_(V::add32(r0, twv), sizeMask);
+                    V::store(s.a0, V::add32(r0, x0));
+                    V::store(s.a1, V::add32(r1, x0));
+                    s.pairs = V::movemask(V::castf(V::cmpeq32(x0, mu))) == 0;
+                    if (!s.pairs) {
+                        x1 = V::and_(V::add32(iu, oneI), mu);
+                        V::store(s.b0, V::add32(r0, x1));
+                        V::store(s.b1, V::add32(r1, x1));
+                    }
                 } else {
                     x0 = Wrap(iu, d.wrapU, d.tw), x1 = Wrap(V::add32(iu, oneI), d.wrapU, d.tw);
                     y0 = Wrap(iv, d.wrapV, d.th), y1 = Wrap(V::add32(iv, oneI), d.wrapV, d.th);
-                }
-                const I r0 = V::madd16(y0, twv), r1 = V::madd16(y1, twv);
-                V::store(s.a0, V::add32(r0, x0));
-                V::store(s.a1, V::add32(r1, x0));
-                // Right neighbours next in memory (no wrap, no clamp in the group).
-                s.pairs = V::movemask(V::castf(V::cmpeq32(x1, V::add32(x0, oneI)))) == (1 << N) - 1;
-                if (!s.pairs) {
-                    V::store(s.b0, V::add32(r0, x1));
-                    V::store(s.b1, V::add32(r1, x1));
+                    const I r0 = V::madd16(y0, twv), r1 = V::madd16(y1, twv);
+                    V::store(s.a0, V::add32(r0, x0));
+                    V::store(s.a1, V::add32(r1, x0));
+                    // Right neighbours next in memory (no wrap, no clamp in the group).
+                    s.pairs =
+                        V::movemask(V::castf(V::cmpeq32(x1, V::add32(x0, oneI)))) == (1 << N) - 1;
+                    if (!s.pairs) {
+                        V::store(s.b0, V::add32(r0, x1));
+                        V::store(s.b1, V::add32(r1, x1));
+                    }
                 }
                 s.wu = fu;
                 s.wv = fv;
@@ -148,11 +163,12 @@ struct Shader {
                 const I r = byte(4), g = byte(5), b = byte(6);
                 s.fLo = V::or_(V::or_(r, V::slli32_8(g)), V::or_(V::slli32_16(b), opaque));
             } else {
-                const I rg = V::packs32(fix(4), fix(5));
-                const I ba = V::packs32(fix(6), V::iset(256));
-                const I t1 = V::unpacklo16(rg, ba), t2 = V::unpackhi16(rg, ba);
-                s.fLo = V::unpacklo16(t1, t2);
-                s.fHi = V::unpackhi16(t1, t2);
+                // Each 0..256: (r, g) and (b, 256) as 16-bit pairs, then pixel by pixel as the
+                // texel halves lay them out.
+                const I rg = V::or_(fix(4), V::slli32_16(fix(5)));
+                const I ba = V::or_(fix(6), V::iset(256 << 16));
+                s.fLo = V::unpacklo32(rg, ba);
+                s.fHi = V::unpackhi32(rg, ba);
             }
         }
     }
