@@ -207,7 +207,9 @@ uint64_t ImageHash(const std::vector<uint32_t>& color, const std::vector<float>&
 TEST_F(RasterBatch, DrawsTheImagesItAlwaysDrew) {
     // A textured, vertex-coloured, receding grid and a few wide triangles over it, through
     // every texture kind: each image is pinned by its hash, at every width, drawn at once and
-    // in tiles on one and on three threads. A faster pixel loop must leave every byte as it was.
+    // in tiles on one and on three threads, with row spans shading their whole groups and with
+    // every pixel listed first (so the wide triangles overflow the list). A faster pixel loop
+    // must leave every byte as it was.
     const int W = 150, H = 110;
     auto texels = [](int w, int h, uint32_t seed) {
         std::vector<uint32_t> t(size_t(w) * h);
@@ -218,7 +220,8 @@ TEST_F(RasterBatch, DrawsTheImagesItAlwaysDrew) {
         return t;
     };
     const std::vector<uint32_t> big = texels(64, 64, 5), odd = texels(7, 5, 9),
-                                row = texels(16, 1, 3);
+                                row = texels(16, 1, 3), tall = texels(4, 32, 11),
+                                one = texels(1, 1, 13);
     struct Case {
         const char* name;
         RasterTexture tex;
@@ -247,6 +250,15 @@ TEST_F(RasterBatch, DrawsTheImagesItAlwaysDrew) {
          {row.data(), 16, 1, true, false, false},
          true,
          0xdfec8662e33c859full},
+        // Repeats of powers of two wrap their columns and rows inside most groups here.
+        {"bilinear repeat 4x32",
+         {tall.data(), 4, 32, true, false, false},
+         true,
+         0x80df05d92a974f96ull},
+        {"bilinear repeat 1x1",
+         {one.data(), 1, 1, true, false, false},
+         true,
+         0x3b61d4942b5d119full},
         {"point repeat 64x64",
          {big.data(), 64, 64, false, false, false},
          true,
@@ -289,26 +301,28 @@ TEST_F(RasterBatch, DrawsTheImagesItAlwaysDrew) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (RasterSimd level : Levels())
-            for (int tiles : {-1, 1, 3}) {
-                SCOPED_TRACE("level " + std::to_string(int(level)) + ", tiles " +
-                             std::to_string(tiles));
-                Rasterizer::SetSimd(level);
-                std::vector<uint32_t> color(size_t(W) * H);
-                std::vector<float> depth(size_t(W) * H);
-                std::unique_ptr<RasterizerWorkers> pool;
-                if (tiles > 1) pool = std::make_unique<RasterizerWorkers>(tiles);
-                Rasterizer r;
-                r.SetTarget({color.data(), depth.data(), W, H});
-                if (tiles > 0) r.BeginTiles(pool.get());
-                r.Clear(true, true, PackRGBA(9, 8, 7, 255), 1.0f);
-                RasterState st;
-                st.cull = CullMode::Off;
-                st.texture = c.textured ? &c.tex : nullptr;
-                r.DrawTriangles(v.data(), v.size(), idx.data(), idx.size(), st);
-                r.FinishTiles();
-                const uint64_t h = ImageHash(color, depth);
-                EXPECT_EQ(h, c.hash) << std::hex << "0x" << h;
-            }
+            for (int tiles : {-1, 1, 3})
+                for (bool whole : {true, false}) {
+                    SCOPED_TRACE("level " + std::to_string(int(level)) + ", tiles " +
+                                 std::to_string(tiles) + (whole ? "" : ", every pixel listed"));
+                    Rasterizer::SetSimd(level);
+                    Rasterizer::SetWholeGroups(whole);
+                    std::vector<uint32_t> color(size_t(W) * H);
+                    std::vector<float> depth(size_t(W) * H);
+                    std::unique_ptr<RasterizerWorkers> pool;
+                    if (tiles > 1) pool = std::make_unique<RasterizerWorkers>(tiles);
+                    Rasterizer r;
+                    r.SetTarget({color.data(), depth.data(), W, H});
+                    if (tiles > 0) r.BeginTiles(pool.get());
+                    r.Clear(true, true, PackRGBA(9, 8, 7, 255), 1.0f);
+                    RasterState st;
+                    st.cull = CullMode::Off;
+                    st.texture = c.textured ? &c.tex : nullptr;
+                    r.DrawTriangles(v.data(), v.size(), idx.data(), idx.size(), st);
+                    r.FinishTiles();
+                    const uint64_t h = ImageHash(color, depth);
+                    EXPECT_EQ(h, c.hash) << std::hex << "0x" << h;
+                }
     }
 }
 
