@@ -1289,41 +1289,34 @@ struct RasterReuse::Impl {
         return v[count[current]++];
     }
 
-    // A tile's rows: a drawn one's into the copy (when this frame is kept); of the others, what
-    // was written over since the last frame goes back.
+    // A tile's colour: a drawn one's into the copy (when this frame is kept); of the others',
+    // what was written over since the last frame goes back. (Depth is not kept: a tile whose
+    // depth was written over is drawn.)
     void CopyRows(size_t tile, int rowsPerTile, const RasterTarget& t, bool drawn) {
         const int y0 = static_cast<int>(tile) * rowsPerTile;
         const int y1 = std::min(t.height, y0 + rowsPerTile);
         if (y0 >= y1 || (drawn && !store)) return;
         const size_t at = static_cast<size_t>(y0) * t.width;
-        const size_t bytes = static_cast<size_t>(y1 - y0) * t.width * 4;
         if (drawn) {
-            std::memcpy(color.data() + at, t.color + at, bytes);
-            if (t.depth) std::memcpy(depth.data() + at, t.depth + at, bytes);
+            std::memcpy(color.data() + at, t.color + at,
+                        static_cast<size_t>(y1 - y0) * t.width * 4);
             return;
         }
         if (owedAll) {
-            std::memcpy(t.color + at, color.data() + at, bytes);
-            if (t.depth) std::memcpy(t.depth + at, depth.data() + at, bytes);
+            std::memcpy(t.color + at, color.data() + at,
+                        static_cast<size_t>(y1 - y0) * t.width * 4);
             return;
         }
-        const auto back = [&](const std::vector<RasterRowSpan>& owed, PixelWord* to,
-                              const uint32_t* from) {
-            constexpr int kBand = RasterCleanState::kBandRows;
-            for (int b = y0 / kBand; b * kBand < y1 && static_cast<size_t>(b) < owed.size(); ++b) {
-                const RasterRowSpan s = owed[static_cast<size_t>(b)];
-                if (s.x0 >= s.x1) continue;
-                for (int y = std::max(y0, b * kBand); y < std::min(y1, (b + 1) * kBand); ++y) {
-                    const size_t row = static_cast<size_t>(y) * t.width;
-                    std::memcpy(to + row + s.x0, from + row + s.x0,
-                                static_cast<size_t>(s.x1 - s.x0) * 4);
-                }
+        constexpr int kBand = RasterCleanState::kBandRows;
+        for (int b = y0 / kBand; b * kBand < y1 && static_cast<size_t>(b) < owed.size(); ++b) {
+            const RasterRowSpan s = owed[static_cast<size_t>(b)];
+            if (s.x0 >= s.x1) continue;
+            for (int y = std::max(y0, b * kBand); y < std::min(y1, (b + 1) * kBand); ++y) {
+                const size_t row = static_cast<size_t>(y) * t.width;
+                std::memcpy(t.color + row + s.x0, color.data() + row + s.x0,
+                            static_cast<size_t>(s.x1 - s.x0) * 4);
             }
-        };
-        back(owedColor, t.color, color.data());
-        if (t.depth)
-            back(owedDepth, reinterpret_cast<PixelWord*>(t.depth),
-                 reinterpret_cast<const uint32_t*>(depth.data()));
+        }
     }
 
     std::vector<Call> calls[2];  // this frame's and the last one's
@@ -1335,11 +1328,10 @@ struct RasterReuse::Impl {
     int width = 0, height = 0, rowsPerTile = 0;
     bool hasDepth = false;
     std::vector<uint32_t> color;
-    std::vector<float> depth;
     bool store = false;  // whether this frame's drawn tiles go into it
-    // What was written over the kept frame in the target since (all of it, when not known).
+    // The colour written over the kept frame in the target since (all of it, when not known).
     bool owedAll = true;
-    std::vector<RasterRowSpan> owedColor, owedDepth;
+    std::vector<RasterRowSpan> owed;
 
     int backoff = 0, wait = 0;  // frames to stand aside, after frames that changed nearly all
     int lastDrawn = 0, lastTiles = 0;
@@ -1482,6 +1474,24 @@ void Rasterizer::FinishReuse() {
             if (i < n) mark(cur[i]);
         }
     }
+    // What others wrote over the kept frame since it was drawn (read before the calls mark
+    // their own writes). Tiles whose depth they wrote are drawn again.
+    RasterCleanState* clean = target_.clean;
+    m.owedAll = !clean || clean->watcher != &m;
+    if (same && !m.owedAll) {
+        m.owed = clean->colorTouched;
+        const std::vector<RasterRowSpan>& d = clean->depthTouched;
+        for (size_t b = 0; b < d.size(); ++b) {
+            if (d[b].x0 >= d[b].x1) continue;
+            const int y0 = static_cast<int>(b) * RasterCleanState::kBandRows;
+            const int y1 = std::min(H, y0 + RasterCleanState::kBandRows);
+            for (int k = y0 / rpt; k <= (y1 - 1) / rpt && static_cast<size_t>(k) < tiles; ++k)
+                drawn[static_cast<size_t>(k)] = 1;
+        }
+    } else if (same && target_.depth) {
+        drawn.assign(tiles, 1);
+    }
+
     size_t drawnCount = 0;
     for (const char d : drawn) drawnCount += d != 0;
     // Frames that change nearly everywhere would pay the copies for nothing: stand aside for a
@@ -1494,19 +1504,7 @@ void Rasterizer::FinishReuse() {
         m.backoff = 0;
     }
     m.store = keepable && !changing;
-    if (m.store) {
-        m.color.resize(static_cast<size_t>(W) * H);
-        m.depth.resize(target_.depth ? static_cast<size_t>(W) * H : 0);
-    }
-
-    // What others wrote over the kept frame since it was drawn (read before the calls mark
-    // their own writes).
-    RasterCleanState* clean = target_.clean;
-    m.owedAll = !clean || clean->watcher != &m;
-    if (same && !m.owedAll) {
-        m.owedColor = clean->colorTouched;
-        m.owedDepth = clean->depthTouched;
-    }
+    if (m.store) m.color.resize(static_cast<size_t>(W) * H);
 
     // The calls again, for real; draws that touch no drawn tile are left out.
     const int vp[4] = {vpX_, vpY_, vpW_, vpH_};

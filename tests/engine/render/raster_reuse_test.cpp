@@ -160,9 +160,10 @@ TEST(RasterReuse, EveryFrameHoldsTheBytesOfAFullDrawAndOnlyChangesAreDrawn) {
             Overlay(kept, frame);
             Overlay(full, frame);
         }
-        // Most frames changed a few rows, or nothing at all.
+        // Most frames changed a few rows, or nothing at all (the overlay writes depth every other
+        // frame: the tiles it wrote are drawn again).
         EXPECT_GE(partial, 16);
-        EXPECT_GE(untouched, 6);
+        EXPECT_GE(untouched, 3);
     }
 }
 
