@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/render/RasterizerBatch.h"
@@ -1237,10 +1238,362 @@ struct Rasterizer::Tiles {
     }
 };
 
+struct RasterReuse::Impl {
+    // One clear or draw as submitted, with the state it was submitted in.
+    struct Call {
+        bool clear = false;
+        bool color = false, depth = false;  // a clear's buffers and values
+        uint32_t rgba = 0, depthBits = 0;
+        RasterState state;  // a draw's; its texture is `tex` when hasTex
+        bool hasTex = false;
+        RasterTexture tex;
+        std::vector<RasterVertex> vertices;
+        std::vector<uint32_t> indices;
+        int vp[4] = {};
+        bool scissor = false;
+        int sc[4] = {};
+        const RasterRowSpan* limit = nullptr;
+        int box[4] = {};     // the viewport within the scissor: [x0, x1) x [y0, y1)
+        int y0 = 0, y1 = 0;  // the rows it may touch, [y0, y1)
+    };
+
+    static bool Same(const Call& a, const Call& b) {
+        if (a.clear != b.clear || a.limit || b.limit || a.scissor != b.scissor) return false;
+        if (std::memcmp(a.vp, b.vp, sizeof a.vp) != 0 || std::memcmp(a.box, b.box, sizeof a.box))
+            return false;
+        if (a.clear)
+            return a.color == b.color && a.depth == b.depth && a.rgba == b.rgba &&
+                   a.depthBits == b.depthBits;
+        const RasterState &s = a.state, &t = b.state;
+        if (s.cull != t.cull || s.zTest != t.zTest || s.zWrite != t.zWrite || s.blend != t.blend ||
+            a.hasTex != b.hasTex)
+            return false;
+        if (a.hasTex) {
+            const RasterTexture &x = a.tex, &y = b.tex;
+            // Unknown content is never the same.
+            if (x.version == 0 || x.version != y.version || x.texels != y.texels ||
+                x.width != y.width || x.height != y.height || x.bilinear != y.bilinear ||
+                x.clampU != y.clampU || x.clampV != y.clampV)
+                return false;
+        }
+        const auto equal = [](const auto& x, const auto& y) {
+            return x.size() == y.size() &&
+                   (x.empty() || std::memcmp(x.data(), y.data(), x.size() * sizeof x[0]) == 0);
+        };
+        return equal(a.vertices, b.vertices) && equal(a.indices, b.indices);
+    }
+
+    Call& Add() {
+        std::vector<Call>& v = calls[current];
+        if (count[current] == v.size()) v.emplace_back();
+        return v[count[current]++];
+    }
+
+    // A tile's colour: a drawn one's into the copy (when this frame is kept); of the others',
+    // what was written over since the last frame goes back. (Depth is not kept: a tile whose
+    // depth was written over is drawn.)
+    void CopyRows(size_t tile, int rowsPerTile, const RasterTarget& t, bool drawn) {
+        const int y0 = static_cast<int>(tile) * rowsPerTile;
+        const int y1 = std::min(t.height, y0 + rowsPerTile);
+        if (y0 >= y1 || (drawn && !store)) return;
+        const size_t at = static_cast<size_t>(y0) * t.width;
+        if (drawn) {
+            std::memcpy(color.data() + at, t.color + at,
+                        static_cast<size_t>(y1 - y0) * t.width * 4);
+            return;
+        }
+        if (owedAll) {
+            std::memcpy(t.color + at, color.data() + at,
+                        static_cast<size_t>(y1 - y0) * t.width * 4);
+            return;
+        }
+        constexpr int kBand = RasterCleanState::kBandRows;
+        for (int b = y0 / kBand; b * kBand < y1 && static_cast<size_t>(b) < owed.size(); ++b) {
+            const RasterRowSpan s = owed[static_cast<size_t>(b)];
+            if (s.x0 >= s.x1) continue;
+            for (int y = std::max(y0, b * kBand); y < std::min(y1, (b + 1) * kBand); ++y) {
+                const size_t row = static_cast<size_t>(y) * t.width;
+                std::memcpy(t.color + row + s.x0, color.data() + row + s.x0,
+                            static_cast<size_t>(s.x1 - s.x0) * 4);
+            }
+        }
+    }
+
+    std::vector<Call> calls[2];  // this frame's and the last one's
+    size_t count[2] = {0, 0};
+    int current = 0;
+
+    // The kept frame.
+    bool valid = false;
+    int width = 0, height = 0, rowsPerTile = 0;
+    bool hasDepth = false;
+    std::vector<uint32_t> color;
+    bool store = false;  // whether this frame's drawn tiles go into it
+    // The colour written over the kept frame in the target since (all of it, when not known).
+    bool owedAll = true;
+    std::vector<RasterRowSpan> owed;
+
+    int backoff = 0, wait = 0;  // frames to stand aside, after frames that changed nearly all
+    int lastDrawn = 0, lastTiles = 0;
+};
+
+namespace {
+std::atomic<bool> gReuse{true};
+}  // namespace
+
+RasterReuse::RasterReuse() : impl_(std::make_unique<Impl>()) {}
+RasterReuse::~RasterReuse() = default;
+
+bool RasterReuse::Wanted() {
+    if (!enabled() || impl_->wait > 0) {
+        if (impl_->wait > 0) --impl_->wait;
+        impl_->valid = false;
+        return false;
+    }
+    return true;
+}
+
+void RasterReuse::Invalidate() {
+    impl_->valid = false;
+}
+int RasterReuse::lastDrawnTiles() const {
+    return impl_->lastDrawn;
+}
+int RasterReuse::lastTiles() const {
+    return impl_->lastTiles;
+}
+void RasterReuse::SetEnabled(bool on) {
+    gReuse.store(on, std::memory_order_relaxed);
+}
+bool RasterReuse::enabled() {
+    return gReuse.load(std::memory_order_relaxed);
+}
+
+void Rasterizer::Record(const RasterVertex* vertices, size_t vertexCount, const uint32_t* indices,
+                        size_t indexCount, const RasterState* state, bool color, bool depth,
+                        uint32_t rgba, float depthValue) {
+    RasterReuse::Impl::Call& c = reuse_->impl_->Add();
+    c.clear = state == nullptr;
+    c.vp[0] = vpX_;
+    c.vp[1] = vpY_;
+    c.vp[2] = vpW_;
+    c.vp[3] = vpH_;
+    c.scissor = scissor_;
+    c.sc[0] = scissor_ ? scX_ : 0;
+    c.sc[1] = scissor_ ? scY_ : 0;
+    c.sc[2] = scissor_ ? scW_ : 0;
+    c.sc[3] = scissor_ ? scH_ : 0;
+    c.limit = rowLimit_;
+    int x0, y0, x1, y1;
+    ClipRect(x0, y0, x1, y1);
+    if (x0 >= x1 || y0 >= y1) x0 = y0 = x1 = y1 = 0;
+    c.box[0] = x0;
+    c.box[1] = y0;
+    c.box[2] = x1;
+    c.box[3] = y1;
+    c.vertices.clear();
+    c.indices.clear();
+    if (c.clear) {
+        c.color = color;
+        c.depth = depth;
+        c.rgba = rgba;
+        std::memcpy(&c.depthBits, &depthValue, sizeof c.depthBits);
+        c.y0 = y0;
+        c.y1 = y1;
+        return;
+    }
+    c.state = *state;
+    c.state.texture = nullptr;
+    c.hasTex = state->texture != nullptr;
+    if (c.hasTex) c.tex = *state->texture;
+    if (vertices) c.vertices.assign(vertices, vertices + vertexCount);
+    if (indices) c.indices.assign(indices, indices + indexCount);
+    // The rows between the projected vertices (clipping cuts within them), or the whole box when
+    // one lies at or behind the eye.
+    float lo = std::numeric_limits<float>::infinity(), hi = -lo;
+    bool whole = false;
+    for (const RasterVertex& v : c.vertices) {
+        if (!(v.w > 0.0f)) {
+            whole = true;
+            break;
+        }
+        const float py = vpY_ + (v.y * (1.0f / v.w) * 0.5f + 0.5f) * vpH_;
+        if (!std::isfinite(py)) {
+            whole = true;
+            break;
+        }
+        lo = std::min(lo, py);
+        hi = std::max(hi, py);
+    }
+    if (c.vertices.empty() || c.indices.empty()) {
+        y0 = y1 = 0;
+    } else if (!whole) {
+        y0 = std::max(y0, static_cast<int>(std::floor(std::max(lo, -1e9f))) - 1);
+        y1 = std::min(y1, static_cast<int>(std::ceil(std::min(hi, 1e9f))) + 2);
+    }
+    c.y0 = y0;
+    c.y1 = std::max(y0, y1);
+}
+
+void Rasterizer::FinishReuse() {
+    RasterReuse::Impl& m = *reuse_->impl_;
+    reuse_ = nullptr;
+    using Call = RasterReuse::Impl::Call;
+    std::vector<Call>& cur = m.calls[m.current];
+    const size_t n = m.count[m.current];
+    const std::vector<Call>& prev = m.calls[m.current ^ 1];
+    const size_t pn = m.count[m.current ^ 1];
+    const int W = target_.width, H = target_.height;
+    const int rpt = tiles_->rowsPerTile;
+    const size_t tiles = H > 0 ? static_cast<size_t>((H + rpt - 1) / rpt) : 0;
+
+    // A frame is kept when it owes nothing to what the target held: its first call clears the
+    // whole target, and no draw reads the target (such a draw is drawn outside the tiles).
+    bool keepable = target_.color && W > 0 && H > 0 && n > 0 && cur[0].clear && cur[0].color &&
+                    (cur[0].depth || !target_.depth) && cur[0].box[0] == 0 && cur[0].box[1] == 0 &&
+                    cur[0].box[2] == W && cur[0].box[3] == H;
+    for (size_t i = 0; i < n && keepable; ++i) {
+        const Call& c = cur[i];
+        RasterState st;
+        st.texture = c.hasTex ? &c.tex : nullptr;
+        keepable = !c.limit && (c.clear || !SamplesTarget(st));
+    }
+    const bool same = keepable && m.valid && m.width == W && m.height == H &&
+                      m.rowsPerTile == rpt && m.hasDepth == (target_.depth != nullptr);
+    std::vector<char>& drawn = drawnTiles_;
+    drawn.assign(tiles, same ? 0 : 1);
+    if (same) {
+        const auto mark = [&](const Call& c) {
+            if (c.y0 >= c.y1) return;
+            const size_t last = std::min(tiles - 1, static_cast<size_t>((c.y1 - 1) / rpt));
+            for (size_t b = static_cast<size_t>(c.y0 / rpt); b <= last; ++b) drawn[b] = 1;
+        };
+        for (size_t i = 0; i < std::max(n, pn); ++i) {
+            if (i < n && i < pn && RasterReuse::Impl::Same(prev[i], cur[i])) continue;
+            if (i < pn) mark(prev[i]);
+            if (i < n) mark(cur[i]);
+        }
+    }
+    // What others wrote over the kept frame since it was drawn (read before the calls mark
+    // their own writes). Tiles whose depth they wrote are drawn again.
+    RasterCleanState* clean = target_.clean;
+    m.owedAll = !clean || clean->watcher != &m;
+    if (same && !m.owedAll) {
+        m.owed = clean->colorTouched;
+        const std::vector<RasterRowSpan>& d = clean->depthTouched;
+        for (size_t b = 0; b < d.size(); ++b) {
+            if (d[b].x0 >= d[b].x1) continue;
+            const int y0 = static_cast<int>(b) * RasterCleanState::kBandRows;
+            const int y1 = std::min(H, y0 + RasterCleanState::kBandRows);
+            for (int k = y0 / rpt; k <= (y1 - 1) / rpt && static_cast<size_t>(k) < tiles; ++k)
+                drawn[static_cast<size_t>(k)] = 1;
+        }
+    } else if (same && target_.depth) {
+        drawn.assign(tiles, 1);
+    }
+
+    size_t drawnCount = 0;
+    for (const char d : drawn) drawnCount += d != 0;
+    // Frames that change nearly everywhere would pay the copies for nothing: stand aside for a
+    // while, longer each time it happens again.
+    const bool changing = same && drawnCount * 2 > tiles;
+    if (changing) {
+        m.backoff = std::clamp(m.backoff * 2, 2, 64);
+        m.wait = m.backoff;
+    } else if (same) {
+        m.backoff = 0;
+    }
+    m.store = keepable && !changing;
+    if (m.store) m.color.resize(static_cast<size_t>(W) * H);
+
+    // The calls again, for real; draws that touch no drawn tile are left out.
+    const int vp[4] = {vpX_, vpY_, vpW_, vpH_};
+    const bool scissor = scissor_;
+    const int sc[4] = {scX_, scY_, scW_, scH_};
+    const RasterRowSpan* limit = rowLimit_;
+    for (size_t i = 0; i < n; ++i) {
+        const Call& c = cur[i];
+        vpX_ = c.vp[0];
+        vpY_ = c.vp[1];
+        vpW_ = c.vp[2];
+        vpH_ = c.vp[3];
+        scissor_ = c.scissor;
+        scX_ = c.sc[0];
+        scY_ = c.sc[1];
+        scW_ = c.sc[2];
+        scH_ = c.sc[3];
+        rowLimit_ = c.limit;
+        if (c.clear) {
+            float dv;
+            std::memcpy(&dv, &c.depthBits, sizeof dv);
+            ClearNow(c.color, c.depth, c.rgba, dv);
+            continue;
+        }
+        bool touches = false;
+        if (c.y0 < c.y1) {
+            const size_t last = std::min(tiles - 1, static_cast<size_t>((c.y1 - 1) / rpt));
+            for (size_t b = static_cast<size_t>(c.y0 / rpt); b <= last && !touches; ++b)
+                touches = drawn[b] != 0;
+        }
+        if (!touches) continue;
+        RasterState st = c.state;
+        st.texture = c.hasTex ? &c.tex : nullptr;
+        DrawNow(c.vertices.data(), c.vertices.size(), c.indices.data(), c.indices.size(), st);
+    }
+    vpX_ = vp[0];
+    vpY_ = vp[1];
+    vpW_ = vp[2];
+    vpH_ = vp[3];
+    scissor_ = scissor;
+    scX_ = sc[0];
+    scY_ = sc[1];
+    scW_ = sc[2];
+    scH_ = sc[3];
+    rowLimit_ = limit;
+
+    // The drawn tiles, and the others back from the kept frame.
+    tilesOn_ = false;
+    if (tiles_->items.empty() && !same && !m.store) {
+        tiles_->items.clear();
+    } else {
+        RunTiles(same ? &drawn : nullptr, same || m.store ? &m : nullptr);
+    }
+    if (clean) {
+        // The replayed clear took the whole target for clear: the rows kept from the last frame
+        // hold drawn pixels.
+        if (same) {
+            for (size_t k = 0; k < tiles; ++k) {
+                if (drawn[k]) continue;
+                const int y0 = static_cast<int>(k) * rpt, y1 = std::min(H, y0 + rpt);
+                clean->MarkColor(0, y0, W, y1);
+                if (target_.depth) clean->MarkDepth(0, y0, W, y1);
+            }
+        }
+        // From here on, what others write over this frame is marked for the next one.
+        if (m.store)
+            clean->Watch(&m, H);
+        else if (clean->watcher == &m)
+            clean->watcher = nullptr;
+    }
+    m.valid = m.store;
+    m.width = W;
+    m.height = H;
+    m.rowsPerTile = rpt;
+    m.hasDepth = target_.depth != nullptr;
+    m.lastDrawn = static_cast<int>(drawnCount);
+    m.lastTiles = static_cast<int>(tiles);
+    m.current ^= 1;
+    m.count[m.current] = 0;
+}
+
 Rasterizer::Rasterizer() = default;
 
 Rasterizer::~Rasterizer() {
     // The target may be gone by now: what was not finished is dropped, and said so.
+    if (reuse_ && reuse_->impl_->count[reuse_->impl_->current] > 0)
+        Log::Get("Rasterizer")
+            .error("{} recorded clears and draws dropped: FinishTiles was not called",
+                   reuse_->impl_->count[reuse_->impl_->current]);
     if (tiling() && !tiles_->items.empty())
         Log::Get("Rasterizer")
             .error("{} tiled clears and triangles dropped: FinishTiles was not called",
@@ -1252,35 +1605,49 @@ bool Rasterizer::TilesPay(int width, int height, int threads) {
     return threads > 1 || int64_t{std::max(0, width)} * std::max(0, height) * 8 > kLastLevelCacheBytes;
 }
 
-void Rasterizer::BeginTiles(RasterizerWorkers* workers) {
+void Rasterizer::BeginTiles(RasterizerWorkers* workers, RasterReuse* reuse) {
     if (tiling()) FinishTiles();
     if (!tiles_) tiles_ = std::make_unique<Tiles>();
     tiles_->Start(workers, target_);
     tilesOn_ = true;
+    reuse_ = reuse;
 }
 
 void Rasterizer::FinishTiles() {
     if (!tiling()) return;
+    if (reuse_) {
+        FinishReuse();
+        return;
+    }
     tilesOn_ = false;
+    if (tiles_->items.empty()) return;
+    RunTiles(nullptr, nullptr);
+}
+
+// Draws the tiles (only those `drawn` marks, when given). With `keep`, the drawn tiles' rows are
+// copied into its frame and the others' rows back from it.
+void Rasterizer::RunTiles(const std::vector<char>* drawn, RasterReuse::Impl* keep) {
     Tiles& t = *tiles_;
-    if (t.items.empty()) return;
     const int threads = t.workers ? std::max(1, t.workers->threads()) : 1;
     while (t.scratch.size() < static_cast<size_t>(threads))
         t.scratch.push_back(std::make_unique<raster::BatchDraw>());
     t.written.assign(static_cast<size_t>(threads), 0);
     const size_t tiles = static_cast<size_t>((target_.height + t.rowsPerTile - 1) / t.rowsPerTile);
     const RasterTarget target = target_;
+    const auto run = [&](size_t k, int thread) {
+        const bool draw = !drawn || (*drawn)[k];
+        if (draw) t.RunTile(k, thread, target);
+        if (keep) keep->CopyRows(k, t.rowsPerTile, target, draw);
+    };
     if (threads > 1 && tiles > 1) {
-        t.workers->Run(static_cast<int>(tiles), [&t, &target](int tile, int thread) {
-            t.RunTile(static_cast<size_t>(tile), thread, target);
-        });
+        t.workers->Run(static_cast<int>(tiles),
+                       [&run](int tile, int thread) { run(static_cast<size_t>(tile), thread); });
     } else {
-        for (size_t k = 0; k < tiles; ++k) t.RunTile(k, 0, target);
+        for (size_t k = 0; k < tiles; ++k) run(k, 0);
     }
     for (const size_t w : t.written) stats.pixelsWritten += w;
     t.items.clear();
 }
-
 
 bool Rasterizer::Project(const RasterVertex& v, const Setup& setup, Projected& p) const {
     p.ok = false;
@@ -1399,6 +1766,11 @@ void WholeClear(PixelWord* buffer, int width, int height, uint32_t value, bool& 
 }  // namespace
 
 void Rasterizer::Clear(bool color, bool depth, uint32_t rgba, float depthValue) {
+    if (reuse_) return Record(nullptr, 0, nullptr, 0, nullptr, color, depth, rgba, depthValue);
+    ClearNow(color, depth, rgba, depthValue);
+}
+
+void Rasterizer::ClearNow(bool color, bool depth, uint32_t rgba, float depthValue) {
     int x0, y0, x1, y1;
     ClipRect(x0, y0, x1, y1);
     if (x0 >= x1 || y0 >= y1) return;
@@ -1411,6 +1783,8 @@ void Rasterizer::Clear(bool color, bool depth, uint32_t rgba, float depthValue) 
     const bool whole = x0 == 0 && y0 == 0 && x1 == target_.width && y1 == target_.height;
     if (clean && whole) {
         const int W = target_.width, H = target_.height;
+        if (clean->watcher && color) RasterCleanState::Mark(clean->colorTouched, 0, 0, W, H);
+        if (clean->watcher && depth) RasterCleanState::Mark(clean->depthTouched, 0, 0, W, H);
         if (!tiling()) {
             if (color)
                 WholeClear(target_.color, W, H, rgba, clean->colorKnown, clean->color,
@@ -1467,6 +1841,13 @@ void Rasterizer::Clear(bool color, bool depth, uint32_t rgba, float depthValue) 
 void Rasterizer::DrawTriangles(const RasterVertex* vertices, size_t vertexCount,
                                const uint32_t* indices, size_t indexCount,
                                const RasterState& state) {
+    if (reuse_)
+        return Record(vertices, vertexCount, indices, indexCount, &state, false, false, 0, 0);
+    DrawNow(vertices, vertexCount, indices, indexCount, state);
+}
+
+void Rasterizer::DrawNow(const RasterVertex* vertices, size_t vertexCount, const uint32_t* indices,
+                         size_t indexCount, const RasterState& state) {
     if (!target_.color || !vertices || !indices || vpW_ <= 0 || vpH_ <= 0) return;
     if (state.zTest == CompareFunction::Never) return;
     if (tiling() && SamplesTarget(state)) {
@@ -1474,7 +1855,7 @@ void Rasterizer::DrawTriangles(const RasterVertex* vertices, size_t vertexCount,
         // is drawn first, then this draw at once, as without tiles.
         RasterizerWorkers* workers = tiles_->workers;
         FinishTiles();
-        DrawTriangles(vertices, vertexCount, indices, indexCount, state);
+        DrawNow(vertices, vertexCount, indices, indexCount, state);
         BeginTiles(workers);
         return;
     }
@@ -1486,8 +1867,8 @@ void Rasterizer::DrawTriangles(const RasterVertex* vertices, size_t vertexCount,
     }
 
     // Every triangle's box is marked as written in the target's clean state.
-    markColor_ = target_.clean && target_.clean->colorKnown;
-    markDepth_ = target_.clean && target_.clean->depthKnown && target_.depth && state.zWrite;
+    markColor_ = target_.clean && target_.clean->marksColor();
+    markDepth_ = target_.clean && target_.clean->marksDepth() && target_.depth && state.zWrite;
 
     SpanCtx ctx;
     ctx.limit = rowLimit_;

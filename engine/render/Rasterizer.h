@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -53,6 +54,8 @@ struct RasterTexture {
     bool bilinear = true;
     bool clampU = false;
     bool clampV = false;
+    // Names the texels' content: equal non-zero versions hold the same texels; 0 is unknown.
+    uint64_t version = 0;
 };
 
 // Per-draw fixed-function state.
@@ -80,13 +83,32 @@ struct RasterCleanState {
     uint32_t color = 0, depthBits = 0;
     std::vector<RasterRowSpan> colorBands, depthBands;  // written columns per band
 
-    void Forget() { colorKnown = depthKnown = false; }
+    // Since Watch: what was written over the frame of whoever watches (a kept frame that the
+    // next frame need not copy back where nothing touched it), a span per band.
+    const void* watcher = nullptr;
+    std::vector<RasterRowSpan> colorTouched, depthTouched;
+
+    void Forget() {
+        colorKnown = depthKnown = false;
+        watcher = nullptr;
+    }
+    void Watch(const void* who, int height) {
+        watcher = who;
+        const size_t bands = static_cast<size_t>((std::max(0, height) + kBandRows - 1) / kBandRows);
+        colorTouched.assign(bands, RasterRowSpan{});
+        depthTouched.assign(bands, RasterRowSpan{});
+    }
+    // Whether writes are to be marked at all.
+    bool marksColor() const { return colorKnown || watcher; }
+    bool marksDepth() const { return depthKnown || watcher; }
     // [x0, x1) x [y0, y1) was written.
     void MarkColor(int x0, int y0, int x1, int y1) {
         if (colorKnown) Mark(colorBands, x0, y0, x1, y1);
+        if (watcher) Mark(colorTouched, x0, y0, x1, y1);
     }
     void MarkDepth(int x0, int y0, int x1, int y1) {
         if (depthKnown) Mark(depthBands, x0, y0, x1, y1);
+        if (watcher) Mark(depthTouched, x0, y0, x1, y1);
     }
     static void Mark(std::vector<RasterRowSpan>& bands, int x0, int y0, int x1, int y1);
 };
@@ -107,6 +129,38 @@ struct RasterStats {
     size_t trianglesIn = 0;
     size_t trianglesDrawn = 0;  // after culling and clipping, including clip pieces
     size_t pixelsWritten = 0;
+};
+
+// One camera's last frame: its clears and draws as they were submitted, and the colour and depth
+// they left. A frame drawn with it (Rasterizer::BeginTiles) is compared call by call with the
+// last one; only the tiles whose rows a changed call touches (last frame or now) are drawn, the
+// others come back from the copy, so every pixel is the one a full draw leaves. It keeps a frame
+// only when the frame's first call clears the whole target (the frame then owes nothing to what
+// the target held before) and no draw samples the target. While frames keep changing nearly
+// everywhere, it stands aside for a growing number of frames (Wanted).
+class RasterReuse {
+public:
+    RasterReuse();
+    ~RasterReuse();
+    RasterReuse(const RasterReuse&) = delete;
+    RasterReuse& operator=(const RasterReuse&) = delete;
+
+    // Whether to draw the next frame with it; false also forgets the kept frame.
+    bool Wanted();
+    // Forgets the kept frame: the next one is drawn whole.
+    void Invalidate();
+    // Tiles the last frame drew, out of how many.
+    int lastDrawnTiles() const;
+    int lastTiles() const;
+
+    // Off, the pipeline draws every frame whole (tests compare the two); on by default.
+    static void SetEnabled(bool on);
+    static bool enabled();
+
+private:
+    friend class Rasterizer;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 // Vector instructions of the opaque pixel path. Auto takes the widest the CPU has; the others
@@ -162,8 +216,9 @@ public:
                        size_t indexCount, const RasterState& state);
 
     // Defers clears and draws into tiles until FinishTiles; null workers draws the tiles on the
-    // calling thread.
-    void BeginTiles(RasterizerWorkers* workers);
+    // calling thread. With `reuse`, the clears and draws are only recorded until FinishTiles,
+    // which draws what changed since the frame `reuse` keeps.
+    void BeginTiles(RasterizerWorkers* workers, RasterReuse* reuse = nullptr);
     // Draws every pending tile (pixelsWritten counts them then) and ends the deferring.
     void FinishTiles();
     bool tiling() const { return tiles_ != nullptr && tilesOn_; }
@@ -197,12 +252,22 @@ private:
                      int bx1, int by1, const Setup& setup);
 
     void ClipRect(int& x0, int& y0, int& x1, int& y1) const;  // [x0, x1) x [y0, y1)
+    void ClearNow(bool color, bool depth, uint32_t rgba, float depthValue);
+    void DrawNow(const RasterVertex* vertices, size_t vertexCount, const uint32_t* indices,
+                 size_t indexCount, const RasterState& state);
+    void Record(const RasterVertex* vertices, size_t vertexCount, const uint32_t* indices,
+                size_t indexCount, const RasterState* state, bool color, bool depth, uint32_t rgba,
+                float depthValue);
+    void FinishReuse();
+    void RunTiles(const std::vector<char>* drawn, RasterReuse::Impl* keep);
     // Whether the draw's texture shares memory with the target's colour.
     bool SamplesTarget(const RasterState& state) const;
 
     struct Tiles;
     std::unique_ptr<Tiles> tiles_;  // kept between frames so its lists keep their capacity
     bool tilesOn_ = false;
+    RasterReuse* reuse_ = nullptr;  // recording for it until FinishTiles
+    std::vector<char> drawnTiles_;
 
     RasterTarget target_;
     // Whether this draw's triangles are marked in the target's clean state.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/core/FrameStages.h"
 #include "engine/core/GameObject.h"
@@ -80,6 +81,13 @@ struct PipelineState {
     bool warnedNoBackBuffer = false;
     int threadSetting = 0;  // 0: every hardware thread
     std::unique_ptr<RasterizerWorkers> workers;
+    // Each camera's last frame, by instance id, and the frame that last drew with it.
+    struct Kept {
+        std::unique_ptr<RasterReuse> reuse;
+        uint64_t frame = 0;
+    };
+    std::unordered_map<int, Kept> kept;
+    uint64_t frame = 0;
 };
 
 PipelineState& state() {
@@ -206,6 +214,8 @@ RasterState RenderContext::StateFor(const Material* material, const Texture* tex
             storage.height = view.height;
             storage.bilinear = tex->filterMode != FilterMode::Point;
             storage.clampU = storage.clampV = tex->wrapMode == TextureWrapMode::Clamp;
+            storage.version =
+                (uint64_t{static_cast<uint32_t>(tex->GetInstanceID())} << 32) | tex->updateCount();
             if (view.channels == 4) {
                 storage.texels = reinterpret_cast<const PixelWord*>(view.data);
             } else {
@@ -310,6 +320,25 @@ void AddStats(const RasterStats& s) {
     t.pixelsWritten += s.pixelsWritten;
 }
 
+// Colour and depth cleared over the full viewport: nothing drawn before survives.
+bool ClearsWholeTarget(const Camera& c) {
+    const bool clearsAll =
+        c.clearFlags == CameraClearFlags::SolidColor || c.clearFlags == CameraClearFlags::Skybox;
+    return clearsAll && c.rect.xMin() <= 0.0f && c.rect.yMin() <= 0.0f && c.rect.xMax() >= 1.0f &&
+           c.rect.yMax() >= 1.0f;
+}
+
+// The frame the camera drew last, when it clears everything first (only then can a frame be
+// kept); null while the camera's frames keep changing nearly everywhere.
+RasterReuse* ReuseFor(const Camera& camera) {
+    if (!RasterReuse::enabled() || !ClearsWholeTarget(camera)) return nullptr;
+    PipelineState& s = state();
+    PipelineState::Kept& k = s.kept[camera.GetInstanceID()];
+    if (!k.reuse) k.reuse = std::make_unique<RasterReuse>();
+    k.frame = s.frame;
+    return k.reuse->Wanted() ? k.reuse.get() : nullptr;
+}
+
 void DrawCamera(Camera& camera, RenderContext& ctx, std::vector<DrawItem>& items,
                 std::vector<SortKey>& groupKeys) {
     RenderTexture& target = ctx.target();
@@ -330,7 +359,10 @@ void DrawCamera(Camera& camera, RenderContext& ctx, std::vector<DrawItem>& items
 
     Rasterizer& r = ctx.rasterizer();
     RasterizerWorkers* workers = Workers();
-    if (Rasterizer::TilesPay(W, H, workers->threads())) r.BeginTiles(workers);
+    if (RasterReuse* reuse = ReuseFor(camera))
+        r.BeginTiles(workers, reuse);
+    else if (Rasterizer::TilesPay(W, H, workers->threads()))
+        r.BeginTiles(workers);
     switch (camera.clearFlags) {
         case CameraClearFlags::Skybox:
         case CameraClearFlags::SolidColor:
@@ -448,18 +480,14 @@ bool SameTarget(const Camera& a, const Camera& b) {
     return a.targetTexture.get() == b.targetTexture.get();
 }
 
-// Colour and depth cleared over the full viewport: nothing drawn before survives.
-bool ClearsWholeTarget(const Camera& c) {
-    const bool clearsAll =
-        c.clearFlags == CameraClearFlags::SolidColor || c.clearFlags == CameraClearFlags::Skybox;
-    return clearsAll && c.rect.xMin() <= 0.0f && c.rect.yMin() <= 0.0f && c.rect.xMax() >= 1.0f &&
-           c.rect.yMax() >= 1.0f;
-}
-
 }  // namespace
 
 void RenderPipeline::RenderFrame() {
     ResetStats();
+    // Frames kept for cameras that did not draw last frame are let go.
+    PipelineState& s = state();
+    ++s.frame;
+    std::erase_if(s.kept, [&s](const auto& k) { return k.second.frame + 1 < s.frame; });
     std::vector<Camera*> cameras = Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         const bool at = a->targetTexture != nullptr, bt = b->targetTexture != nullptr;
