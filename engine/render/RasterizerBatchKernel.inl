@@ -56,7 +56,7 @@ inline I Lerp16(I a, I b, I w) {
 template <bool Persp, int Tex, bool FastWrap, int Col>
 struct Shader {
     // The alpha plane is never read: the pixels are stored opaque whatever it says.
-    static constexpr int kUsed = Col == 2 ? 7 : 4;
+    static constexpr int kUsed = Col == 2 ? 7 : Col == 3 ? 5 : 4;
     const BatchDraw& d;
     F pc[kUsed], px[kUsed], py[kUsed];
     F one, twf, thf;
@@ -143,7 +143,7 @@ struct Shader {
                 s.wv = fv;
             }
         }
-        if constexpr (Col == 2) {
+        if constexpr (Col >= 2) {
             // Colour times w times 256 (a power of two, so the order of the products is moot).
             const F scale = V::mul(w, V::fset(256.0f));
             const F top = V::fset(256.0f), bottom = V::fset(0.0f);
@@ -160,13 +160,14 @@ struct Shader {
                     const I f = fix(c);
                     return V::add32(f, V::cmpgt32(f, half32));
                 };
-                const I r = byte(4), g = byte(5), b = byte(6);
+                const I r = byte(4), g = Col == 3 ? r : byte(5), b = Col == 3 ? r : byte(6);
                 s.fLo = V::or_(V::or_(r, V::slli32_8(g)), V::or_(V::slli32_16(b), opaque));
             } else {
                 // Each 0..256: (r, g) and (b, 256) as 16-bit pairs, then pixel by pixel as the
                 // texel halves lay them out.
-                const I rg = V::or_(fix(4), V::slli32_16(fix(5)));
-                const I ba = V::or_(fix(6), V::iset(256 << 16));
+                const I r = fix(4), g = Col == 3 ? r : fix(5), b = Col == 3 ? r : fix(6);
+                const I rg = V::or_(r, V::slli32_16(g));
+                const I ba = V::or_(b, V::iset(256 << 16));
                 s.fLo = V::unpacklo32(rg, ba);
                 s.fHi = V::unpackhi32(rg, ba);
             }
@@ -175,7 +176,7 @@ struct Shader {
 
     // The second half: the texels, filtered and modulated, as opaque pixels.
     __attribute__((always_inline)) I Finish(const Stage& s) const {
-        if constexpr (Tex == 0 && Col == 2) return s.fLo;
+        if constexpr (Tex == 0 && Col >= 2) return s.fLo;
         I lo = V::iset16(255), hi = V::iset16(255);
         if constexpr (Tex == 1) {
             const I texel = V::gather(d.tex, V::load(s.a0));
@@ -526,8 +527,23 @@ void ListLarge(BatchDraw& d, const BatchTri& t, int j0, int j1,
     }
 }
 
+// Whether the red, green and blue planes are one: grey vertex colours (white light on a white
+// material) give the same bits, so one plane yields all three.
+inline bool GreyPlanes(const BatchTri& t) {
+    uint32_t b[9];
+    std::memcpy(b, t.c + 4, 12);
+    std::memcpy(b + 3, t.ddx + 4, 12);
+    std::memcpy(b + 6, t.ddy + 4, 12);
+    return b[0] == b[1] && b[0] == b[2] && b[3] == b[4] && b[3] == b[5] && b[6] == b[7] &&
+           b[6] == b[8];
+}
+
+// Col: 1 constant colour, 2 interpolated, 3 interpolated grey (one plane for red, green, blue).
 template <bool Persp, int Tex, bool FastWrap, int Col>
 void DrawTri(BatchDraw& d, const BatchTri& t) {
+    if constexpr (Col == 2) {
+        if (GreyPlanes(t)) return DrawTri<Persp, Tex, FastWrap, 3>(d, t);
+    }
     const int j0 = std::max(0, d.rowFirst - t.by0);
     const int j1 = std::min(t.by1, d.rowLast) - t.by0;
     if (j0 > j1) return;

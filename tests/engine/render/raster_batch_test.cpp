@@ -227,6 +227,7 @@ TEST_F(RasterBatch, DrawsTheImagesItAlwaysDrew) {
         RasterTexture tex;
         bool textured;
         uint64_t hash;
+        bool grey = false;  // red, green and blue the same at every vertex
     };
     const Case cases[] = {
         {"untextured", {}, false, 0xb05214ee46eb0930ull},
@@ -259,6 +260,12 @@ TEST_F(RasterBatch, DrawsTheImagesItAlwaysDrew) {
          {one.data(), 1, 1, true, false, false},
          true,
          0x3b61d4942b5d119full},
+        {"grey, untextured", {}, false, 0x1090f1513dceb93eull, true},
+        {"grey, bilinear repeat 64x64",
+         {big.data(), 64, 64, true, false, false},
+         true,
+         0x922989255f5a6163ull,
+         true},
         {"point repeat 64x64",
          {big.data(), 64, 64, false, false, false},
          true,
@@ -298,8 +305,11 @@ TEST_F(RasterBatch, DrawsTheImagesItAlwaysDrew) {
         }
         idx.insert(idx.end(), {b, b + 1, b + 2});
     }
+    std::vector<RasterVertex> grey = v;
+    for (RasterVertex& q : grey) q.g = q.b = q.r;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const std::vector<RasterVertex>& verts = c.grey ? grey : v;
         for (RasterSimd level : Levels())
             for (int tiles : {-1, 1, 3})
                 for (bool whole : {true, false}) {
@@ -318,7 +328,7 @@ TEST_F(RasterBatch, DrawsTheImagesItAlwaysDrew) {
                     RasterState st;
                     st.cull = CullMode::Off;
                     st.texture = c.textured ? &c.tex : nullptr;
-                    r.DrawTriangles(v.data(), v.size(), idx.data(), idx.size(), st);
+                    r.DrawTriangles(verts.data(), verts.size(), idx.data(), idx.size(), st);
                     r.FinishTiles();
                     const uint64_t h = ImageHash(color, depth);
                     EXPECT_EQ(h, c.hash) << std::hex << "0x" << h;
