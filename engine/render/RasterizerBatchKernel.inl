@@ -307,8 +307,20 @@ struct DepthLister {
           zdy(V::fset(tri.ddy[0])), rampF(V::i2f(V::ramp())),
           zle(draw.zFunc == CompareFunction::LessEqual) {}
 
+    // The depth at columns k.. as the shading computes it: Columns(k) + RowShare(j), so a row's
+    // groups can share their parts.
+    __attribute__((always_inline)) F Columns(int k) const {
+        return V::add(zc, V::mul(zdx, V::add(rampF, V::fset(static_cast<float>(k)))));
+    }
+    __attribute__((always_inline)) F RowShare(int j) const {
+        return V::mul(zdy, V::fset(static_cast<float>(j)));
+    }
     // Lane bits of columns k.. of row j (box-relative) that pass.
     __attribute__((always_inline)) unsigned Pass(int j, int k) const {
+        return PassAt(j, k, V::add(Columns(k), RowShare(j)));
+    }
+    // The same given the lanes' depth z.
+    __attribute__((always_inline)) unsigned PassAt(int j, int k, F z) const {
         const int x = t.bx0 + k;
         const float* row = d.depth + static_cast<size_t>(t.by0 + j) * d.width + x;
         F zOld;
@@ -319,8 +331,6 @@ struct DepthLister {
             for (int l = 0; l < N; ++l) tmp[l] = x + l < d.width ? row[l] : 0.0f;
             zOld = V::loadf(tmp);
         }
-        const F fx = V::add(rampF, V::fset(static_cast<float>(k)));
-        const F z = V::add(V::add(zc, V::mul(zdx, fx)), V::mul(zdy, V::fset(static_cast<float>(j))));
         return static_cast<unsigned>(V::movemask(zle ? V::cmple(z, zOld) : DepthMask(d.zFunc, z, zOld)));
     }
 };
@@ -354,10 +364,11 @@ void ListSmall(BatchDraw& d, const BatchTri& t, int j0, int j1,
     // Any = true: no branch on the coverage, so an empty group appends nothing at the cost of
     // its depth test. That pays where groups are seldom empty and their emptiness is hard to
     // foresee (one-group boxes, empty only at their tips).
-    auto append = [&](unsigned cov, int j, int g, auto anyTag) {
+    // zCol, zRow: the depth's parts at the group (DepthLister::Columns, RowShare).
+    auto append = [&](unsigned cov, int j, int g, F zCol, F zRow, auto anyTag) {
         if constexpr (decltype(anyTag)::value) {
-            if (zTest) cov &= depth.Pass(j, g * N);
-        } else if (zTest && !(cov &= depth.Pass(j, g * N))) {
+            if (zTest) cov &= depth.PassAt(j, g * N, V::add(zCol, zRow));
+        } else if (zTest && !(cov &= depth.PassAt(j, g * N, V::add(zCol, zRow)))) {
             return;
         }
         // The colour line is written only after the list is shaded: fetch it meanwhile.
@@ -375,6 +386,8 @@ void ListSmall(BatchDraw& d, const BatchTri& t, int j0, int j1,
     // Boxes up to four groups wide (most small triangles): the group loop unrolled.
     auto fixed = [&](auto groupsTag) {
         constexpr int G = decltype(groupsTag)::value;
+        F zCol[G];
+        for (int g = 0; g < G; ++g) zCol[g] = depth.Columns(g * N);
         for (int j = j0; j <= j1; ++j) {
             unsigned cov[G];
             I a0 = e0, a1 = e1, a2 = e2;
@@ -386,11 +399,12 @@ void ListSmall(BatchDraw& d, const BatchTri& t, int j0, int j1,
                     a2 = V::add32(a2, stepX[2]);
                 }
             }
+            const F zRow = depth.RowShare(j);
             if constexpr (G == 1) {
-                append(cov[0], j, 0, std::true_type{});
+                append(cov[0], j, 0, zCol[0], zRow, std::true_type{});
             } else {
                 for (int g = 0; g < G; ++g)
-                    if (cov[g]) append(cov[g], j, g, std::false_type{});
+                    if (cov[g]) append(cov[g], j, g, zCol[g], zRow, std::false_type{});
             }
             e0 = V::add32(e0, stepY0[0]);
             e1 = V::add32(e1, stepY0[1]);
@@ -408,7 +422,8 @@ void ListSmall(BatchDraw& d, const BatchTri& t, int j0, int j1,
     for (int j = j0; j <= j1; ++j) {
         for (int g = 0; g < groups; ++g) {
             const unsigned cov = ~outside(e0, e1, e2) & (g == groups - 1 ? lastMask : (1u << N) - 1);
-            if (cov) append(cov, j, g, std::false_type{});
+            if (cov)
+                append(cov, j, g, depth.Columns(g * N), depth.RowShare(j), std::false_type{});
             e0 = V::add32(e0, stepX[0]);
             e1 = V::add32(e1, stepX[1]);
             e2 = V::add32(e2, stepX[2]);
