@@ -22,6 +22,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/JavaBridge.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/EventSystem.h"
 #include "services/events/QorEventSettings.h"
@@ -54,13 +55,14 @@ struct Options {
     std::string replay;
     bool strict = false;
     int renderThreads = 0;  // 0: every hardware thread
+    bool redrawAll = false;
 };
 
 void Usage(std::FILE* to) {
     std::fprintf(to,
                  "usage: lacquerly [--headless] [--frames N] [--size WxH] [--screenshot FILE]\n"
                  "                 [--data-dir DIR] [--record FILE | --replay FILE] [--strict]\n"
-                 "                 [--render-threads N]\n"
+                 "                 [--render-threads N] [--redraw-all]\n"
                  "  --headless         run without a window (also when no display is found)\n"
                  "  --frames N         stop after N frames (headless default %d; window: until "
                  "closed;\n"
@@ -75,7 +77,9 @@ void Usage(std::FILE* to) {
                  "                     go under the data folder\n"
                  "  --strict           exit with %d when the game logged an error\n"
                  "  --render-threads N draw the 3-D scene on N threads (default: all; the picture\n"
-                 "                     is the same on any number)\n",
+                 "                     is the same on any number)\n"
+                 "  --redraw-all       draw every frame whole (default: a camera redraws only\n"
+                 "                     the rows that changed; the picture is the same)\n",
                  kDefaultHeadlessFrames, kDefaultFramesAfterScript, kDefaultWidth, kDefaultHeight,
                  kExitStrict);
 }
@@ -144,6 +148,8 @@ bool Parse(int argc, char** argv, Options& o) {
                 std::fprintf(stderr, "lacquerly: --render-threads takes 1 to 256, not '%s'\n", v);
                 return false;
             }
+        } else if (a == "--redraw-all") {
+            o.redrawAll = true;
         } else if (a == "--help" || a == "-h") {
             Usage(stdout);
             std::exit(0);
@@ -301,6 +307,7 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     engine::RenderPipeline::SetThreadCount(opt.renderThreads);
+    engine::RasterReuse::SetEnabled(!opt.redrawAll);
     engine::Logger& log = engine::Log::Get("Main");
     if (!opt.dataDir.empty()) {
         std::error_code ec;

@@ -60,6 +60,7 @@ bool RenderTexture::Create() {
 
 void RenderTexture::Release() {
     clean_->Forget();
+    IncrementUpdateCount();
     color_.clear();
     color_.shrink_to_fit();
     depthValues_.clear();
@@ -69,12 +70,14 @@ void RenderTexture::Release() {
 std::span<uint8_t> RenderTexture::colorBuffer() {
     Create();
     clean_->Forget();
+    IncrementUpdateCount();  // taken to write: whoever samples it sees new texels
     return color_;
 }
 
 std::span<float> RenderTexture::depthBuffer() {
     Create();
     clean_->Forget();
+    IncrementUpdateCount();
     return depthValues_;
 }
 

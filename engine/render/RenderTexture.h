@@ -36,7 +36,7 @@ public:
     bool IsCreated() const { return !color_.empty(); }
 
     // The buffers in place, bottom row first; created on first access. The caller may write
-    // them, so what the last clear left is forgotten.
+    // them, so what the last clear left is forgotten and the texels count as updated.
     std::span<uint8_t> colorBuffer();
     std::span<float> depthBuffer();
     // The colour to read (empty before Create).

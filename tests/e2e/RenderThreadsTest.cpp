@@ -1,5 +1,6 @@
 // The 3-D scene drawn on one thread and on several: the same screenshots, byte for byte, so the
-// headless replays stay deterministic whatever the machine's thread count.
+// headless replays stay deterministic whatever the machine's thread count. Likewise frames that
+// redraw only what changed since the last one and frames drawn whole.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,28 @@ TEST(RenderThreads, OneThreadAndManyDrawTheSameFrames) {
         EXPECT_EQ(a->DifferingPixels(*b), 0);
         EXPECT_EQ(a->DifferingPixels(*c), 0);
         EXPECT_EQ(e2e::ReadFileBytes(one.dataDir / shot), e2e::ReadFileBytes(four.dataDir / shot));
+    }
+}
+
+// The guided design paints the thumb with the tool held on it, under the moving tool and the UI.
+TEST(RenderThreads, FramesRedrawnWhereTheyChangedAreTheFramesDrawnWhole) {
+    const auto guided = [](const std::string& name, std::vector<std::string> args) {
+        e2e::GameProcess run;
+        run.name = name;
+        run.script = e2e::ScriptPath("guided-design.touches");
+        run.extraArgs = std::move(args);
+        return e2e::RunGameProcess(run);
+    };
+    const e2e::GameExit kept = guided("redraw-changed", {"--render-threads", "1"});
+    ASSERT_TRUE(kept.Clean()) << kept.Summary();
+    const e2e::GameExit whole = guided("redraw-all", {"--render-threads", "1", "--redraw-all"});
+    ASSERT_TRUE(whole.Clean()) << whole.Summary();
+    const auto shots = e2e::FilesEndingWith(whole.dataDir, ".png");
+    ASSERT_GE(shots.size(), 6u);
+    for (const auto& shot : shots) {
+        const auto name = std::filesystem::relative(shot, whole.dataDir);
+        SCOPED_TRACE(name.string());
+        EXPECT_EQ(e2e::ReadFileBytes(kept.dataDir / name), e2e::ReadFileBytes(shot));
     }
 }
 

@@ -15,34 +15,8 @@
 namespace engine {
 namespace {
 
-using rastertest::Next;
-using rastertest::Unit;
-
-// A few triangles somewhere on screen: a frame's draws move from frame to frame.
-std::vector<RasterVertex> Triangles(uint32_t seed, int count, float alpha) {
-    std::vector<RasterVertex> v;
-    const float cx = Unit(seed) * 1.6f - 0.8f, cy = Unit(seed) * 1.6f - 0.8f;
-    for (int k = 0; k < count * 3; ++k) {
-        RasterVertex q;
-        q.x = cx + 0.5f * (Unit(seed) - 0.5f);
-        q.y = cy + 0.5f * (Unit(seed) - 0.5f);
-        q.z = Unit(seed) * 1.8f - 0.9f;
-        q.r = Unit(seed), q.g = Unit(seed), q.b = Unit(seed), q.a = alpha;
-        v.push_back(q);
-    }
-    return v;
-}
-
-struct Target {
-    std::vector<uint32_t> color;
-    std::vector<float> depth;
-    RasterCleanState clean;
-    Rasterizer r;
-    Target(int w, int h, bool tracked)
-        : color(size_t(w) * h, 0x01020304u), depth(size_t(w) * h, 0.25f) {
-        r.SetTarget({color.data(), depth.data(), w, h, tracked ? &clean : nullptr});
-    }
-};
+using rastertest::Target;
+using rastertest::Triangles;
 
 TEST(RasterClean, WholeClearsGiveTheBytesOfFullClearsFrameAfterFrame) {
     const int W = 83, H = 57;

@@ -16,35 +16,14 @@
 namespace engine {
 namespace {
 
-using rastertest::Unit;
+using rastertest::Triangles;
 
 // Wide, so that its tiles are a few rows each (a tile holds a fixed number of bytes).
 constexpr int W = 1600, H = 160;
 
-std::vector<RasterVertex> Triangles(uint32_t seed, int count, float alpha, float w = 1.0f) {
-    std::vector<RasterVertex> v;
-    const float cx = Unit(seed) * 1.6f - 0.8f, cy = Unit(seed) * 1.6f - 0.8f;
-    for (int k = 0; k < count * 3; ++k) {
-        RasterVertex q;
-        q.x = (cx + 0.3f * (Unit(seed) - 0.5f)) * w;
-        q.y = (cy + 0.3f * (Unit(seed) - 0.5f)) * w;
-        q.z = (Unit(seed) * 1.8f - 0.9f) * w;
-        q.w = w;
-        q.u = Unit(seed) * 2, q.v = Unit(seed) * 2;
-        q.r = Unit(seed), q.g = Unit(seed), q.b = Unit(seed), q.a = alpha;
-        v.push_back(q);
-    }
-    return v;
-}
-
-struct Target {
-    std::vector<uint32_t> color;
-    std::vector<float> depth;
-    RasterCleanState clean;
-    Rasterizer r;
-    Target() : color(size_t(W) * H, 0x01020304u), depth(size_t(W) * H, 0.25f) {
-        r.SetTarget({color.data(), depth.data(), W, H, &clean});
-    }
+// A target of W x H with its clean state.
+struct Target : rastertest::Target {
+    Target() : rastertest::Target(W, H) {}
 };
 
 std::vector<uint32_t> Checker(uint32_t a, uint32_t b) {
@@ -84,11 +63,12 @@ void DrawFrame(Rasterizer& r, uint32_t frame, const std::vector<uint32_t>& texel
         st.cull = CullMode::Off;
         st.blend = d.blend;
         st.texture = d.textured ? &tex : nullptr;
-        const auto v = Triangles(d.seed, 30, d.blend == RasterBlend::Alpha ? 0.5f : 1.0f, d.w);
+        const auto v =
+            Triangles(d.seed, 30, d.blend == RasterBlend::Alpha ? 0.5f : 1.0f, 0.3f, d.w, true);
         r.DrawTriangles(v.data(), v.size(), indices.data(), indices.size(), st);
     }
     if (frame >= 26 && frame < 28) {  // a vertex behind the eye: the draw may reach any row
-        auto v = Triangles(7 + frame, 1, 1.0f);
+        auto v = Triangles(7 + frame, 1, 1.0f, 0.3f, 1.0f, true);
         v[0].w = -0.5f;
         RasterState st;
         st.cull = CullMode::Off;
@@ -96,7 +76,7 @@ void DrawFrame(Rasterizer& r, uint32_t frame, const std::vector<uint32_t>& texel
     }
     if (frame == 4) {                          // a scissored draw
         r.SetScissor(W / 4, 0, W / 4, H / 5);  // cuts the draw
-        const auto v = Triangles(8, 10, 1.0f);
+        const auto v = Triangles(8, 10, 1.0f, 0.3f, 1.0f, true);
         RasterState st;
         st.cull = CullMode::Off;
         r.DrawTriangles(v.data(), v.size(), indices.data(), 30, st);
@@ -109,7 +89,7 @@ void DrawFrame(Rasterizer& r, uint32_t frame, const std::vector<uint32_t>& texel
 void Overlay(Target& t, uint32_t frame) {
     if (frame % 2 == 0) {
         std::vector<uint32_t> indices = {0, 1, 2, 3, 4, 5};
-        const auto v = Triangles(50 + frame, 2, 0.7f);
+        const auto v = Triangles(50 + frame, 2, 0.7f, 0.3f, 1.0f, true);
         RasterState st;
         st.cull = CullMode::Off;
         st.blend = RasterBlend::Alpha;

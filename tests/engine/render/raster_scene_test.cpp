@@ -43,6 +43,58 @@ TEST_F(SceneTest, TexturedQuadLandsOnExpectedPixels) {
     for (const Probe& p : probes) EXPECT_EQ(Pixel(p.x, p.y), p.expected) << p.x << "," << p.y;
 }
 
+// A camera redraws only the rows whose draws changed since its last frame; whatever changed
+// (a texture's texels, a material, a transform, a renderer switched off, the target written
+// over), the frame shows it.
+TEST_F(SceneTest, FramesKeptFromTheLastOneShowEveryChange) {
+    // Wide and low, so the frame has several tiles of a few rows.
+    constexpr int kW = 2048, kH = 64;
+    auto wide = std::make_shared<RenderTexture>(kW, kH, 24);
+    camera->targetTexture = wide;
+    camera->orthographicSize = kH / 2.0f;
+    const auto pixel = [&](int x, int y) {
+        const auto px = wide->colorPixels();  // reading does not count as a write
+        const uint8_t* p = &px[(size_t(y) * kW + x) * 4];
+        return Color32{p[0], p[1], p[2], p[3]};
+    };
+    auto tex = std::make_shared<Texture2D>(1, 1);
+    tex->SetPixels32(std::vector<Color32>{kRed});
+    tex->Apply();
+    auto textured = Unlit(Color::white);
+    textured->SetMainTexture(tex);
+    MeshRenderer* top = AddQuad("Top", {0, 24, 0}, 16, 8, textured);  // rows 52..59
+    auto plain = Unlit(Color::green);
+    MeshRenderer* bottom = AddQuad("Bottom", {0, -24, 0}, 16, 8, plain);  // rows 4..11
+    const int cx = kW / 2;
+    for (int frame = 0; frame < 2; ++frame) RenderPipeline::RenderFrame();
+    EXPECT_EQ(pixel(cx, 55), kRed);
+    EXPECT_EQ(pixel(cx, 8), kGreen);
+
+    tex->SetPixels32(std::vector<Color32>{kBlue});
+    tex->Apply();
+    RenderPipeline::RenderFrame();
+    EXPECT_EQ(pixel(cx, 55), kBlue);
+
+    plain->SetColor(Color::white);
+    RenderPipeline::RenderFrame();
+    EXPECT_EQ(pixel(cx, 8), kWhite);
+
+    bottom->transform()->SetPosition({0, -4, 0});  // rows 24..31
+    RenderPipeline::RenderFrame();
+    EXPECT_EQ(pixel(cx, 8), kBlack);
+    EXPECT_EQ(pixel(cx, 28), kWhite);
+
+    top->SetEnabled(false);
+    RenderPipeline::RenderFrame();
+    EXPECT_EQ(pixel(cx, 55), kBlack);
+
+    std::fill(wide->colorBuffer().begin(), wide->colorBuffer().end(), uint8_t{77});
+    RenderPipeline::RenderFrame();
+    EXPECT_EQ(pixel(cx, 28), kWhite);
+    EXPECT_EQ(pixel(cx, 55), kBlack);
+    EXPECT_EQ(pixel(3, 3), kBlack);
+}
+
 TEST_F(SceneTest, ViewportRectAndCameraDepthOrder) {
     // A second camera on the same target, drawn after the first (higher depth), over its left
     // half only, clearing to blue.
