@@ -110,24 +110,25 @@ struct Shader {
                 const I fu = V::sub32(FixedFloor(V::mul(uu, twf)), bias);
                 const I fv = V::sub32(FixedFloor(V::mul(vv, thf)), bias);
                 const I iu = V::srai32_8(fu), iv = V::srai32_8(fv);
-                I x0, x1, y0, y1;
                 if constexpr (FastWrap) {
                     // Powers of two: the row below is one row on, wrapped at the texture's end,
                     // and the right neighbour is next in memory unless the column wraps.
-                    x0 = V::and_(iu, mu);
+                    const I x0 = V::and_(iu, mu);
                     const I r0 = V::sll32(V::and_(iv, mv), twShift);
                     const I r1 = V::and_(V::add32(r0, twv), sizeMask);
                     V::store(s.a0, V::add32(r0, x0));
                     V::store(s.a1, V::add32(r1, x0));
                     s.pairs = V::movemask(V::castf(V::cmpeq32(x0, mu))) == 0;
                     if (!s.pairs) {
-                        x1 = V::and_(V::add32(iu, oneI), mu);
+                        const I x1 = V::and_(V::add32(iu, oneI), mu);
                         V::store(s.b0, V::add32(r0, x1));
                         V::store(s.b1, V::add32(r1, x1));
                     }
                 } else {
-                    x0 = Wrap(iu, d.wrapU, d.tw), x1 = Wrap(V::add32(iu, oneI), d.wrapU, d.tw);
-                    y0 = Wrap(iv, d.wrapV, d.th), y1 = Wrap(V::add32(iv, oneI), d.wrapV, d.th);
+                    const I x0 = Wrap(iu, d.wrapU, d.tw);
+                    const I x1 = Wrap(V::add32(iu, oneI), d.wrapU, d.tw);
+                    const I y0 = Wrap(iv, d.wrapV, d.th);
+                    const I y1 = Wrap(V::add32(iv, oneI), d.wrapV, d.th);
                     const I r0 = V::madd16(y0, twv), r1 = V::madd16(y1, twv);
                     V::store(s.a0, V::add32(r0, x0));
                     V::store(s.a1, V::add32(r1, x0));
