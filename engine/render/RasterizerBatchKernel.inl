@@ -323,13 +323,16 @@ struct DepthLister {
     // The same given the lanes' depth z.
     __attribute__((always_inline)) unsigned PassAt(int j, int k, F z) const {
         const int x = t.bx0 + k;
-        const float* row = d.depth + static_cast<size_t>(t.by0 + j) * d.width + x;
+        return PassIn(d.depth + static_cast<size_t>(t.by0 + j) * d.width + x, d.width - x, z);
+    }
+    // The same at the depth of the group's first pixel, room pixels from its row's end.
+    __attribute__((always_inline)) unsigned PassIn(const float* row, int room, F z) const {
         F zOld;
-        if (x + N <= d.width) {
+        if (room >= N) {
             zOld = V::loadf(row);
         } else {  // the row's end: no reading past the buffer
             alignas(32) float tmp[N];
-            for (int l = 0; l < N; ++l) tmp[l] = x + l < d.width ? row[l] : 0.0f;
+            for (int l = 0; l < N; ++l) tmp[l] = l < room ? row[l] : 0.0f;
             zOld = V::loadf(tmp);
         }
         return static_cast<unsigned>(V::movemask(zle ? V::cmple(z, zOld) : DepthMask(d.zFunc, z, zOld)));
@@ -365,15 +368,19 @@ void ListSmall(BatchDraw& d, const BatchTri& t, int j0, int j1,
     // Any = true: no branch on the coverage, so an empty group appends nothing at the cost of
     // its depth test. That pays where groups are seldom empty and their emptiness is hard to
     // foresee (one-group boxes, empty only at their tips).
-    // zCol, zRow: the depth's parts at the group (DepthLister::Columns, RowShare).
-    auto append = [&](unsigned cov, int j, int g, F zCol, F zRow, auto anyTag) {
+    // zCol, zRow: the depth's parts at the group (DepthLister::Columns, RowShare); line: the
+    // target offset of the row's first box pixel.
+    const int room = d.width - t.bx0;
+    auto append = [&](unsigned cov, int j, int g, F zCol, F zRow, size_t line, auto anyTag) {
+        const size_t at = line + static_cast<size_t>(g * N);
         if constexpr (decltype(anyTag)::value) {
-            if (zTest) cov &= depth.PassAt(j, g * N, V::add(zCol, zRow));
-        } else if (zTest && !(cov &= depth.PassAt(j, g * N, V::add(zCol, zRow)))) {
+            if (zTest) cov &= depth.PassIn(d.depth + at, room - g * N, V::add(zCol, zRow));
+        } else if (zTest &&
+                   !(cov &= depth.PassIn(d.depth + at, room - g * N, V::add(zCol, zRow)))) {
             return;
         }
         // The colour line is written only after the list is shaded: fetch it meanwhile.
-        __builtin_prefetch(d.color + static_cast<size_t>(t.by0 + j) * d.width + t.bx0 + g * N, 1, 3);
+        __builtin_prefetch(d.color + at, 1, 3);
         if (count > kQueueCap - N) {
             d.count = count;
             Flush(d, t, sh);
@@ -389,7 +396,8 @@ void ListSmall(BatchDraw& d, const BatchTri& t, int j0, int j1,
         constexpr int G = decltype(groupsTag)::value;
         F zCol[G];
         for (int g = 0; g < G; ++g) zCol[g] = depth.Columns(g * N);
-        for (int j = j0; j <= j1; ++j) {
+        size_t line = static_cast<size_t>(t.by0 + j0) * d.width + t.bx0;
+        for (int j = j0; j <= j1; ++j, line += d.width) {
             unsigned cov[G];
             I a0 = e0, a1 = e1, a2 = e2;
             for (int g = 0; g < G; ++g) {
@@ -402,10 +410,10 @@ void ListSmall(BatchDraw& d, const BatchTri& t, int j0, int j1,
             }
             const F zRow = depth.RowShare(j);
             if constexpr (G == 1) {
-                append(cov[0], j, 0, zCol[0], zRow, std::true_type{});
+                append(cov[0], j, 0, zCol[0], zRow, line, std::true_type{});
             } else {
                 for (int g = 0; g < G; ++g)
-                    if (cov[g]) append(cov[g], j, g, zCol[g], zRow, std::false_type{});
+                    if (cov[g]) append(cov[g], j, g, zCol[g], zRow, line, std::false_type{});
             }
             e0 = V::add32(e0, stepY0[0]);
             e1 = V::add32(e1, stepY0[1]);
@@ -420,11 +428,13 @@ void ListSmall(BatchDraw& d, const BatchTri& t, int j0, int j1,
         case 4: return fixed(std::integral_constant<int, 4>{});
         default: break;
     }
-    for (int j = j0; j <= j1; ++j) {
+    size_t line = static_cast<size_t>(t.by0 + j0) * d.width + t.bx0;
+    for (int j = j0; j <= j1; ++j, line += d.width) {
         for (int g = 0; g < groups; ++g) {
             const unsigned cov = ~outside(e0, e1, e2) & (g == groups - 1 ? lastMask : (1u << N) - 1);
             if (cov)
-                append(cov, j, g, depth.Columns(g * N), depth.RowShare(j), std::false_type{});
+                append(cov, j, g, depth.Columns(g * N), depth.RowShare(j), line,
+                       std::false_type{});
             e0 = V::add32(e0, stepX[0]);
             e1 = V::add32(e1, stepX[1]);
             e2 = V::add32(e2, stepX[2]);
