@@ -1238,6 +1238,39 @@ struct Rasterizer::Tiles {
     }
 };
 
+struct Rasterizer::View {
+    int vp[4] = {};
+    bool scissor = false;
+    int sc[4] = {};  // zero without a scissor
+    const RasterRowSpan* limit = nullptr;
+};
+
+void Rasterizer::GetView(View& v) const {
+    v.vp[0] = vpX_;
+    v.vp[1] = vpY_;
+    v.vp[2] = vpW_;
+    v.vp[3] = vpH_;
+    v.scissor = scissor_;
+    v.sc[0] = scissor_ ? scX_ : 0;
+    v.sc[1] = scissor_ ? scY_ : 0;
+    v.sc[2] = scissor_ ? scW_ : 0;
+    v.sc[3] = scissor_ ? scH_ : 0;
+    v.limit = rowLimit_;
+}
+
+void Rasterizer::SetView(const View& v) {
+    vpX_ = v.vp[0];
+    vpY_ = v.vp[1];
+    vpW_ = v.vp[2];
+    vpH_ = v.vp[3];
+    scissor_ = v.scissor;
+    scX_ = v.sc[0];
+    scY_ = v.sc[1];
+    scW_ = v.sc[2];
+    scH_ = v.sc[3];
+    rowLimit_ = v.limit;
+}
+
 struct RasterReuse::Impl {
     // One clear or draw as submitted, with the state it was submitted in.
     struct Call {
@@ -1249,17 +1282,17 @@ struct RasterReuse::Impl {
         RasterTexture tex;
         std::vector<RasterVertex> vertices;
         std::vector<uint32_t> indices;
-        int vp[4] = {};
-        bool scissor = false;
-        int sc[4] = {};
-        const RasterRowSpan* limit = nullptr;
+        Rasterizer::View view;
         int box[4] = {};     // the viewport within the scissor: [x0, x1) x [y0, y1)
         int y0 = 0, y1 = 0;  // the rows it may touch, [y0, y1)
     };
 
     static bool Same(const Call& a, const Call& b) {
-        if (a.clear != b.clear || a.limit || b.limit || a.scissor != b.scissor) return false;
-        if (std::memcmp(a.vp, b.vp, sizeof a.vp) != 0 || std::memcmp(a.box, b.box, sizeof a.box))
+        // The box is what the scissor leaves of the viewport; the viewport maps the vertices.
+        if (a.clear != b.clear || a.view.limit || b.view.limit ||
+            a.view.scissor != b.view.scissor ||
+            std::memcmp(a.view.vp, b.view.vp, sizeof a.view.vp) != 0 ||
+            std::memcmp(a.box, b.box, sizeof a.box) != 0)
             return false;
         if (a.clear)
             return a.color == b.color && a.depth == b.depth && a.rgba == b.rgba &&
@@ -1374,16 +1407,7 @@ void Rasterizer::Record(const RasterVertex* vertices, size_t vertexCount, const 
                         uint32_t rgba, float depthValue) {
     RasterReuse::Impl::Call& c = reuse_->impl_->Add();
     c.clear = state == nullptr;
-    c.vp[0] = vpX_;
-    c.vp[1] = vpY_;
-    c.vp[2] = vpW_;
-    c.vp[3] = vpH_;
-    c.scissor = scissor_;
-    c.sc[0] = scissor_ ? scX_ : 0;
-    c.sc[1] = scissor_ ? scY_ : 0;
-    c.sc[2] = scissor_ ? scW_ : 0;
-    c.sc[3] = scissor_ ? scH_ : 0;
-    c.limit = rowLimit_;
+    GetView(c.view);
     int x0, y0, x1, y1;
     ClipRect(x0, y0, x1, y1);
     if (x0 >= x1 || y0 >= y1) x0 = y0 = x1 = y1 = 0;
@@ -1456,22 +1480,27 @@ void Rasterizer::FinishReuse() {
         const Call& c = cur[i];
         RasterState st;
         st.texture = c.hasTex ? &c.tex : nullptr;
-        keepable = !c.limit && (c.clear || !SamplesTarget(st));
+        keepable = !c.view.limit && (c.clear || !SamplesTarget(st));
     }
     const bool same = keepable && m.valid && m.width == W && m.height == H &&
                       m.rowsPerTile == rpt && m.hasDepth == (target_.depth != nullptr);
     std::vector<char>& drawn = drawnTiles_;
     drawn.assign(tiles, same ? 0 : 1);
+    // The tiles [first, end) that rows [y0, y1) cross (none when y0 >= y1).
+    const auto tilesOf = [&](int y0, int y1) {
+        if (y0 >= y1) return std::pair<size_t, size_t>{0, 0};
+        return std::pair<size_t, size_t>{static_cast<size_t>(y0 / rpt),
+                                         std::min(tiles, static_cast<size_t>((y1 - 1) / rpt) + 1)};
+    };
+    const auto mark = [&](int y0, int y1) {
+        const auto [first, end] = tilesOf(y0, y1);
+        for (size_t k = first; k < end; ++k) drawn[k] = 1;
+    };
     if (same) {
-        const auto mark = [&](const Call& c) {
-            if (c.y0 >= c.y1) return;
-            const size_t last = std::min(tiles - 1, static_cast<size_t>((c.y1 - 1) / rpt));
-            for (size_t b = static_cast<size_t>(c.y0 / rpt); b <= last; ++b) drawn[b] = 1;
-        };
         for (size_t i = 0; i < std::max(n, pn); ++i) {
             if (i < n && i < pn && RasterReuse::Impl::Same(prev[i], cur[i])) continue;
-            if (i < pn) mark(prev[i]);
-            if (i < n) mark(cur[i]);
+            if (i < pn) mark(prev[i].y0, prev[i].y1);
+            if (i < n) mark(cur[i].y0, cur[i].y1);
         }
     }
     // What others wrote over the kept frame since it was drawn (read before the calls mark
@@ -1484,9 +1513,7 @@ void Rasterizer::FinishReuse() {
         for (size_t b = 0; b < d.size(); ++b) {
             if (d[b].x0 >= d[b].x1) continue;
             const int y0 = static_cast<int>(b) * RasterCleanState::kBandRows;
-            const int y1 = std::min(H, y0 + RasterCleanState::kBandRows);
-            for (int k = y0 / rpt; k <= (y1 - 1) / rpt && static_cast<size_t>(k) < tiles; ++k)
-                drawn[static_cast<size_t>(k)] = 1;
+            mark(y0, std::min(H, y0 + RasterCleanState::kBandRows));
         }
     } else if (same && target_.depth) {
         drawn.assign(tiles, 1);
@@ -1507,57 +1534,30 @@ void Rasterizer::FinishReuse() {
     if (m.store) m.color.resize(static_cast<size_t>(W) * H);
 
     // The calls again, for real; draws that touch no drawn tile are left out.
-    const int vp[4] = {vpX_, vpY_, vpW_, vpH_};
-    const bool scissor = scissor_;
-    const int sc[4] = {scX_, scY_, scW_, scH_};
-    const RasterRowSpan* limit = rowLimit_;
+    View saved;
+    GetView(saved);
     for (size_t i = 0; i < n; ++i) {
         const Call& c = cur[i];
-        vpX_ = c.vp[0];
-        vpY_ = c.vp[1];
-        vpW_ = c.vp[2];
-        vpH_ = c.vp[3];
-        scissor_ = c.scissor;
-        scX_ = c.sc[0];
-        scY_ = c.sc[1];
-        scW_ = c.sc[2];
-        scH_ = c.sc[3];
-        rowLimit_ = c.limit;
+        SetView(c.view);
         if (c.clear) {
             float dv;
             std::memcpy(&dv, &c.depthBits, sizeof dv);
             ClearNow(c.color, c.depth, c.rgba, dv);
             continue;
         }
-        bool touches = false;
-        if (c.y0 < c.y1) {
-            const size_t last = std::min(tiles - 1, static_cast<size_t>((c.y1 - 1) / rpt));
-            for (size_t b = static_cast<size_t>(c.y0 / rpt); b <= last && !touches; ++b)
-                touches = drawn[b] != 0;
-        }
-        if (!touches) continue;
+        const auto [first, end] = tilesOf(c.y0, c.y1);
+        if (std::find(drawn.begin() + first, drawn.begin() + end, 1) == drawn.begin() + end)
+            continue;
         RasterState st = c.state;
         st.texture = c.hasTex ? &c.tex : nullptr;
         DrawNow(c.vertices.data(), c.vertices.size(), c.indices.data(), c.indices.size(), st);
     }
-    vpX_ = vp[0];
-    vpY_ = vp[1];
-    vpW_ = vp[2];
-    vpH_ = vp[3];
-    scissor_ = scissor;
-    scX_ = sc[0];
-    scY_ = sc[1];
-    scW_ = sc[2];
-    scH_ = sc[3];
-    rowLimit_ = limit;
+    SetView(saved);
 
     // The drawn tiles, and the others back from the kept frame.
     tilesOn_ = false;
-    if (tiles_->items.empty() && !same && !m.store) {
-        tiles_->items.clear();
-    } else {
+    if (!tiles_->items.empty() || same || m.store)
         RunTiles(same ? &drawn : nullptr, same || m.store ? &m : nullptr);
-    }
     if (clean) {
         // The replayed clear took the whole target for clear: the rows kept from the last frame
         // hold drawn pixels.

@@ -252,6 +252,11 @@ private:
                      int bx1, int by1, const Setup& setup);
 
     void ClipRect(int& x0, int& y0, int& x1, int& y1) const;  // [x0, x1) x [y0, y1)
+    // Viewport, scissor and row limit: what a recorded call is drawn with again.
+    struct View;
+    friend struct RasterReuse::Impl;
+    void GetView(View& out) const;
+    void SetView(const View& v);
     void ClearNow(bool color, bool depth, uint32_t rgba, float depthValue);
     void DrawNow(const RasterVertex* vertices, size_t vertexCount, const uint32_t* indices,
                  size_t indexCount, const RasterState& state);
