@@ -61,7 +61,7 @@ struct Shader {
     F pc[kUsed], px[kUsed], py[kUsed];
     F one, twf, thf;
     I twv, mu, mv, sizeMask, bias, oneI, opaque, factors;
-    int twShift = 0;  // log2 of the width, for repeated powers of two
+    int twShift = 0;  // log2 of the width, for repeated powers of two (FastWrap only)
 
     Shader(const BatchDraw& draw, const BatchTri& t)
         : d(draw), one(V::fset(1.0f)), twf(V::fset(draw.twf)), thf(V::fset(draw.thf)),
@@ -69,7 +69,7 @@ struct Shader {
           sizeMask(V::iset(draw.tw * draw.th - 1)),
           bias(V::iset(128)), oneI(V::iset(1)),
           opaque(V::iset(static_cast<int>(0xFF000000u))), factors(V::factors(draw.factor)) {
-        while ((1 << twShift) < draw.tw && twShift < 15) ++twShift;
+        if constexpr (FastWrap) twShift = __builtin_ctz(static_cast<unsigned>(draw.tw));
         for (int s = 0; s < kUsed; ++s) {
             pc[s] = V::fset(t.c[s]);
             px[s] = V::fset(t.ddx[s]);
@@ -257,9 +257,12 @@ void Flush(BatchDraw& d, const BatchTri& t, const Shader<Persp, Tex, FastWrap, C
         Staged* s = staged;
         for (int i = start; i < end; i += N, ++s) {
             I p = V::load(d.queue + i);
-            if (i + N > n)
-                p = V::and_(p,
-                            V::cmpgt32(V::iset(n - i), ramp));  // dead lanes: the box's first pixel
+            if (i + N > n) {
+                // Dead lanes repeat the last live one: they store its values at its place, so
+                // the group needs no stores of its own.
+                const I live = V::cmpgt32(V::iset(n - i), ramp);
+                p = V::or_(V::and_(live, p), V::andnot(live, V::iset(static_cast<int>(d.queue[n - 1]))));
+            }
             V::store(s->idx, V::add32(base, V::madd16(p, rowMul)));
             const F fx = V::i2f(V::and_(p, low16)), fy = V::i2f(V::srli32_16(p));
             F yt[Sh::kUsed];
@@ -279,16 +282,9 @@ void Flush(BatchDraw& d, const BatchTri& t, const Shader<Persp, Tex, FastWrap, C
             }
             alignas(32) uint32_t sc[N];
             V::store(sc, src);
-            if (i + N <= n) {  // the usual case: straight-line stores
-                for (int k = 0; k < N; ++k) color[si[k]] = sc[k];
-                if (zWrite)
-                    for (int k = 0; k < N; ++k) depth[si[k]] = s->z[k];
-            } else {
-                for (int k = 0; k < n - i; ++k) {
-                    color[si[k]] = sc[k];
-                    if (zWrite) depth[si[k]] = s->z[k];
-                }
-            }
+            for (int k = 0; k < N; ++k) color[si[k]] = sc[k];
+            if (zWrite)
+                for (int k = 0; k < N; ++k) depth[si[k]] = s->z[k];
         }
     }
     d.written += static_cast<size_t>(n);
