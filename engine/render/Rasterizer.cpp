@@ -1109,6 +1109,11 @@ struct Rasterizer::Tiles {
     // Bytes of colour and depth one tile holds: inside a core's second-level cache with room
     // for the textures, and rows enough that most small triangles fall in one tile.
     static constexpr int kTileBytes = 192 * 1024;
+    // Rows a tile takes at least, up to kMaxTileBytes: on wide targets (1080 pixels and more) a
+    // tile of kTileBytes is shorter than a close-up's triangles, and each triangle split over
+    // two tiles is set up and shaded twice.
+    static constexpr int kMinTileRows = 32;
+    static constexpr int kMaxTileBytes = 384 * 1024;
 
     struct Draw {
         SpanCtx ctx;
@@ -1161,6 +1166,8 @@ struct Rasterizer::Tiles {
         workers = w;
         const int rowBytes = std::max(1, target.width) * 8;
         rowsPerTile = std::clamp(kTileBytes / rowBytes, 4, 256);
+        if (rowsPerTile < kMinTileRows)
+            rowsPerTile = std::max(rowsPerTile, std::min(kMinTileRows, kMaxTileBytes / rowBytes));
         const size_t n =
             static_cast<size_t>((std::max(0, target.height) + rowsPerTile - 1) / rowsPerTile);
         if (bins.size() < n) bins.resize(n);

@@ -18,8 +18,8 @@ namespace {
 
 using rastertest::Triangles;
 
-// Wide, so that its tiles are a few rows each (a tile holds a fixed number of bytes).
-constexpr int W = 1600, H = 160;
+// Wide, so that its tiles are a few rows each (about 30: a tile holds a bounded number of bytes).
+constexpr int W = 1600, H = 320;
 
 // A target of W x H with its clean state.
 struct Target : rastertest::Target {
