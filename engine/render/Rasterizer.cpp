@@ -1135,6 +1135,7 @@ struct Rasterizer::Tiles {
 
     RasterizerWorkers* workers = nullptr;
     int rowsPerTile = 1;
+    bool upwards = false;  // the last frame's tile order
     std::vector<Draw> draws;
     std::vector<ClearCmd> clears;
     // Triangles of the batched path back to back, small ones without their wide-box fields.
@@ -1641,7 +1642,11 @@ void Rasterizer::RunTiles(const std::vector<char>* drawn, RasterReuse::Impl* kee
     t.written.assign(static_cast<size_t>(threads), 0);
     const size_t tiles = static_cast<size_t>((target_.height + t.rowsPerTile - 1) / t.rowsPerTile);
     const RasterTarget target = target_;
+    // Every other frame from the bottom up: the tiles written last are then the first drawn
+    // again, while their lines are still in the last-level cache.
+    const bool upwards = t.upwards = !t.upwards;
     const auto run = [&](size_t k, int thread) {
+        if (upwards) k = tiles - 1 - k;
         const bool draw = !drawn || (*drawn)[k];
         if (draw) t.RunTile(k, thread, target);
         if (keep) keep->CopyRows(k, t.rowsPerTile, target, draw);
