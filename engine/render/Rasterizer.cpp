@@ -1109,9 +1109,10 @@ struct Rasterizer::Tiles {
     // Bytes of colour and depth one tile holds: inside a core's second-level cache with room
     // for the textures, and rows enough that most small triangles fall in one tile.
     static constexpr int kTileBytes = 192 * 1024;
-    // Rows a tile takes at least, up to kMaxTileBytes: on wide targets (1080 pixels and more) a
-    // tile of kTileBytes is shorter than a close-up's triangles, and each triangle split over
-    // two tiles is set up and shaded twice.
+    // Rows a tile takes at least on one thread, up to kMaxTileBytes: on wide targets (1080
+    // pixels and more) a tile of kTileBytes is shorter than a close-up's triangles, and each
+    // triangle split over two tiles is set up and shaded twice. Several threads keep the
+    // smaller tiles, which share the work out more evenly.
     static constexpr int kMinTileRows = 32;
     static constexpr int kMaxTileBytes = 384 * 1024;
 
@@ -1167,7 +1168,7 @@ struct Rasterizer::Tiles {
         workers = w;
         const int rowBytes = std::max(1, target.width) * 8;
         rowsPerTile = std::clamp(kTileBytes / rowBytes, 4, 256);
-        if (rowsPerTile < kMinTileRows)
+        if (rowsPerTile < kMinTileRows && (!w || w->threads() <= 1))
             rowsPerTile = std::max(rowsPerTile, std::min(kMinTileRows, kMaxTileBytes / rowBytes));
         const size_t n =
             static_cast<size_t>((std::max(0, target.height) + rowsPerTile - 1) / rowsPerTile);
