@@ -233,8 +233,9 @@ struct Shader {
 // Shades every listed pixel of the triangle and empties the list, a batch of groups at a time:
 // first every group's depth and texel addresses, then the texels, the colour and the stores.
 template <bool Persp, int Tex, bool FastWrap, int Col>
-void Flush(BatchDraw& d, const BatchTri& t, const Shader<Persp, Tex, FastWrap, Col>& sh) {
+void Flush(BatchDraw& d, const BatchTri& t, const Shader<Persp, Tex, FastWrap, Col>& shader) {
     using Sh = Shader<Persp, Tex, FastWrap, Col>;
+    const Sh* shp = &shader;
     const int n = d.count;
     d.count = 0;
     if (n == 0) return;
@@ -256,6 +257,10 @@ void Flush(BatchDraw& d, const BatchTri& t, const Shader<Persp, Tex, FastWrap, C
         const int end = std::min(n, start + kBatch * N);
         Staged* s = staged;
         for (int i = start; i < end; i += N, ++s) {
+            // The empty asm hides which shader this is, so its planes are read where they lie:
+            // hoisted out of the loop, they were copied to the stack anew for every batch.
+            asm("" : "+r"(shp));
+            const Sh& sh = *shp;
             I p = V::load(d.queue + i);
             if (i + N > n) {
                 // Dead lanes repeat the last live one: they store its values at its place, so
@@ -272,7 +277,8 @@ void Flush(BatchDraw& d, const BatchTri& t, const Shader<Persp, Tex, FastWrap, C
         }
         s = staged;
         for (int i = start; i < end; i += N, ++s) {
-            const I src = sh.Finish(s->st);
+            asm("" : "+r"(shp));
+            const I src = shp->Finish(s->st);
             const uint32_t* const si = s->idx;
             // Listed pixels have passed the depth test already.
             if (i + N <= n && si[N - 1] - si[0] == static_cast<uint32_t>(N - 1)) {
