@@ -266,7 +266,8 @@ void Flush(BatchDraw& d, const BatchTri& t, const Shader<Persp, Tex, FastWrap, C
                 // Dead lanes repeat the last live one: they store its values at its place, so
                 // the group needs no stores of its own.
                 const I live = V::cmpgt32(V::iset(n - i), ramp);
-                p = V::or_(V::and_(live, p), V::andnot(live, V::iset(static_cast<int>(d.queue[n - 1]))));
+                const I last = V::iset(static_cast<int>(d.queue[n - 1]));
+                p = V::or_(V::and_(live, p), V::andnot(live, last));
             }
             V::store(s->idx, V::add32(base, V::madd16(p, rowMul)));
             const F fx = V::i2f(V::and_(p, low16)), fy = V::i2f(V::srli32_16(p));
